@@ -1,0 +1,23 @@
+#pragma once
+
+namespace sv {
+
+// Runs the frame loop. Tests step frames by hand; the same steps give the same state.
+class Engine {
+public:
+    // One frame of `unscaledDelta` seconds:
+    //   1. advance the clocks (scaled by Time::timeScale)
+    //   2. FrameStart systems (input, main-thread queue)
+    //   3. physics steps while the accumulator holds a fixed step (none while the scale is 0)
+    //   4. Update systems (behaviours, routines, tasks, tweens)
+    //   5. LateUpdate systems (after-frame callbacks)
+    //   6. EndOfFrame systems (end-of-frame waits, deferred destroys)
+    //   7. Render systems
+    static void Step(float unscaledDelta);
+    // Steps `frames` frames of 1/fps seconds.
+    static void StepFrames(int frames, float fps = 60.0f);
+    // Back to a clean world: every system resets, clocks return to zero.
+    static void Reset();
+};
+
+}  // namespace sv
