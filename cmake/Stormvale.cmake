@@ -41,9 +41,11 @@ function(sv_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# sv_test(name DEPS targets...): one GoogleTest executable of the folder's sources.
+# sv_test(name DEPS targets... [SOURCES files...] [LABELS labels...]): one GoogleTest
+# executable, by default of the folder's sources. The label "threads" also runs the suite
+# under the thread sanitizer in CI.
 function(sv_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;LABELS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -54,7 +56,8 @@ function(sv_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "STORMVALE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+                       PROPERTIES ENVIRONMENT "STORMVALE_ASSETS=${CMAKE_SOURCE_DIR}/assets"
+                                  LABELS "${ARG_LABELS}")
 endfunction()
 
 # sv_bench(name SOURCES files... DEPS targets...): one Google Benchmark executable.
