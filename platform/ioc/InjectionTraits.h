@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace sv {
+
+using TypeKey = std::type_index;
+
+// Opt-in for plain records that travel by value (payloads such as interaction arguments):
+//   template <> struct IsValueKind<InteractionArgs> : std::true_type {};
+// Every other class is a service, model or reference record and travels as shared_ptr.
+template <class T>
+struct IsValueKind : std::false_type {};
+
+namespace detail {
+
+template <class T>
+struct IsStdValue : std::false_type {};
+template <class C, class Tr, class A>
+struct IsStdValue<std::basic_string<C, Tr, A>> : std::true_type {};
+template <class T, class A>
+struct IsStdValue<std::vector<T, A>> : std::true_type {};
+template <class S>
+struct IsStdValue<std::function<S>> : std::true_type {};
+template <class T>
+struct IsStdValue<std::optional<T>> : std::true_type {};
+template <class A, class B>
+struct IsStdValue<std::pair<A, B>> : std::true_type {};
+template <class K, class V, class C, class A>
+struct IsStdValue<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsStdValue<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+template <class T>
+struct SharedTarget {
+    using type = void;
+};
+template <class T>
+struct SharedTarget<std::shared_ptr<T>> {
+    using type = T;
+};
+
+// How a key type is looked up and held. One rule for bindings, members and signal values.
+template <class T>
+struct Kind {
+    static_assert(!std::is_reference_v<T> && !std::is_const_v<T>,
+                  "injection types are plain types: no references, no const");
+    static constexpr bool isShared = !std::is_same_v<typename SharedTarget<T>::type, void>;
+    static constexpr bool isPointer = std::is_pointer_v<T>;
+    static constexpr bool isValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                    IsStdValue<T>::value || IsValueKind<T>::value;
+    static constexpr bool isService = !isShared && !isPointer && !isValue && std::is_class_v<T>;
+
+    // The type a binding is keyed by: X for X, shared_ptr<X> and X*.
+    using Key = std::conditional_t<
+        isShared, typename SharedTarget<T>::type,
+        std::conditional_t<isPointer, std::remove_cv_t<std::remove_pointer_t<T>>, T>>;
+    // The type a binding holds and a member receives.
+    using Stored = std::conditional_t<
+        isService, std::shared_ptr<T>,
+        std::conditional_t<isPointer, std::remove_cv_t<std::remove_pointer_t<T>>*, T>>;
+};
+
+}  // namespace detail
+
+template <class T>
+using Stored = typename detail::Kind<T>::Stored;
+
+template <class T>
+using KeyType = typename detail::Kind<T>::Key;
+
+template <class T>
+TypeKey KeyOf() {
+    return TypeKey(typeid(KeyType<T>));
+}
+
+// Whether a stored value stands for "nothing": empty pointers, functions and optionals.
+template <class S>
+bool IsNullValue(const S& value) {
+    if constexpr (std::is_pointer_v<S>) {
+        return value == nullptr;
+    } else if constexpr (requires { value == nullptr; }) {
+        return value == nullptr;
+    } else if constexpr (requires { value.has_value(); }) {
+        return !value.has_value();
+    } else {
+        return false;
+    }
+}
+
+}  // namespace sv
