@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/math/Bounds.h"
+
+namespace sv {
+
+// Uniform grid over the ground plane (x and z; the battlefield is flat), hashed into a fixed
+// number of buckets. Items are dense integer ids with world bounds; an item that spans many
+// cells (the ground, a long wall) is kept in one list that every query visits.
+class SpatialGrid {
+public:
+    explicit SpatialGrid(float cellSize = 4.0f, int bucketCountPowerOfTwo = 4096);
+
+    void Insert(int id, const Bounds& bounds);
+    // Cheap when the item stays in the same cells.
+    void Update(int id, const Bounds& bounds);
+    void Remove(int id);
+    void Clear();
+    bool Contains(int id) const;
+
+    // Calls `visit(id)` once for each item whose bounds meet `bounds`. `visit` must not change
+    // the grid.
+    template <class Visit>
+    void Query(const Bounds& bounds, Visit&& visit);
+
+private:
+    static constexpr int kLargeCellCount = 32;
+
+    struct CellRange {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool operator==(const CellRange&) const = default;
+        int count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+    };
+    struct Item {
+        Bounds bounds;
+        CellRange cells;
+        bool large = false;
+        bool present = false;
+    };
+
+    CellRange RangeOf(const Bounds& bounds) const;
+    std::vector<int>& Bucket(int cx, int cz);
+    void Link(int id);
+    void Unlink(int id);
+    std::uint32_t NextStamp();
+
+    float cellSize_;
+    float inverseCell_;
+    int bucketMask_;
+    std::vector<std::vector<int>> buckets_;
+    std::vector<Item> items_;
+    std::vector<int> large_;
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t stamp_ = 0;
+};
+
+template <class Visit>
+void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
+    const std::uint32_t stamp = NextStamp();
+    for (const int id : large_) {
+        if (items_[id].bounds.Intersects(bounds)) {
+            visit(id);
+        }
+    }
+    const CellRange range = RangeOf(bounds);
+    for (int cx = range.x0; cx <= range.x1; ++cx) {
+        for (int cz = range.z0; cz <= range.z1; ++cz) {
+            for (const int id : Bucket(cx, cz)) {
+                if (stamps_[id] == stamp) {
+                    continue;
+                }
+                stamps_[id] = stamp;
+                if (items_[id].bounds.Intersects(bounds)) {
+                    visit(id);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace sv
