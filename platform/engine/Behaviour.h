@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace sv {
+
+class Collider;
+class Collision;
+
+// A component with an enabled switch and the per-frame callbacks. The engine calls
+// Start once before the first Update; Update, LateUpdate and FixedUpdate only while the
+// behaviour is enabled and its object active in the hierarchy. A behaviour made during a
+// frame gets its first Update in the next frame. An exception thrown by a callback is
+// logged with the behaviour's type and the object's name, and the frame goes on.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool enabledSelf() const override { return enabled_; }
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Raised by the physics step for this object's colliders.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+private:
+    friend class Lifecycle;
+
+    bool enabled_ = true;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int slot_ = -1;  // index in the engine's creation-ordered list
+};
+
+}  // namespace sv

@@ -1,0 +1,461 @@
+#include "platform/engine/Lifecycle.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sv {
+
+struct Lifecycle::State {
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
+    std::vector<Behaviour*> behaviours;  // creation order; null where destroyed until compacted
+    std::size_t liveBehaviours = 0;
+    std::vector<Behaviour*> startQueue;
+    std::vector<Object*> destroyQueue;
+    std::vector<std::unique_ptr<Object>> graveyard;  // destroyed, freed at the end of the frame
+    int buildDepth = 0;
+    std::vector<Component*> heldBack;  // syncs waiting for the outermost build to end
+    bool installed = false;
+};
+
+Lifecycle::State& Lifecycle::state() {
+    static State s;
+    if (!s.installed) {
+        s.installed = true;
+        InstallSystems();
+    }
+    return s;
+}
+
+void Lifecycle::InstallSystems() {
+    PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::Behaviours, "behaviour starts",
+                          &RunStarts);
+    PlayerLoop::AddSystem(FramePhase::FixedStep, LoopOrder::Behaviours, "behaviour fixed updates",
+                          &RunFixedUpdates);
+    PlayerLoop::AddSystem(FramePhase::Update, LoopOrder::Behaviours, "behaviour updates",
+                          &RunUpdates);
+    PlayerLoop::AddSystem(FramePhase::LateUpdate, LoopOrder::Behaviours, "behaviour late updates",
+                          &RunLateUpdates);
+    PlayerLoop::AddSystem(FramePhase::EndOfFrame, LoopOrder::Destroy, "destroys", &RunEndOfFrame,
+                          &ResetAll);
+}
+
+namespace {
+
+std::string TypeName(const Component& component) {
+    const char* raw = typeid(component).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : raw;
+    std::free(demangled);
+    if (name.rfind("sv::", 0) == 0) {
+        name.erase(0, 4);
+    }
+    return name;
+}
+
+bool Live(const GameObject& go) {
+    return !go.isTemplate();
+}
+
+// Depth first, parent before children, including inactive objects.
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform()->children()) {
+        CollectSubtree(*child->gameObject(), out);
+    }
+}
+
+std::vector<Component*> Snapshot(const GameObject& go) {
+    std::vector<Component*> components;
+    components.reserve(go.componentCount());
+    for (std::size_t i = 0; i < go.componentCount(); ++i) {
+        components.push_back(go.GetComponentAt(i));
+    }
+    return components;
+}
+
+template <class F>
+void ForEachActiveBehaviour(std::vector<Behaviour*>& behaviours, std::string_view callback,
+                            F&& call) {
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b != nullptr && b->isActiveAndEnabled()) {
+            Lifecycle::Guard(*b, callback, [&] { call(*b); });
+        }
+    }
+}
+
+}  // namespace
+
+void Lifecycle::ReportException(const Component& component, std::string_view callback,
+                                std::string_view what) {
+    const GameObject* go = component.gameObject();
+    Debug::Write(LogType::Exception,
+                 fmt::format("{}.{} on \"{}\": {}", TypeName(component), callback,
+                             go != nullptr ? go->name() : std::string(), what));
+}
+
+Lifecycle::BuildScope::BuildScope() {
+    ++state().buildDepth;
+}
+
+Lifecycle::BuildScope::~BuildScope() {
+    State& s = state();
+    if (--s.buildDepth > 0) {
+        return;
+    }
+    // Syncs held back may hold back nothing further (depth is 0), but may add more.
+    for (std::size_t i = 0; i < s.heldBack.size(); ++i) {
+        Component* c = s.heldBack[i];
+        if (!c->IsDestroyed()) {
+            SyncNow(*c);
+        }
+    }
+    s.heldBack.clear();
+}
+
+GameObject* Lifecycle::Adopt(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    state().objects.emplace(raw, std::move(object));
+    return raw;
+}
+
+void Lifecycle::OnAttached(Component& component) {
+    State& s = state();
+    if (!Live(*component.gameObject())) {
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->slot_ = static_cast<int>(s.behaviours.size());
+        s.behaviours.push_back(b);
+        ++s.liveBehaviours;
+    }
+    Sync(component);
+}
+
+void Lifecycle::Sync(Component& component) {
+    State& s = state();
+    if (s.buildDepth > 0) {
+        s.heldBack.push_back(&component);
+        return;
+    }
+    SyncNow(component);
+}
+
+void Lifecycle::SyncNow(Component& c) {
+    GameObject& go = *c.gameObject();
+    if (c.IsDestroyed() || !Live(go)) {
+        return;
+    }
+    if (go.activeInHierarchy() && !c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+        if (c.IsDestroyed()) {
+            return;
+        }
+    }
+    const bool on = c.awoken_ && go.activeInHierarchy() && c.enabledSelf();
+    if (on && !c.enabledActive_) {
+        c.enabledActive_ = true;
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+        if (auto* b = dynamic_cast<Behaviour*>(&c); b != nullptr && !c.IsDestroyed()) {
+            QueueStart(*b);
+        }
+    } else if (!on && c.enabledActive_) {
+        c.enabledActive_ = false;
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void Lifecycle::QueueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) {
+        return;
+    }
+    b.startQueued_ = true;
+    state().startQueue.push_back(&b);
+}
+
+void Lifecycle::RefreshActivation(GameObject& root) {
+    std::vector<GameObject*> changed;
+    const Transform* parent = root.transform()->parent();
+    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
+    // Flags of the whole subtree first, so callbacks see a settled hierarchy.
+    auto update = [&](auto& self, GameObject& go, bool above) -> void {
+        const bool now = above && go.activeSelf_ && !go.IsDestroyed() && !go.destroying_;
+        if (now == go.activeInHierarchy_ && &go != &root) {
+            return;
+        }
+        if (now != go.activeInHierarchy_) {
+            go.activeInHierarchy_ = now;
+            changed.push_back(&go);
+        }
+        for (Transform* child : go.transform()->children()) {
+            self(self, *child->gameObject(), now);
+        }
+    };
+    update(update, root, parentActive);
+    for (GameObject* go : changed) {
+        for (Component* c : Snapshot(*go)) {
+            Sync(*c);
+        }
+    }
+}
+
+bool Lifecycle::IsTemplateObject(const Object& object) {
+    if (const auto* go = dynamic_cast<const GameObject*>(&object)) {
+        return go->isTemplate();
+    }
+    if (const auto* c = dynamic_cast<const Component*>(&object)) {
+        return c->gameObject() != nullptr && c->gameObject()->isTemplate();
+    }
+    return false;
+}
+
+void Lifecycle::RefuseTemplateDestroy(const Object& object) {
+    // Templates are shared by every clone made from them.
+    Debug::LogError(fmt::format("Destroying the template \"{}\" is not allowed", object.name()));
+}
+
+void Lifecycle::RequestDestroy(Object& object) {
+    if (object.IsDestroyed() || object.destroyQueued_) {
+        return;
+    }
+    object.destroyQueued_ = true;
+    state().destroyQueue.push_back(&object);
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (object.IsDestroyed() || object.destroying_) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        DestroyGameObject(*go);
+    } else if (dynamic_cast<Transform*>(&object) != nullptr) {
+        Debug::LogError(fmt::format(
+            "Destroying the Transform of \"{}\" is not allowed; destroy the game object instead",
+            object.name()));
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponent(*c);
+    }
+}
+
+void Lifecycle::DestroyGameObject(GameObject& root) {
+    State& s = state();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* go : subtree) {
+        go->destroying_ = true;
+        go->activeInHierarchy_ = false;
+    }
+    for (GameObject* go : subtree) {
+        for (Component* c : Snapshot(*go)) {
+            SyncNow(*c);
+        }
+    }
+    for (GameObject* go : subtree) {
+        for (Component* c : Snapshot(*go)) {
+            if (c->awoken_ && !c->IsDestroyed()) {
+                Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+    }
+    // Out of the hierarchy: the root leaves its parent's children or its scene's roots.
+    if (auto* siblings = root.transform()->Siblings()) {
+        std::erase(*siblings, root.transform());
+    }
+    root.transform()->parent_ = nullptr;
+    for (GameObject* go : subtree) {
+        for (const auto& c : go->components_) {
+            MarkDead(*c);
+        }
+        go->handle_->object = nullptr;
+        auto it = s.objects.find(go);
+        if (it != s.objects.end()) {
+            s.graveyard.push_back(std::move(it->second));
+            s.objects.erase(it);
+        }
+    }
+}
+
+void Lifecycle::DestroyComponent(Component& c) {
+    State& s = state();
+    c.destroying_ = true;
+    GameObject& go = *c.gameObject();
+    if (c.enabledActive_) {
+        c.enabledActive_ = false;
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (c.awoken_) {
+        Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    if (c.IsDestroyed()) {
+        return;  // the object went with its game object meanwhile
+    }
+    MarkDead(c);
+    auto& list = go.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        s.graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Lifecycle::MarkDead(Component& c) {
+    State& s = state();
+    if (c.IsDestroyed()) {
+        return;
+    }
+    c.handle_->object = nullptr;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->slot_ >= 0) {
+            s.behaviours[b->slot_] = nullptr;
+            b->slot_ = -1;
+            --s.liveBehaviours;
+        }
+        if (b->startQueued_) {
+            std::replace(s.startQueue.begin(), s.startQueue.end(), b,
+                         static_cast<Behaviour*>(nullptr));
+            b->startQueued_ = false;
+        }
+    }
+}
+
+void Lifecycle::MoveToSurvivors(GameObject& go) {
+    if (!Live(go) || go.IsDestroyed()) {
+        return;
+    }
+    if (go.transform()->parent() != nullptr) {
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    const int survivor = SceneManager::survivorHandle();
+    if (go.sceneHandle_ == survivor) {
+        return;
+    }
+    if (auto* siblings = go.transform()->Siblings()) {
+        std::erase(*siblings, go.transform());
+    }
+    go.SetSceneRecursive(survivor);
+    SceneManager::Find(survivor)->roots.push_back(go.transform());
+}
+
+void Lifecycle::RunStarts() {
+    State& s = state();
+    // Starts queued by a Start run in the same pass.
+    for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
+        Behaviour* b = s.startQueue[i];
+        if (b == nullptr) {
+            continue;
+        }
+        s.startQueue[i] = nullptr;
+        b->startQueued_ = false;
+        // One switched off meanwhile is queued again when it is switched on.
+        if (b->started_ || !b->isActiveAndEnabled()) {
+            continue;
+        }
+        b->started_ = true;
+        Guard(*b, "Start", [&] { b->Start(); });
+    }
+    s.startQueue.clear();
+}
+
+void Lifecycle::RunUpdates() {
+    RunStarts();
+    State& s = state();
+    // Behaviours added during the pass sit past `count`: their first Update is next frame.
+    const std::size_t count = s.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = s.behaviours[i];
+        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+            Guard(*b, "Update", [b] { b->Update(); });
+        }
+    }
+}
+
+void Lifecycle::RunFixedUpdates() {
+    State& s = state();
+    const std::size_t count = s.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = s.behaviours[i];
+        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+            Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        }
+    }
+}
+
+void Lifecycle::RunLateUpdates() {
+    State& s = state();
+    const std::size_t count = s.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = s.behaviours[i];
+        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+            Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
+        }
+    }
+}
+
+void Lifecycle::RunEndOfFrame() {
+    State& s = state();
+    // Destroy callbacks may queue further destroys; they are carried out in this pass too.
+    for (std::size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        Object* object = s.destroyQueue[i];
+        object->destroyQueued_ = false;
+        DestroyNow(*object);
+    }
+    s.destroyQueue.clear();
+    s.graveyard.clear();
+    std::erase(s.behaviours, nullptr);
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+        s.behaviours[i]->slot_ = static_cast<int>(i);
+    }
+}
+
+void Lifecycle::ResetAll() {
+    State& s = state();
+    s.startQueue.clear();
+    s.destroyQueue.clear();
+    s.heldBack.clear();
+    s.buildDepth = 0;
+    s.behaviours.clear();
+    s.liveBehaviours = 0;
+    s.graveyard.clear();
+    s.objects.clear();
+    SceneManager::ResetScenes();
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+    ForEachActiveBehaviour(state().behaviours, "OnApplicationPause",
+                           [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Lifecycle::SendApplicationFocus(bool focused) {
+    ForEachActiveBehaviour(state().behaviours, "OnApplicationFocus",
+                           [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+void Lifecycle::SendApplicationQuit() {
+    ForEachActiveBehaviour(state().behaviours, "OnApplicationQuit",
+                           [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+std::size_t Lifecycle::behaviourCount() {
+    return state().liveBehaviours;
+}
+std::size_t Lifecycle::pendingFreeCount() {
+    return state().graveyard.size();
+}
+
+}  // namespace sv

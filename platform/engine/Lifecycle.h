@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <string_view>
+
+namespace sv {
+
+class Object;
+class Component;
+class Behaviour;
+class GameObject;
+
+// The engine's side of the object model: owns every game object, keeps behaviours in
+// creation order, runs their callbacks in the frame phases, and carries out destroys.
+//
+// Frame points: before-first-frame (Start) runs at the start of the frame and again just
+// before the per-frame pass; FixedUpdate in each physics step; Update in the update phase;
+// LateUpdate after it; deferred destroys, then freeing, at the end of the frame.
+// Destroy callbacks run parent first: OnDisable over the whole subtree, then OnDestroy over
+// the whole subtree, each depth first from the destroyed object.
+class Lifecycle {
+public:
+    // Holds back wake and enable callbacks until the outermost build ends, so that every
+    // object of one instantiate or scene build wakes before any of them is used.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+    // Runs `call` for a callback of `component`; an exception is logged with the component's
+    // type and its object's name, and the caller goes on.
+    template <class F>
+    static void Guard(const Component& component, std::string_view callback, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportException(component, callback, e.what());
+        } catch (...) {
+            ReportException(component, callback, "unknown exception");
+        }
+    }
+    static void ReportException(const Component& component, std::string_view callback,
+                                std::string_view what);
+
+    // Application state changes, relayed to every active and enabled behaviour.
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
+
+    // Live (not destroyed) behaviours, templates left out.
+    static std::size_t behaviourCount();
+    // Objects destroyed but not yet freed.
+    static std::size_t pendingFreeCount();
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+
+    struct State;
+    static State& state();
+    static void InstallSystems();
+
+    static GameObject* Adopt(std::unique_ptr<GameObject> object);
+    static void OnAttached(Component& component);
+    // Brings a component's callbacks in line with its state: Awake once live, OnEnable when
+    // active and enabled, OnDisable when no longer so.
+    static void Sync(Component& component);
+    static void SyncNow(Component& component);
+    // Recomputes activeInHierarchy below `root` and syncs the objects that changed.
+    static void RefreshActivation(GameObject& root);
+    static void QueueStart(Behaviour& behaviour);
+
+    static bool IsTemplateObject(const Object& object);
+    static void RefuseTemplateDestroy(const Object& object);
+    static void RequestDestroy(Object& object);
+    static void DestroyNow(Object& object);
+    static void DestroyGameObject(GameObject& object);
+    static void DestroyComponent(Component& component);
+    static void MarkDead(Component& component);
+    static void MoveToSurvivors(GameObject& object);
+
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunFixedUpdates();
+    static void RunLateUpdates();
+    static void RunEndOfFrame();
+    static void ResetAll();
+};
+
+}  // namespace sv

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace sv {
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Debug::SetConsoleEnabled(false);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Debug::SetConsoleEnabled(true);
+    }
+};
+
+TEST_F(TransformTest, PointsGoThroughAScaledRotatedParent) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = GameObject::Create("child", parent)->transform();
+    child->SetLocalPosition({1, 0, 0});
+
+    // Yaw 90 turns +x to -z; scale 2 doubles it.
+    ExpectNear(parent->TransformPoint({1, 0, 0}), {1, 2, 1});
+    ExpectNear(child->position(), {1, 2, 1});
+    ExpectNear(parent->InverseTransformPoint({1, 2, 1}), {1, 0, 0});
+    ExpectNear(child->forward(), {1, 0, 0});
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+
+    child->SetPosition({5, 2, 3});
+    ExpectNear(child->localPosition(), {0, 0, 2});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    Transform* a = GameObject::Create("a")->transform();
+    a->SetLocalPosition({1, 1, 1});
+    Transform* b = GameObject::Create("b")->transform();
+    b->SetLocalPosition({1, 1, 1});
+
+    a->SetParent(parent, true);
+    ExpectNear(a->position(), {1, 1, 1});
+    EXPECT_LT(Quaternion::Angle(a->rotation(), Quaternion::identity()), 0.01f);
+    b->SetParent(parent, false);
+    ExpectNear(b->localPosition(), {1, 1, 1});
+    EXPECT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(parent->GetChild(1), b);
+
+    b->SetParent(nullptr);
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(TransformTest, FindWalksNamesAndPaths) {
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* body = GameObject::Create("Body", root)->transform();
+    Transform* weapon = GameObject::Create("WeaponPos", body)->transform();
+    EXPECT_EQ(root->Find("Body"), body);
+    EXPECT_EQ(root->Find("Body/WeaponPos"), weapon);
+    EXPECT_EQ(root->Find("WeaponPos"), nullptr);  // not a direct child
+    EXPECT_EQ(root->Find("Body/Missing"), nullptr);
+    EXPECT_TRUE(weapon->IsChildOf(*root));
+}
+
+TEST_F(TransformTest, ParentingUnderOwnChildIsRefused) {
+    LogCapture capture;
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* child = GameObject::Create("child", root)->transform();
+    root->SetParent(child);
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_TRUE(capture->Contains(LogType::Error, "own child"));
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDisablesTheSubtree) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* go = GameObject::Create("go");
+    go->transform()->SetParent(off->transform());
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FALSE(go->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace sv
