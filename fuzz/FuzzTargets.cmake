@@ -19,3 +19,4 @@ function(sv_fuzz_target name)
 endfunction()
 
 sv_fuzz_target(PlanetFileFuzz DEPS worldmap)
+sv_fuzz_target(PlanetPayloadFuzz DEPS worldmap)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,9 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "game/worldmap/FaceAndMetadata.h"
+#include "game/worldmap/RuntimePlanetData.h"
+#include "game/worldmap/geometry/MeshData.h"
 #include "platform/engine/math/Math.h"
 
 namespace sv {
+
+class MultimeshIcoSphere;
+
+// A generator's area list: entries carrying the area's colour number, list position = area.
+template <class AreaList>
+concept AreaColorList = requires(const AreaList& list) {
+    { list.begin()->Color } -> std::convertible_to<std::int32_t>;
+};
 
 // A finished planet as the generator hands it to the game: six counted arrays, stored in
 // this order in the planet file. Any member may be absent (count -1 in the file).
@@ -46,6 +58,36 @@ struct SerializedWorldMap {
     static std::optional<SerializedWorldMap> LoadFromFile(const std::string& path);
     // Reads a planet shipped as a raw-bytes resource ("Planets/Planet1").
     static std::optional<SerializedWorldMap> LoadFromResource(const std::string& path);
+    // The record of a finished planet, its areas taken in ascending Index. `areaColors` holds
+    // the colour of each area number. Throws PlanetFileError when the planet would need more
+    // than 65,535 vertices, an area has no colour, or the result breaks a reader rule.
+    static SerializedWorldMap FromSphere(const MultimeshIcoSphere& source,
+                                         std::span<const std::int32_t> areaColors);
+    template <AreaColorList AreaList>
+    static SerializedWorldMap FromSphere(const MultimeshIcoSphere& source,
+                                         const AreaList& areaConfig) {
+        std::vector<std::int32_t> colors;
+        for (const auto& area : areaConfig) {
+            colors.push_back(area.Color);
+        }
+        return FromSphere(source, colors);
+    }
+    template <AreaColorList AreaList>
+    static void Save(const std::string& path, const MultimeshIcoSphere& source,
+                     const AreaList& areaConfig) {
+        WriteFile(path, FromSphere(source, areaConfig));
+    }
+
+    // The planet as the lobby uses it. Throws PlanetFileError when a member the conversion
+    // needs is absent or short, or the record breaks a reader rule.
+    static RuntimePlanetData ToRuntimeData(const SerializedWorldMap& source);
+    // `faces` with distanceToEdge filled in: breadth-first over neighbours from the faces
+    // touching any coast vertex of the planet; faces no wave reaches get kUnreachedDistance.
+    static std::vector<FaceAndMetadata> FloodFillDistances(const SerializedWorldMap& source,
+                                                           std::vector<FaceAndMetadata> faces);
+    // One mesh per area in area order, coloured by the distance to the area's own coast.
+    static std::vector<MeshData> ToAreaMeshes(const RuntimePlanetData& source);
+
     // The planet file's bytes for a record (or the absent marker), as the writer stores them.
     static std::vector<std::uint8_t> Serialize(const std::optional<SerializedWorldMap>& record);
     // Writes the planet file at `path`, replacing any file there.

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+
+#include "game/worldmap/geometry/WorldMapGenExtensions.h"
 
 namespace sv::testing {
 
@@ -45,6 +48,69 @@ std::vector<std::uint8_t> ReadFixture(const std::string& name) {
         throw std::runtime_error("missing test fixture " + name);
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+namespace {
+
+// Walls under each coast loop, the way the skirt step hangs them (shared top vertices).
+void AddSkirt(MultimeshIcoSphere& sphere, Submesh& area) {
+    constexpr float kBottom = 0.9f;
+    for (const EdgeLoop& loop : area.OuterBorderLoops) {
+        if (loop.size() < 3) {
+            continue;
+        }
+        std::vector<std::uint16_t> top;
+        for (const EdgeOnLoop& entry : loop) {
+            top.push_back(entry.Edge.A);
+        }
+        top.push_back(top.front());
+        std::uint16_t previousBottom =
+            WorldMapGenExtensions::AppendVertex(sphere.vertices, sphere.vertices[top[0]] * kBottom);
+        for (std::size_t k = 1; k < top.size(); ++k) {
+            const std::uint16_t bottom = WorldMapGenExtensions::AppendVertex(
+                sphere.vertices, sphere.vertices[top[k]] * kBottom);
+            area.Faces.push_back(Face(top[k - 1], top[k], previousBottom));
+            area.Faces.push_back(Face(top[k], bottom, previousBottom));
+            previousBottom = bottom;
+        }
+    }
+}
+
+}  // namespace
+
+CapPlanet MakeCapPlanet(int iterations, std::uint16_t southIndex, float relief) {
+    CapPlanet planet;
+    MultimeshIcoSphere& sphere = planet.sphere;
+    sphere.iterations = iterations;
+    sphere.GenerateData();
+    const std::vector<Face> all = sphere.subMeshes.front().second->Faces;
+    auto north = std::make_shared<Submesh>();
+    auto south = std::make_shared<Submesh>();
+    north->Index = 0;
+    south->Index = southIndex;
+    for (const Face& face : all) {
+        const float y = WorldMapGenExtensions::Center(face, sphere.vertices).y;
+        if (y > 0.45f) {
+            north->Faces.push_back(face);
+        } else if (y < -0.45f) {
+            south->Faces.push_back(face);
+        }
+    }
+    std::mt19937 random(12345);
+    std::uniform_real_distribution<float> jitter(-relief, relief);
+    for (Vector3& v : sphere.vertices) {
+        v *= 1.0f + jitter(random);
+    }
+    SubmeshMap areas;
+    areas.Set(0, north);
+    areas.Set(southIndex, south);
+    sphere.SetSubMeshes(std::move(areas));
+    sphere.RecalculateEdgeLoops();
+    for (const auto& area : sphere.SubMeshes()) {
+        planet.surfaces.push_back(area->Faces);
+        AddSkirt(sphere, *area);
+    }
+    return planet;
 }
 
 }  // namespace sv::testing

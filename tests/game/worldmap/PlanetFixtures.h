@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/worldmap/SerializedWorldMap.h"
+#include "game/worldmap/geometry/MultimeshIcoSphere.h"
 
 namespace sv::testing {
 
@@ -17,5 +18,15 @@ SerializedWorldMap OneAreaRecord();
 std::vector<std::uint8_t> OneAreaPayload();
 
 std::vector<std::uint8_t> ReadFixture(const std::string& name);
+
+// A small planet built by hand: an icosphere cut into a north cap (area 0) and a south cap
+// (area `southIndex`) with water between, each with a skirt of walls hanging 0.1 below its
+// coast, and every vertex scaled by up to +-`relief` for uneven ground.
+struct CapPlanet {
+    MultimeshIcoSphere sphere;
+    // Faces per area (ascending Index) before the walls were added.
+    std::vector<std::vector<Face>> surfaces;
+};
+CapPlanet MakeCapPlanet(int iterations, std::uint16_t southIndex = 1, float relief = 0.0f);
 
 }  // namespace sv::testing
