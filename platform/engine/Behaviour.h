@@ -20,10 +20,13 @@ public:
     bool isActiveAndEnabled() const;
     bool enabledSelf() const override { return enabled_; }
 
+    // The empty defaults of the per-frame callbacks mark themselves unused on their first
+    // call, so the engine stops calling what a behaviour does not define. Overrides need not
+    // call them.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { unused_ |= kUpdate; }
+    virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
+    virtual void LateUpdate() { unused_ |= kLateUpdate; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -39,7 +42,14 @@ protected:
 
 private:
     friend class Lifecycle;
+    static constexpr unsigned char kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4;
 
+    bool Runs(unsigned char callback) const {
+        return (unused_ & callback) == 0 && started_ && enabled_ &&
+               gameObject()->activeInHierarchy();
+    }
+
+    unsigned char unused_ = 0;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

@@ -379,7 +379,7 @@ void Lifecycle::RunUpdates() {
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+        if (b != nullptr && b->Runs(Behaviour::kUpdate)) {
             Guard(*b, "Update", [b] { b->Update(); });
         }
     }
@@ -390,7 +390,7 @@ void Lifecycle::RunFixedUpdates() {
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+        if (b != nullptr && b->Runs(Behaviour::kFixedUpdate)) {
             Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
     }
@@ -401,7 +401,7 @@ void Lifecycle::RunLateUpdates() {
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) {
+        if (b != nullptr && b->Runs(Behaviour::kLateUpdate)) {
             Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
         }
     }
@@ -417,6 +417,9 @@ void Lifecycle::RunEndOfFrame() {
     }
     s.destroyQueue.clear();
     s.graveyard.clear();
+    if (s.liveBehaviours == s.behaviours.size()) {
+        return;
+    }
     std::erase(s.behaviours, nullptr);
     for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
         s.behaviours[i]->slot_ = static_cast<int>(i);
