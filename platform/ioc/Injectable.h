@@ -47,6 +47,9 @@ private:
 };
 
 inline void InjectSlot::Register(Injectable& owner, InjectSlot& slot) {
+    if (owner.slots_.empty()) {
+        owner.slots_.reserve(8);  // most classes have a handful of members: one allocation
+    }
     owner.slots_.push_back(&slot);
 }
 

@@ -15,9 +15,9 @@ namespace sv {
 //
 // Dispatch calls, synchronously and in this order: typed listeners in the order added, the
 // one-time typed listeners (then cleared), the array listeners (command binders) in the order
-// added, the one-time array listeners (then cleared). Each list is taken as it stood when its
-// step began: a listener removed meanwhile still runs, one added meanwhile waits for the next
-// dispatch. Adding a listener that is already there does nothing.
+// added, the one-time array listeners (then cleared). The lists are taken as they stand when
+// the dispatch begins: a listener removed meanwhile still runs this time, one added meanwhile
+// waits for the next dispatch. Adding a listener that is already there does nothing.
 template <class... A>
 class Signal : public SignalBase {
     static_assert(sizeof...(A) <= 4, "a signal has at most four parameters");
@@ -65,18 +65,18 @@ public:
     }
 
     void Dispatch(const Stored<A>&... values) {
-        if (const auto listeners = typed_.Snapshot()) {
-            for (const auto& listener : *listeners) {
-                listener(values...);
+        const auto listeners = typed_.Snapshot();
+        const auto once = onceTyped_.TakeAll();
+        const ArraySnapshot arrays = TakeArrayListeners();
+        for (const auto* list : {listeners.get(), once.get()}) {
+            if (list != nullptr) {
+                for (const auto& listener : *list) {
+                    listener(values...);
+                }
             }
         }
-        if (const auto once = onceTyped_.TakeAll()) {
-            for (const auto& listener : *once) {
-                listener(values...);
-            }
-        }
-        if (HasArrayListeners()) {
-            DispatchToArrayListeners(SignalValues{std::any(values)...});
+        if (!arrays.empty()) {
+            DispatchToArrayListeners(arrays, SignalValues{std::any(values)...});
         }
     }
 

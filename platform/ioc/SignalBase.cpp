@@ -2,15 +2,24 @@
 
 namespace sv {
 
-void SignalBase::DispatchToArrayListeners(const SignalValues& values) {
-    if (const auto listeners = arrayListeners_.Snapshot()) {
-        for (const auto& listener : *listeners) {
-            listener(*this, values);
-        }
+SignalBase::ArraySnapshot SignalBase::TakeArrayListeners() {
+    ArraySnapshot snapshot;
+    if (!arrayListeners_.empty()) {
+        snapshot.listeners = arrayListeners_.Snapshot();
     }
-    if (const auto once = onceArrayListeners_.TakeAll()) {
-        for (const auto& listener : *once) {
-            listener(*this, values);
+    if (!onceArrayListeners_.empty()) {
+        snapshot.once = onceArrayListeners_.TakeAll();
+    }
+    return snapshot;
+}
+
+void SignalBase::DispatchToArrayListeners(const ArraySnapshot& snapshot,
+                                          const SignalValues& values) {
+    for (const auto* list : {snapshot.listeners.get(), snapshot.once.get()}) {
+        if (list != nullptr) {
+            for (const auto& listener : *list) {
+                listener(*this, values);
+            }
         }
     }
 }

@@ -89,11 +89,15 @@ protected:
     virtual void ClearTyped() = 0;
     virtual std::size_t TypedCount() const = 0;
 
-    bool HasArrayListeners() const {
-        return !arrayListeners_.empty() || !onceArrayListeners_.empty();
-    }
-    // The last two steps of a dispatch: array listeners, then the one-time ones (then cleared).
-    void DispatchToArrayListeners(const SignalValues& values);
+    // The array listeners as they stand when a dispatch begins; the one-time list is emptied.
+    struct ArraySnapshot {
+        std::shared_ptr<const std::vector<SignalArrayListener>> listeners;
+        std::shared_ptr<const std::vector<SignalArrayListener>> once;
+        bool empty() const { return !listeners && !once; }
+    };
+    ArraySnapshot TakeArrayListeners();
+    // The last two steps of a dispatch: array listeners, then the one-time ones.
+    void DispatchToArrayListeners(const ArraySnapshot& snapshot, const SignalValues& values);
 
 private:
     ListenerList<SignalArrayListener> arrayListeners_;

@@ -15,7 +15,13 @@ inline std::string TypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    static const std::string longString =
+        "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";
+    for (auto at = name.find(longString); at != std::string::npos; at = name.find(longString)) {
+        name.replace(at, longString.size(), "std::string");
+    }
+    return name;
 }
 
 template <class T>
