@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tasks/MainThreadQueue.h"
+
 namespace sv {
 namespace {
 
@@ -61,6 +64,9 @@ struct HttpClient::Job {
     }
 };
 
+HttpClient::HttpClient()
+    : HttpClient([](std::function<void()> action) { MainThreadQueue::Post(std::move(action)); }) {}
+
 HttpClient::HttpClient(Dispatcher dispatcher) : dispatcher_(std::move(dispatcher)) {
     GlobalInitOnce();
     multi_ = curl_multi_init();
@@ -108,6 +114,21 @@ void HttpClient::Get(const std::string& url, float timeoutSeconds, Callback call
     request.url = url;
     request.timeoutSeconds = timeoutSeconds;
     Send(std::move(request), std::move(callback));
+}
+
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {
+    CompletionSource<HttpResponse> source;
+    Send(std::move(request),
+         [source](const HttpResponse& response) mutable { source.TrySetResult(response); });
+    return source.GetTask();
+}
+
+Task<HttpResponse> HttpClient::PostFormAsync(const std::string& url, const FormFields& fields,
+                                             float timeoutSeconds) {
+    CompletionSource<HttpResponse> source;
+    PostForm(url, fields, timeoutSeconds,
+             [source](const HttpResponse& response) mutable { source.TrySetResult(response); });
+    return source.GetTask();
 }
 
 void HttpClient::WorkerLoop() {

@@ -13,6 +13,7 @@
 
 #include "platform/sdk/HttpRequest.h"
 #include "platform/sdk/HttpResponse.h"
+#include "platform/tasks/Task.h"
 
 namespace sv {
 
@@ -26,6 +27,8 @@ public:
     using Dispatcher = std::function<void(std::function<void()>)>;
     using FormFields = std::vector<std::pair<std::string, std::string>>;
 
+    // Completions run on the main thread, from the main loop's queue.
+    HttpClient();
     explicit HttpClient(Dispatcher dispatcher);
     // Transfers still running end with the error "aborted".
     ~HttpClient();
@@ -37,6 +40,10 @@ public:
     void PostForm(const std::string& url, const FormFields& fields, float timeoutSeconds,
                   Callback callback);
     void Get(const std::string& url, float timeoutSeconds, Callback callback);
+    // The same, as a task that completes on the dispatcher's thread.
+    Task<HttpResponse> SendAsync(HttpRequest request);
+    Task<HttpResponse> PostFormAsync(const std::string& url, const FormFields& fields,
+                                     float timeoutSeconds);
 
     // Requests handed in and not yet completed.
     int PendingCount() const { return pending_.load(); }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/engine/Engine.h"
 #include "tests/platform/sdk/LocalHttpServer.h"
 
 namespace sv {
@@ -187,6 +188,22 @@ TEST(HttpClientTest, ShutdownEndsRunningTransfersAsAborted) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->error, "aborted");
     server.Stop();
+}
+
+TEST(HttpClientTest, TaskCompletesInAFrameOfTheMainLoop) {
+    Engine::Reset();
+    LocalHttpServer server([](const RecordedRequest&) { return CannedResponse{200, "pong"}; });
+    HttpClient client;
+    const Task<HttpResponse> reply =
+        client.PostFormAsync(server.BaseUrl() + "/ping", {{"data", "{}"}}, 5.0f);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!reply.IsCompleted() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Engine::Step(0.016f);
+    }
+    ASSERT_TRUE(reply.IsCompleted());
+    EXPECT_EQ(reply.Result().body, "pong");
+    Engine::Reset();
 }
 
 TEST(HttpClientTest, FormEncodingRoundTrips) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+
+#include "kit/core/TaskDelegate.h"
+#include "platform/engine/Debug.h"
+#include "platform/tasks/Async.h"
+
+namespace sv {
+
+// One result-returning callback.
+template <class R, class V>
+class ActionResult {
+public:
+    using Delegate = TaskResultDelegate<R, V>;
+
+    void Set(Delegate call) { task_ = std::move(call); }
+    void Clear() { task_ = Delegate(); }
+    bool HasTask() const { return static_cast<bool>(task_); }
+
+    // Without a callback: logs and gives the default R. A failure carries through.
+    Task<R> Invoke(V value) {
+        if (!task_) {
+            Debug::LogError("task is null!, returns default(R)");
+            return Async::FromResult(R{});
+        }
+        try {
+            return task_(std::move(value));
+        } catch (...) {
+            return Task<R>::FromException(std::current_exception());
+        }
+    }
+
+private:
+    Delegate task_;
+};
+
+}  // namespace sv
