@@ -51,8 +51,9 @@ private:
     template <class T>
     void Put(T value) {
         const T le = FromLittleEndian(value);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&le);
-        out_.insert(out_.end(), bytes, bytes + sizeof(T));
+        const std::size_t at = out_.size();
+        out_.resize(at + sizeof(T));
+        std::memcpy(out_.data() + at, &le, sizeof(T));
     }
     void PutEntry(const Vector3& v) {
         Put(v.x);
