@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace sv {
+
+// The relief curve of the generator settings: keys of (time, value) evaluated like an animation
+// curve. Outside the keys the curve holds the end values.
+class JitterCurve {
+public:
+    enum class TangentMode { Linear = 0, Smooth = 1 };
+
+    struct Key {
+        float Time = 0.0f;
+        float Value = 0.0f;
+    };
+
+    // Keys in ascending time.
+    std::vector<Key> Keys;
+    // Linear: straight segments. Smooth: cubic segments whose slope at each key is the slope
+    // between its neighbours (one-sided at the ends).
+    TangentMode Tangents = TangentMode::Smooth;
+
+    // 0 for a curve without keys.
+    float Evaluate(float time) const;
+};
+
+}  // namespace sv
