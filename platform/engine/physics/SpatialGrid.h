@@ -28,6 +28,8 @@ public:
 
 private:
     static constexpr int kLargeCellCount = 32;
+    // A query over more cells than this walks the items instead.
+    static constexpr int kWideQueryCells = 1024;
 
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
@@ -59,13 +61,21 @@ private:
 
 template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
+    const CellRange range = RangeOf(bounds);
+    if (range.count() > kWideQueryCells) {
+        for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
+            if (items_[id].present && items_[id].bounds.Intersects(bounds)) {
+                visit(id);
+            }
+        }
+        return;
+    }
     const std::uint32_t stamp = NextStamp();
     for (const int id : large_) {
         if (items_[id].bounds.Intersects(bounds)) {
             visit(id);
         }
     }
-    const CellRange range = RangeOf(bounds);
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
             for (const int id : Bucket(cx, cz)) {

@@ -1,0 +1,809 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Collision.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace sv {
+namespace {
+
+// Solid contacts count while the shapes are this close, so a body resting exactly on a floor
+// stays in contact instead of flickering with rounding.
+constexpr float kContactMargin = 1e-3f;
+constexpr int kResolveIterations = 4;
+constexpr float kFloorCos = 0.7f;
+constexpr float kGroundFriction = 0.6f;
+constexpr float kRestSpeed = 0.02f;
+// Long or unbounded rays are clipped to this for the broad phase.
+constexpr float kQueryReach = 1.0e5f;
+
+PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
+    PhysicsShape out = shape;
+    if (out.isBox()) {
+        out.halfExtents += Vector3{margin, margin, margin};
+    } else {
+        out.radius += margin;
+    }
+    return out;
+}
+
+
+Bounds SweepBounds(const Vector3& from, const Vector3& to, float radius) {
+    Bounds b;
+    const Vector3 r{radius, radius, radius};
+    b.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+    return b;
+}
+
+std::vector<Behaviour*> BehavioursOf(const GameObject& go) {
+    std::vector<Behaviour*> found;
+    for (std::size_t i = 0; i < go.componentCount(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(go.GetComponentAt(i))) {
+            found.push_back(b);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    if (!world.installed_) {
+        world.installed_ = true;
+        PlayerLoop::AddSystem(
+            FramePhase::FixedStep, LoopOrder::Physics, "physics",
+            [] { Get().Step(Time::fixedDeltaTime()); }, [] { Get().Reset(); });
+    }
+    return world;
+}
+
+void PhysicsWorld::Reset() {
+    colliders_.clear();
+    freeColliders_.clear();
+    bodies_.clear();
+    freeBodies_.clear();
+    grid_.Clear();
+    ignored_.fill(0u);
+    pairs_.clear();
+    gravity = {0.0f, -9.81f, 0.0f};
+    queriesHitTriggers = true;
+    autoSyncTransforms = true;
+    groundPlaneEnabled = true;
+    groundHeight = 0.0f;
+}
+
+// ---- layers ---------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 ||
+        layer2 >= LayerMask::LayerCount) {
+        Debug::LogError("Layer numbers must be between 0 and 31");
+        return;
+    }
+    const std::uint32_t bit1 = 1u << layer1;
+    const std::uint32_t bit2 = 1u << layer2;
+    if (ignore) {
+        ignored_[layer1] |= bit2;
+        ignored_[layer2] |= bit1;
+    } else {
+        ignored_[layer1] &= ~bit2;
+        ignored_[layer2] &= ~bit1;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 ||
+        layer2 >= LayerMask::LayerCount) {
+        return false;
+    }
+    return (ignored_[layer1] & (1u << layer2)) != 0;
+}
+
+int PhysicsWorld::LayerOf(int colliderId) const {
+    return Mathf::Clamp(colliders_[colliderId].collider->gameObject()->layer(), 0,
+                        LayerMask::LayerCount - 1);
+}
+
+bool PhysicsWorld::Blocks(int a, int b) const {
+    return !GetIgnoreLayerCollision(LayerOf(a), LayerOf(b));
+}
+
+// ---- registry -------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+    int id = collider.physicsId_;
+    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
+        colliders_[id].collider != &collider) {
+        if (!freeColliders_.empty()) {
+            id = freeColliders_.back();
+            freeColliders_.pop_back();
+        } else {
+            id = static_cast<int>(colliders_.size());
+            colliders_.emplace_back();
+        }
+        collider.physicsId_ = id;
+    }
+    ColliderSlot& slot = colliders_[id];
+    slot = ColliderSlot{};
+    slot.collider = &collider;
+    slot.live = true;
+    slot.characterController = collider.isCharacterController();
+    AttachToBody(id, ResolveBodyId(collider));
+    Rebuild(id);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    const int id = collider.physicsId_;
+    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
+        colliders_[id].collider != &collider) {
+        return;
+    }
+    colliders_[id].live = false;
+    AttachToBody(id, -1);
+    grid_.Remove(id);
+    // Leaving silently: no exit for contacts that end because the collider went away.
+    DropPairsOf(id);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    const int id = collider.physicsId_;
+    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
+        colliders_[id].collider != &collider) {
+        return;
+    }
+    Unregister(collider);
+    colliders_[id] = ColliderSlot{};
+    freeColliders_.push_back(id);
+    collider.physicsId_ = -1;
+}
+
+void PhysicsWorld::MarkDirty(const Collider& collider) {
+    const int id = collider.physicsId_;
+    if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
+        colliders_[id].collider == &collider) {
+        colliders_[id].dirty = true;
+    }
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    int id = body.physicsId_;
+    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
+        if (!freeBodies_.empty()) {
+            id = freeBodies_.back();
+            freeBodies_.pop_back();
+        } else {
+            id = static_cast<int>(bodies_.size());
+            bodies_.emplace_back();
+        }
+        body.physicsId_ = id;
+    }
+    bodies_[id] = BodySlot{&body, true, {}};
+    std::vector<int> below;
+    for (Collider* c : body.GetComponentsInChildren<Collider>(true)) {
+        if (c->physicsId_ >= 0 && c->physicsId_ < static_cast<int>(colliders_.size()) &&
+            colliders_[c->physicsId_].collider == c) {
+            below.push_back(c->physicsId_);
+        }
+    }
+    ReresolveBodies(below);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    const int id = body.physicsId_;
+    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
+        return;
+    }
+    bodies_[id].live = false;
+    const std::vector<int> carried = bodies_[id].colliders;
+    ReresolveBodies(carried);
+}
+
+void PhysicsWorld::Forget(Rigidbody& body) {
+    const int id = body.physicsId_;
+    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
+        return;
+    }
+    Unregister(body);
+    bodies_[id] = BodySlot{};
+    freeBodies_.push_back(id);
+    body.physicsId_ = -1;
+}
+
+int PhysicsWorld::ResolveBodyId(const Collider& collider) const {
+    if (collider.isCharacterController()) {
+        return -1;
+    }
+    for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
+        if (const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>()) {
+            const int id = rb->physicsId_;
+            if (id >= 0 && id < static_cast<int>(bodies_.size()) && bodies_[id].body == rb &&
+                bodies_[id].live) {
+                return id;
+            }
+        }
+    }
+    return -1;
+}
+
+void PhysicsWorld::ReresolveBodies(const std::vector<int>& colliderIds) {
+    for (const int id : colliderIds) {
+        ColliderSlot& slot = colliders_[id];
+        const int body = ResolveBodyId(*slot.collider);
+        if (slot.live && body != slot.body) {
+            AttachToBody(id, body);
+            DropPairsOf(id);
+        }
+    }
+}
+
+void PhysicsWorld::AttachToBody(int colliderId, int bodyId) {
+    ColliderSlot& slot = colliders_[colliderId];
+    if (slot.body == bodyId) {
+        return;
+    }
+    if (slot.body >= 0) {
+        std::erase(bodies_[slot.body].colliders, colliderId);
+    }
+    slot.body = bodyId;
+    if (bodyId >= 0) {
+        auto& list = bodies_[bodyId].colliders;
+        list.insert(std::lower_bound(list.begin(), list.end(), colliderId), colliderId);
+    }
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    const int id = collider.physicsId_;
+    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
+        colliders_[id].collider != &collider) {
+        return nullptr;
+    }
+    const int body = colliders_[id].body;
+    return body >= 0 ? bodies_[body].body : nullptr;
+}
+
+PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
+    const int id = collider.physicsId_;
+    if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
+        colliders_[id].collider == &collider && colliders_[id].live) {
+        if (Changed(colliders_[id])) {
+            Rebuild(id);
+        }
+        return colliders_[id].shape;
+    }
+    const Transform* t = collider.transform();
+    return collider.BuildShape(t->position(), t->rotation(), t->lossyScale());
+}
+
+void PhysicsWorld::DropPairsOf(int colliderId) {
+    std::erase_if(pairs_,
+                  [colliderId](const Pair& p) { return p.lo == colliderId || p.hi == colliderId; });
+}
+
+bool PhysicsWorld::DetectsCollisions(const ColliderSlot& slot) const {
+    return slot.body < 0 || bodies_[slot.body].body->detectCollisions();
+}
+
+// ---- transform sync ---------------------------------------------------------------------
+
+bool PhysicsWorld::Changed(const ColliderSlot& slot) const {
+    if (slot.dirty || slot.depth == 0) {
+        return true;
+    }
+    const Transform* t = slot.collider->transform();
+    for (int i = 0; i < slot.depth; ++i) {
+        const Snapshot& s = slot.chain[i];
+        if (t != s.transform || t->parent() != s.parent ||
+            !t->localPosition().Equals(s.localPosition) ||
+            !t->localRotation().Equals(s.localRotation) || !t->localScale().Equals(s.localScale)) {
+            return true;
+        }
+        t = t->parent();
+    }
+    return false;
+}
+
+void PhysicsWorld::Rebuild(int id) {
+    ColliderSlot& slot = colliders_[id];
+    const Transform* t = slot.collider->transform();
+    slot.shape = slot.collider->BuildShape(t->position(), t->rotation(), t->lossyScale());
+    slot.bounds = slot.shape.bounds();
+    slot.dirty = false;
+    // Remember the parent chain; a chain deeper than the snapshot is rebuilt every time.
+    slot.depth = 0;
+    int depth = 0;
+    for (const Transform* at = t; at != nullptr; at = at->parent()) {
+        if (depth == kChainDepth) {
+            depth = 0;
+            break;
+        }
+        slot.chain[depth++] = {at, at->parent(), at->localPosition(), at->localRotation(),
+                               at->localScale()};
+    }
+    slot.depth = depth;
+    if (slot.live) {
+        grid_.Update(id, slot.bounds);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
+        if (colliders_[id].live && Changed(colliders_[id])) {
+            Rebuild(id);
+        }
+    }
+}
+
+void PhysicsWorld::SyncIfAuto() {
+    if (autoSyncTransforms) {
+        SyncTransforms();
+    }
+}
+
+void PhysicsWorld::Candidates(const Bounds& bounds, std::vector<int>& out) {
+    out.clear();
+    grid_.Query(bounds, [&](int id) { out.push_back(id); });
+    std::sort(out.begin(), out.end());
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    for (int id = 0; id < static_cast<int>(bodies_.size()); ++id) {
+        if (bodies_[id].live) {
+            MoveBody(id, dt);
+        }
+    }
+    std::vector<Pair> now;
+    FindPairs(now);
+    std::vector<Pair> exits;
+    std::vector<Pair> enters;
+    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(),
+                        std::back_inserter(exits));
+    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(),
+                        std::back_inserter(enters));
+    pairs_ = std::move(now);
+    Dispatch(exits, enters);
+}
+
+void PhysicsWorld::MoveBody(int bodyId, float dt) {
+    Rigidbody& rb = *bodies_[bodyId].body;
+    Transform& t = *rb.transform();
+    bool moved = false;
+    if (rb.pendingPosition_ || rb.pendingRotation_) {
+        const Vector3 before = t.position();
+        if (rb.pendingPosition_) {
+            t.SetPosition(*rb.pendingPosition_);
+        }
+        if (rb.pendingRotation_) {
+            t.SetRotation(*rb.pendingRotation_);
+        }
+        rb.pendingPosition_.reset();
+        rb.pendingRotation_.reset();
+        if (rb.isKinematic_ && dt > 0.0f) {
+            rb.velocity_ = (t.position() - before) / dt;
+        }
+        moved = true;
+    } else if (!rb.isKinematic_) {
+        Integrate(rb, dt);
+        moved = true;
+    }
+    if (!moved) {
+        return;
+    }
+    RebuildBodyColliders(bodyId);
+    if (rb.detectCollisions_) {
+        ResolveBody(bodyId, !rb.isKinematic_, dt);
+    }
+}
+
+void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
+    Vector3 v = rb.velocity_;
+    Vector3 w = rb.angularVelocity_;
+    if (rb.useGravity_) {
+        v += gravity * dt;
+    }
+    v *= 1.0f / (1.0f + rb.linearDamping_ * dt);
+    w *= 1.0f / (1.0f + rb.angularDamping_ * dt);
+    const RigidbodyConstraints c = rb.constraints_;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionX))
+        v.x = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionY))
+        v.y = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ))
+        v.z = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezeRotationX))
+        w.x = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezeRotationY))
+        w.y = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezeRotationZ))
+        w.z = 0.0f;
+    w = Vector3::ClampMagnitude(w, rb.maxAngularVelocity_);
+    rb.velocity_ = v;
+    rb.angularVelocity_ = w;
+
+    Transform& t = *rb.transform();
+    Quaternion rotation = t.rotation();
+    const float spin = w.magnitude();
+    if (spin > 0.0f) {
+        rotation =
+            (Quaternion::AngleAxis(spin * dt * Mathf::Rad2Deg, w / spin) * rotation).normalized();
+    }
+    t.SetPositionAndRotation(t.position() + v * dt, rotation);
+}
+
+void PhysicsWorld::RebuildBodyColliders(int bodyId) {
+    for (const int id : bodies_[bodyId].colliders) {
+        Rebuild(id);
+    }
+}
+
+bool PhysicsWorld::DeepestStaticContact(int colliderId, Contact& out) {
+    const ColliderSlot& self = colliders_[colliderId];
+    bool found = false;
+    if (groundPlaneEnabled) {
+        const float lowest = self.shape.LowestY();
+        if (lowest < groundHeight) {
+            out.shape = ShapeContact{Vector3::up(), groundHeight - lowest, true, groundHeight};
+            out.other = -1;
+            found = true;
+        }
+    }
+    Candidates(self.bounds, scratch_);
+    for (const int other : scratch_) {
+        const ColliderSlot& slot = colliders_[other];
+        if (other == colliderId || !slot.live || slot.collider->isTrigger() || BodyLike(slot) ||
+            !Blocks(colliderId, other)) {
+            continue;
+        }
+        ShapeContact contact;
+        if (ShapeTests::Penetration(self.shape, slot.shape, contact) &&
+            (!found || contact.depth > out.shape.depth)) {
+            out.shape = contact;
+            out.other = other;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void PhysicsWorld::PushOut(Transform& mover, int colliderId, const ShapeContact& contact) {
+    const Vector3 position = mover.position();
+    if (contact.levelFloor) {
+        // Rest exactly on the floor: the same height every step, however deep the step sank.
+        const ColliderSlot& slot = colliders_[colliderId];
+        const Transform* own = slot.collider->transform();
+        const float below =
+            slot.collider->BuildShape(Vector3::zero(), own->rotation(), own->lossyScale())
+                .LowestY() +
+            (own->position().y - position.y);
+        mover.SetPosition({position.x, contact.floorY - below, position.z});
+        return;
+    }
+    mover.SetPosition(position + contact.normal * contact.depth);
+}
+
+void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
+    Rigidbody& rb = *bodies_[bodyId].body;
+    Transform& t = *rb.transform();
+    bool grounded = false;
+    for (int pass = 0; pass < kResolveIterations; ++pass) {
+        bool pushed = false;
+        const std::vector<int> carried = bodies_[bodyId].colliders;
+        for (const int id : carried) {
+            if (colliders_[id].collider->isTrigger()) {
+                continue;
+            }
+            Contact contact;
+            if (!DeepestStaticContact(id, contact)) {
+                continue;
+            }
+            PushOut(t, id, contact.shape);
+            RebuildBodyColliders(bodyId);
+            pushed = true;
+            const Vector3 n = contact.shape.normal;
+            grounded = grounded || n.y > kFloorCos;
+            if (dynamic) {
+                const float into = Vector3::Dot(rb.velocity_, n);
+                if (into < 0.0f) {
+                    rb.velocity_ -= n * into;
+                }
+            }
+        }
+        if (!pushed) {
+            break;
+        }
+    }
+    if (!dynamic || !grounded) {
+        return;
+    }
+    // Sliding on the ground slows down, and a crate that is nearly still comes to rest.
+    Vector3 flat{rb.velocity_.x, 0.0f, rb.velocity_.z};
+    const float speed = flat.magnitude();
+    const float loss = kGroundFriction * std::fabs(gravity.y) * dt;
+    flat = speed > loss ? flat * ((speed - loss) / speed) : Vector3::zero();
+    rb.velocity_ = {flat.x, rb.velocity_.y, flat.z};
+    rb.angularVelocity_ *= Mathf::Max(0.0f, 1.0f - 5.0f * dt);
+    if (rb.velocity_.magnitude() < kRestSpeed && rb.angularVelocity_.magnitude() < kRestSpeed) {
+        rb.velocity_ = Vector3::zero();
+        rb.angularVelocity_ = Vector3::zero();
+    }
+}
+
+PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& controller,
+                                                     float floorCos) {
+    Support support;
+    const int id = controller.physicsId_;
+    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
+        colliders_[id].collider != &controller) {
+        return support;
+    }
+    Rebuild(id);
+    Transform& t = *controller.transform();
+    for (int pass = 0; pass < kResolveIterations; ++pass) {
+        Contact contact;
+        if (!DeepestStaticContact(id, contact)) {
+            break;
+        }
+        PushOut(t, id, contact.shape);
+        Rebuild(id);
+        const float up = contact.shape.normal.y;
+        if (up >= floorCos) {
+            support.grounded = true;
+        } else if (up < -kFloorCos) {
+            support.above = true;
+        } else {
+            support.sides = true;
+        }
+    }
+    if (!support.grounded && groundPlaneEnabled) {
+        // Standing exactly on the ground plane counts as grounded too.
+        support.grounded = colliders_[id].shape.LowestY() <= groundHeight + kContactMargin;
+    }
+    return support;
+}
+
+// ---- triggers and contacts --------------------------------------------------------------
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+    out.clear();
+    std::vector<int> near;
+    for (int a = 0; a < static_cast<int>(colliders_.size()); ++a) {
+        const ColliderSlot& sa = colliders_[a];
+        if (!sa.live || !BodyLike(sa) || !DetectsCollisions(sa)) {
+            continue;
+        }
+        Bounds reach = sa.bounds;
+        reach.Expand(kContactMargin * 2.0f);
+        Candidates(reach, near);
+        for (const int b : near) {
+            const ColliderSlot& sb = colliders_[b];
+            if (b == a || !sb.live || (BodyLike(sb) && b < a) ||
+                (sa.body >= 0 && sa.body == sb.body) || !DetectsCollisions(sb) || !Blocks(a, b)) {
+                continue;
+            }
+            const bool trigger = sa.collider->isTrigger() || sb.collider->isTrigger();
+            const bool touching =
+                trigger ? ShapeTests::Overlap(sa.shape, sb.shape)
+                        : ShapeTests::Overlap(Inflate(sa.shape, kContactMargin), sb.shape);
+            if (touching) {
+                out.push_back({std::min(a, b), std::max(a, b),
+                               trigger ? PairKind::Trigger : PairKind::Contact});
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters) {
+    // A callback can switch colliders off; their remaining events are then dropped.
+    auto bothLive = [this](const Pair& p) {
+        return colliders_[p.lo].live && colliders_[p.hi].live;
+    };
+    for (const Pair& p : exits) {
+        if (p.kind == PairKind::Trigger && bothLive(p)) {
+            NotifyTrigger(p.lo, p.hi, false);
+            if (bothLive(p)) {
+                NotifyTrigger(p.hi, p.lo, false);
+            }
+        }
+    }
+    for (const Pair& p : enters) {
+        if (!bothLive(p)) {
+            continue;
+        }
+        if (p.kind == PairKind::Trigger) {
+            NotifyTrigger(p.lo, p.hi, true);
+            if (bothLive(p)) {
+                NotifyTrigger(p.hi, p.lo, true);
+            }
+        } else {
+            NotifyContact(p.lo, p.hi);
+            if (bothLive(p)) {
+                NotifyContact(p.hi, p.lo);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Targets(int self, std::vector<GameObject*>& out) const {
+    out.clear();
+    const ColliderSlot& slot = colliders_[self];
+    GameObject* own = slot.collider->gameObject();
+    out.push_back(own);
+    if (slot.body >= 0) {
+        GameObject* carrier = bodies_[slot.body].body->gameObject();
+        if (carrier != own) {
+            out.push_back(carrier);
+        }
+    }
+}
+
+void PhysicsWorld::NotifyTrigger(int self, int other, bool enter) {
+    std::vector<GameObject*> targets;
+    Targets(self, targets);
+    Collider* otherCollider = colliders_[other].collider;
+    const char* name = enter ? "OnTriggerEnter" : "OnTriggerExit";
+    for (GameObject* go : targets) {
+        for (Behaviour* b : BehavioursOf(*go)) {
+            if (b->IsDestroyed() || !colliders_[other].live ||
+                colliders_[other].collider != otherCollider) {
+                continue;
+            }
+            Lifecycle::Guard(*b, name, [&] {
+                if (enter) {
+                    b->OnTriggerEnter(*otherCollider);
+                } else {
+                    b->OnTriggerExit(*otherCollider);
+                }
+            });
+        }
+    }
+}
+
+void PhysicsWorld::NotifyContact(int self, int other) {
+    const ColliderSlot& mine = colliders_[self];
+    const ColliderSlot& theirs = colliders_[other];
+    const Vector3 selfVelocity =
+        mine.body >= 0 ? bodies_[mine.body].body->velocity() : Vector3::zero();
+    const Vector3 otherVelocity =
+        theirs.body >= 0 ? bodies_[theirs.body].body->velocity() : Vector3::zero();
+    ContactPoint contact;
+    contact.point = theirs.shape.ClosestPoint(mine.shape.center);
+    ShapeContact depth;
+    if (ShapeTests::Penetration(mine.shape, theirs.shape, depth)) {
+        contact.normal = depth.normal;
+        contact.separation = -depth.depth;
+    } else {
+        contact.normal = (mine.shape.center - contact.point).normalized();
+    }
+    Collision collision(theirs.collider, mine.collider, otherVelocity - selfVelocity, contact);
+    std::vector<GameObject*> targets;
+    Targets(self, targets);
+    Collider* otherCollider = theirs.collider;
+    for (GameObject* go : targets) {
+        for (Behaviour* b : BehavioursOf(*go)) {
+            if (b->IsDestroyed() || !colliders_[other].live ||
+                colliders_[other].collider != otherCollider) {
+                continue;
+            }
+            Lifecycle::Guard(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(collision); });
+        }
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
+                               QueryTriggerInteraction triggers) const {
+    if (!slot.live) {
+        return false;
+    }
+    if (!LayerMask::Contains(layerMask, slot.collider->gameObject()->layer())) {
+        return false;
+    }
+    if (slot.collider->isTrigger()) {
+        const bool hit = triggers == QueryTriggerInteraction::Collide ||
+                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+        return hit;
+    }
+    return true;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+    const Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) {
+        return false;
+    }
+    SyncIfAuto();
+    const float reach = Mathf::Min(maxDistance, kQueryReach);
+    Candidates(SweepBounds(origin, origin + dir * reach, 0.0f), scratch_);
+    bool found = false;
+    RaycastHit best;
+    for (const int id : scratch_) {
+        const ColliderSlot& slot = colliders_[id];
+        if (!PassesQuery(slot, layerMask, triggers)) {
+            continue;
+        }
+        ShapeCastHit h;
+        // Candidates come by id, so a strict comparison keeps the lower id on ties.
+        if (ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
+            (!found || h.distance < best.distance)) {
+            best = RaycastHit{h.point, h.normal, h.distance, slot.collider};
+            found = true;
+        }
+    }
+    if (found && hit != nullptr) {
+        *hit = best;
+    }
+    return found;
+}
+
+int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                             float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                             std::span<RaycastHit> results) {
+    if (results.empty() || !(radius >= 0.0f)) {
+        return 0;
+    }
+    SyncIfAuto();
+    const Vector3 dir = direction.normalized();
+    const float reach =
+        dir.sqrMagnitude() > 0.0f ? Mathf::Clamp(maxDistance, 0.0f, kQueryReach) : 0.0f;
+    Candidates(SweepBounds(origin, origin + dir * reach, radius), scratch_);
+    struct Found {
+        float distance;
+        int id;
+        ShapeCastHit hit;
+    };
+    std::vector<Found> hits;
+    for (const int id : scratch_) {
+        const ColliderSlot& slot = colliders_[id];
+        if (!PassesQuery(slot, layerMask, triggers)) {
+            continue;
+        }
+        ShapeCastHit h;
+        if (ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
+            hits.push_back({h.distance, id, h});
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const Found& a, const Found& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+    });
+    const std::size_t count = std::min(hits.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Found& f = hits[i];
+        results[i] =
+            RaycastHit{f.hit.point, f.hit.normal, f.hit.distance, colliders_[f.id].collider};
+    }
+    return static_cast<int>(count);
+}
+
+void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
+                           QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    out.clear();
+    SyncIfAuto();
+    Candidates(shape.bounds(), scratch_);
+    for (const int id : scratch_) {
+        const ColliderSlot& slot = colliders_[id];
+        if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
+            out.push_back(slot.collider);
+        }
+    }
+}
+
+}  // namespace sv

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/PhysicsShape.h"
+#include "platform/engine/physics/RaycastHit.h"
+#include "platform/engine/physics/ShapeTests.h"
+#include "platform/engine/physics/SpatialGrid.h"
+
+namespace sv {
+
+class CharacterController;
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+// The simulation behind Physics and the collider components: the registry of live colliders
+// and bodies, their world shapes in the grid, the physics step (moves, ground support,
+// dynamic bodies, trigger and contact tracking) and the queries. One per process; it hooks
+// itself into the physics step of the frame loop when first used and clears on Engine::Reset.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    // Settings, back to their defaults on reset.
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    bool autoSyncTransforms = true;
+    bool groundPlaneEnabled = true;
+    float groundHeight = 0.0f;
+
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    // Collider and body lifecycle (called by the components).
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Forget(Collider& collider);
+    void MarkDirty(const Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Forget(Rigidbody& body);
+    Rigidbody* BodyOf(const Collider& collider) const;
+    // The collider's world shape as its transform stands now.
+    PhysicsShape ShapeOf(const Collider& collider);
+
+    // One physics step of `dt` seconds.
+    void Step(float dt);
+    // Brings every collider's world shape in line with its transform.
+    void SyncTransforms();
+    void Reset();
+
+    // Queries. Direction need not be unit length; a zero direction only finds overlaps.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* hit);
+    // Every hit, nearest first (ties by collider id), as many as `results` holds.
+    int SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                   int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results);
+    // Colliders overlapping `shape`, by collider id.
+    void Overlap(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers,
+                 std::vector<Collider*>& out);
+
+    struct Support {
+        bool grounded = false;
+        bool sides = false;
+        bool above = false;
+    };
+    // Slides a character controller out of the static colliders and onto the ground.
+    Support ResolveCharacter(CharacterController& controller, float floorCos);
+
+    // Pairs in contact after the last step (for tests and diagnostics).
+    std::size_t pairCount() const { return pairs_.size(); }
+
+private:
+    static constexpr int kChainDepth = 6;
+
+    struct Snapshot {
+        const Transform* transform = nullptr;
+        const Transform* parent = nullptr;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+    };
+    struct ColliderSlot {
+        Collider* collider = nullptr;
+        bool live = false;
+        bool dirty = true;
+        bool characterController = false;
+        int body = -1;
+        PhysicsShape shape;
+        Bounds bounds;
+        std::array<Snapshot, kChainDepth> chain{};
+        int depth = 0;
+    };
+    struct BodySlot {
+        Rigidbody* body = nullptr;
+        bool live = false;
+        std::vector<int> colliders;  // live colliders it carries, by id
+    };
+    enum class PairKind : std::uint8_t { Trigger, Contact };
+    struct Pair {
+        int lo;
+        int hi;
+        PairKind kind;
+        auto operator<=>(const Pair&) const = default;
+    };
+    struct Contact {
+        ShapeContact shape;
+        int other = -1;  // collider id, -1 for the ground plane
+    };
+
+    PhysicsWorld() = default;
+
+    bool Changed(const ColliderSlot& slot) const;
+    void Rebuild(int id);
+    void SyncIfAuto();
+    int ResolveBodyId(const Collider& collider) const;
+    void ReresolveBodies(const std::vector<int>& colliderIds);
+    void AttachToBody(int colliderId, int bodyId);
+    int LayerOf(int colliderId) const;
+    bool Blocks(int a, int b) const;
+    bool BodyLike(const ColliderSlot& slot) const {
+        return slot.body >= 0 || slot.characterController;
+    }
+    bool DetectsCollisions(const ColliderSlot& slot) const;
+    bool PassesQuery(const ColliderSlot& slot, int layerMask,
+                     QueryTriggerInteraction triggers) const;
+    void Candidates(const Bounds& bounds, std::vector<int>& out);
+    void DropPairsOf(int colliderId);
+
+    void MoveBody(int bodyId, float dt);
+    void Integrate(Rigidbody& body, float dt);
+    void RebuildBodyColliders(int bodyId);
+    // Finds the deepest contact of the collider with the ground plane or a static collider.
+    bool DeepestStaticContact(int colliderId, Contact& out);
+    // Moves the transform that carries `colliderId` out of a contact; true when it was a floor.
+    void PushOut(Transform& mover, int colliderId, const ShapeContact& contact);
+    void ResolveBody(int bodyId, bool dynamic, float dt);
+
+    void FindPairs(std::vector<Pair>& out);
+    void Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters);
+    void NotifyTrigger(int self, int other, bool enter);
+    void NotifyContact(int self, int other);
+    // The collider's object, and its body's object when that is another one.
+    void Targets(int self, std::vector<GameObject*>& out) const;
+
+    std::vector<ColliderSlot> colliders_;
+    std::vector<int> freeColliders_;
+    std::vector<BodySlot> bodies_;
+    std::vector<int> freeBodies_;
+    SpatialGrid grid_;
+    std::array<std::uint32_t, 32> ignored_{};
+    std::vector<Pair> pairs_;
+    std::vector<int> scratch_;
+    bool installed_ = false;
+};
+
+}  // namespace sv

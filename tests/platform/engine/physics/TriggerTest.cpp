@@ -1,0 +1,165 @@
+#include <functional>
+
+#include "tests/platform/engine/physics/PhysicsFixture.h"
+
+namespace sv {
+namespace {
+
+TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSidesOverFrames) {
+    Rigidbody* walker = Walker("walker", {-3, 0, 0});
+    Zone("zone", {0, 1, 0}, {2, 2, 2});
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+
+    walker->MovePosition({-1.2f, 0, 0});  // capsule edge at -0.7: inside the zone from x = -1
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"walker enter zone", "zone enter walker"}));
+    walker->MovePosition({0, 0, 0});
+    Physics1();
+    EXPECT_TRUE(Take().empty()) << "staying inside raises nothing";
+    walker->MovePosition({1.6f, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"walker exit zone", "zone exit walker"}));
+}
+
+TEST_F(PhysicsTest, TriggerNeedsABodyOnOneSide) {
+    Zone("zone", {0, 1, 0}, {2, 2, 2});
+    Object("post", {0, 0, 0})->AddComponent<SphereCollider>();
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToItsBody) {
+    GameObject* unit = Object("unit", {0, 0, 0});
+    unit->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* detector = Object("detector", {0, 0, 0}, unit->transform());
+    auto* sensor = detector->AddComponent<SphereCollider>();
+    sensor->SetRadius(3);
+    sensor->SetIsTrigger(true);
+    EXPECT_EQ(sensor->attachedRigidbody(), unit->GetComponent<Rigidbody>());
+    Zone("tag", {2.5f, 0, 0}, {1, 1, 1})->SetIsTrigger(false);
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"detector enter tag", "unit enter tag", "tag enter detector"}));
+}
+
+struct GoAway {
+    const char* name;
+    std::function<void(Collider&)> leave;
+    std::function<void(Collider&)> comeBack;
+};
+
+TEST_F(PhysicsTest, LeavingByDisableDeactivateOrDestroyRaisesNoExitAndComingBackEntersAgain) {
+    const std::vector<GoAway> ways = {
+        {"disable", [](Collider& c) { c.SetEnabled(false); }, [](Collider& c) { c.SetEnabled(true); }},
+        {"deactivate", [](Collider& c) { c.gameObject()->SetActive(false); },
+         [](Collider& c) { c.gameObject()->SetActive(true); }},
+        {"destroy", [](Collider& c) { Object::Destroy(c.gameObject()); }, nullptr},
+    };
+    for (const auto& way : ways) {
+        Engine::Reset();
+        events.clear();
+        Walker("walker", {0, 0, 0});
+        BoxCollider* zone = Zone("zone", {0, 1, 0}, {2, 2, 2});
+        Physics1();
+        ASSERT_EQ(Take(), (Events{"walker enter zone", "zone enter walker"})) << way.name;
+
+        way.leave(*zone);
+        Physics1();
+        Physics1();
+        EXPECT_TRUE(Take().empty()) << way.name;
+        if (way.comeBack) {
+            way.comeBack(*zone);
+            Physics1();
+            EXPECT_EQ(Take(), (Events{"walker enter zone", "zone enter walker"})) << way.name;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, CollisionMatrixSwitchedDuringPlayFiltersContactsAndTriggersNotQueries) {
+    const int friendly = LayerMask::NameToLayer("Friendly");
+    Rigidbody* a = Walker("a", {0, 0, 0});
+    Rigidbody* b = Walker("b", {0.9f, 0, 0});
+    a->gameObject()->SetLayer(friendly);
+    b->gameObject()->SetLayer(friendly);
+    Physics::IgnoreLayerCollision(friendly, friendly, true);
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Physics::OverlapSphere({0.45f, 1, 0}, 0.1f).size(), 2u);
+
+    Physics::IgnoreLayerCollision(friendly, friendly, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(friendly, friendly));
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"a hit b", "b hit a"}));
+    Physics1();
+    EXPECT_TRUE(Take().empty()) << "a contact begins once";
+
+    // Ignoring again drops the contact; allowing again begins it anew.
+    Physics::IgnoreLayerCollision(friendly, friendly);
+    Physics1();
+    Physics::IgnoreLayerCollision(friendly, friendly, false);
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"a hit b", "b hit a"}));
+
+    LogCapture capture;
+    Physics::IgnoreLayerCollision(32, 0);
+    EXPECT_TRUE(capture->Contains(LogType::Error, "Layer numbers must be between 0 and 31"));
+}
+
+TEST_F(PhysicsTest, KinematicBodyRunningIntoADynamicOneReportsToBoth) {
+    Rigidbody* jeep = Walker("jeep", {-3, 0, 0});
+    GameObject* crate = Object("crate", {0, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+    jeep->MovePosition({-0.9f, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"jeep hit crate", "crate hit jeep"}));
+}
+
+TEST_F(PhysicsTest, CallbackThatThrowsIsLoggedAndTheOthersStillRun) {
+    struct Thrower : Behaviour {
+        void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+    };
+    Rigidbody* walker = Walker("walker", {0, 0, 0});
+    walker->gameObject()->AddComponent<Thrower>();
+    Zone("zone", {0, 1, 0}, {2, 2, 2});
+    LogCapture capture;
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"walker enter zone", "zone enter walker"}));
+    EXPECT_TRUE(capture->Contains(LogType::Exception, "boom"));
+}
+
+// Units walking through zones: the same steps give the same events in the same order.
+Events RunCrowd(PhysicsTest& test, const std::function<Rigidbody*(const std::string&, Vector3)>& walker,
+                const std::function<void(const std::string&, Vector3)>& zone, Events& events) {
+    std::vector<Rigidbody*> walkers;
+    for (int i = 0; i < 6; ++i) {
+        walkers.push_back(walker("w" + std::to_string(i), {static_cast<float>(i) * 0.7f, 0, -6}));
+    }
+    for (int i = 0; i < 3; ++i) {
+        zone("z" + std::to_string(i), {static_cast<float>(i) * 1.5f, 1, 0});
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const Vector3 p = walkers[i]->position();
+            walkers[i]->MovePosition(p + Vector3{0, 0, 0.05f + 0.01f * static_cast<float>(i)});
+        }
+        Engine::Step(1.0f / 60.0f);
+    }
+    (void)test;
+    return std::exchange(events, {});
+}
+
+TEST_F(PhysicsTest, SameStepsGiveSameEventsInSameOrder) {
+    auto walker = [this](const std::string& n, Vector3 p) { return Walker(n, p); };
+    auto zone = [this](const std::string& n, Vector3 p) { Zone(n, p, {1, 2, 1}); };
+    const Events first = RunCrowd(*this, walker, zone, events);
+    Engine::Reset();
+    const Events second = RunCrowd(*this, walker, zone, events);
+    EXPECT_GT(first.size(), 20u);
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace sv
