@@ -39,7 +39,6 @@ PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
     return out;
 }
 
-
 Bounds SweepBounds(const Vector3& from, const Vector3& to, float radius) {
     Bounds b;
     const Vector3 r{radius, radius, radius};
@@ -551,6 +550,7 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
         colliders_[id].collider != &controller) {
         return support;
     }
+    SyncIfAuto();
     Rebuild(id);
     Transform& t = *controller.transform();
     for (int pass = 0; pass < kResolveIterations; ++pass) {

@@ -27,7 +27,9 @@ public:
     explicit PhysicsRecorder(Events* events) : events_(events) {}
     void OnTriggerEnter(Collider& other) override { Note("enter", other.name()); }
     void OnTriggerExit(Collider& other) override { Note("exit", other.name()); }
-    void OnCollisionEnter(Collision& collision) override { Note("hit", collision.gameObject()->name()); }
+    void OnCollisionEnter(Collision& collision) override {
+        Note("hit", collision.gameObject()->name());
+    }
 
 private:
     void Note(const char* what, const std::string& other) {
@@ -47,8 +49,10 @@ protected:
         Debug::SetConsoleEnabled(true);
     }
 
-    GameObject* Object(const std::string& name, const Vector3& position, Transform* parent = nullptr) {
-        GameObject* go = parent != nullptr ? GameObject::Create(name, parent) : GameObject::Create(name);
+    GameObject* Object(const std::string& name, const Vector3& position,
+                       Transform* parent = nullptr) {
+        GameObject* go =
+            parent != nullptr ? GameObject::Create(name, parent) : GameObject::Create(name);
         go->transform()->SetPosition(position);
         go->AddComponent<PhysicsRecorder>(&events);
         return go;

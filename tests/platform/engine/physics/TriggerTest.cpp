@@ -50,7 +50,8 @@ struct GoAway {
 
 TEST_F(PhysicsTest, LeavingByDisableDeactivateOrDestroyRaisesNoExitAndComingBackEntersAgain) {
     const std::vector<GoAway> ways = {
-        {"disable", [](Collider& c) { c.SetEnabled(false); }, [](Collider& c) { c.SetEnabled(true); }},
+        {"disable", [](Collider& c) { c.SetEnabled(false); },
+         [](Collider& c) { c.SetEnabled(true); }},
         {"deactivate", [](Collider& c) { c.gameObject()->SetActive(false); },
          [](Collider& c) { c.gameObject()->SetActive(true); }},
         {"destroy", [](Collider& c) { Object::Destroy(c.gameObject()); }, nullptr},
@@ -131,7 +132,8 @@ TEST_F(PhysicsTest, CallbackThatThrowsIsLoggedAndTheOthersStillRun) {
 }
 
 // Units walking through zones: the same steps give the same events in the same order.
-Events RunCrowd(PhysicsTest& test, const std::function<Rigidbody*(const std::string&, Vector3)>& walker,
+Events RunCrowd(PhysicsTest& test,
+                const std::function<Rigidbody*(const std::string&, Vector3)>& walker,
                 const std::function<void(const std::string&, Vector3)>& zone, Events& events) {
     std::vector<Rigidbody*> walkers;
     for (int i = 0; i < 6; ++i) {

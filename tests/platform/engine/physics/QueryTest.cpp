@@ -1,0 +1,127 @@
+#include <array>
+
+#include "tests/platform/engine/physics/PhysicsFixture.h"
+
+namespace sv {
+namespace {
+
+class QueryTest : public PhysicsTest {
+protected:
+    // Along +x: a sphere at 5, a box at 8, a trigger zone at 11 and a sphere on another layer
+    // at 14, all centred on the x axis.
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Object("near", {5, 0, 0})->AddComponent<SphereCollider>();
+        Wall("box", {8, 0, 0}, {1, 1, 1});
+        Zone("zone", {11, 0, 0}, {1, 1, 1});
+        GameObject* enemy = Object("enemy", {14, 0, 0});
+        enemy->AddComponent<SphereCollider>();
+        enemy->SetLayer(LayerMask::NameToLayer("Enemy"));
+    }
+    static std::vector<std::string> Names(std::span<const RaycastHit> hits) {
+        std::vector<std::string> names;
+        for (const auto& h : hits) {
+            names.push_back(h.collider->name() + "@" +
+                            std::to_string(static_cast<int>(h.distance * 100.0f + 0.5f)));
+        }
+        return names;
+    }
+};
+
+TEST_F(QueryTest, RaycastReturnsTheNearestHitThroughMaskAndTriggerRules) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {2, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-5f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+    EXPECT_EQ(hit.transform()->gameObject()->name(), "near");
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::right(), 4.4f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero(), 100.0f));
+    const int enemyMask = LayerMask::GetMask({"Enemy"});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit, 100.0f, enemyMask));
+    EXPECT_EQ(hit.collider->name(), "enemy");
+
+    // From x = 9.5 the zone is first, unless triggers are left out.
+    ASSERT_TRUE(Physics::Raycast({9.5f, 0, 0}, Vector3::right(), hit));
+    EXPECT_EQ(hit.collider->name(), "zone");
+    ASSERT_TRUE(Physics::Raycast({9.5f, 0, 0}, Vector3::right(), hit, Mathf::Infinity,
+                                 LayerMask::DefaultRaycastLayers | enemyMask,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "enemy");
+    Physics::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast({9.5f, 0, 0}, Vector3::right(), hit, 100.0f, enemyMask | 1));
+    EXPECT_EQ(hit.collider->name(), "enemy");
+}
+
+TEST_F(QueryTest, SphereCastOrdersByDistanceThenIdAndStopsAtTheBufferSize) {
+    // Starting inside "box": it comes first at distance 0, then the rest by distance.
+    std::array<RaycastHit, 8> buffer{};
+    const int all = LayerMask::Everything;
+    int n = Physics::SphereCastNonAlloc({8, 0, 0}, 0.25f, Vector3::right(), buffer, 10.0f, all);
+    EXPECT_EQ(Names(std::span(buffer.data(), n)),
+              (std::vector<std::string>{"box@0", "zone@225", "enemy@525"}));
+
+    std::array<RaycastHit, 2> small{};
+    n = Physics::SphereCastNonAlloc({8, 0, 0}, 0.25f, Vector3::right(), small, 10.0f, all);
+    EXPECT_EQ(Names(std::span(small.data(), n)), (std::vector<std::string>{"box@0", "zone@225"}));
+
+    // A zero-length cast finds only what it overlaps; two at the same distance go by id.
+    Object("twin", {5, 0, 2})->AddComponent<SphereCollider>();
+    n = Physics::SphereCastNonAlloc({5, 0, 1}, 0.6f, Vector3::zero(), buffer, 0.0f, all);
+    EXPECT_EQ(Names(std::span(buffer.data(), n)), (std::vector<std::string>{"near@0", "twin@0"}));
+
+    n = Physics::SphereCastNonAlloc({0, 0, 0}, 0.25f, Vector3::right(), buffer, 100.0f, all,
+                                    QueryTriggerInteraction::Ignore);
+    EXPECT_EQ(Names(std::span(buffer.data(), n)),
+              (std::vector<std::string>{"near@425", "box@725", "enemy@1325"}));
+
+    RaycastHit first;
+    ASSERT_TRUE(Physics::SphereCast({0, 0.6f, 0}, 0.5f, Vector3::right(), first));
+    EXPECT_EQ(first.collider->name(), "near");
+    EXPECT_GT(first.point.y, 0.0f);
+}
+
+TEST_F(QueryTest, OverlapQueriesSeeTransformsWhereTheyStandNow) {
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found) {
+            out.push_back(c->name());
+        }
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({6.5f, 0, 0}, 1.1f)),
+              (std::vector<std::string>{"near", "box"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({6.5f, 0, 0}, 1.1f, LayerMask::Everything,
+                                           QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"near", "box"}));
+    EXPECT_EQ(names(Physics::OverlapBox({11, 0, 0}, {3.1f, 0.1f, 0.1f})),
+              (std::vector<std::string>{"box", "zone", "enemy"}));
+    EXPECT_TRUE(Physics::CheckSphere({11, 0, 0}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({11, 0, 0}, 0.1f, LayerMask::DefaultRaycastLayers,
+                                      QueryTriggerInteraction::Ignore));
+
+    // Moved by its transform, no physics step in between.
+    GameObject* near = Physics::OverlapSphere({5, 0, 0}, 0.1f).front()->gameObject();
+    near->transform()->SetPosition({0, 0, 30});
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 0.1f).empty());
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 30}, 0.1f)), (std::vector<std::string>{"near"}));
+    // Grown by its scale, and by its radius.
+    near->transform()->SetLocalScale({3, 1, 1});
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 31.4f}, 0.1f)),
+              (std::vector<std::string>{"near"}));
+    near->GetComponent<SphereCollider>()->SetRadius(0.1f);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 31.4f}, 0.1f).empty());
+
+    std::array<Collider*, 1> one{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({11, 0, 0}, 5.0f, one), 1);
+    EXPECT_EQ(one[0]->name(), "box");
+
+    // Inactive or disabled colliders are not found.
+    Physics::OverlapSphere({8, 0, 0}, 0.1f).front()->SetEnabled(false);
+    EXPECT_TRUE(Physics::OverlapSphere({8, 0, 0}, 0.1f).empty());
+}
+
+}  // namespace
+}  // namespace sv
