@@ -1,0 +1,160 @@
+#include "kit/core/HttpListenerTask.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/sdk/HttpClient.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tasks/MainThreadQueue.h"
+
+namespace sv {
+namespace {
+
+std::atomic<int> lastPort{0};
+
+int PortOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t colon = url.find(':', hostStart);
+    if (colon == std::string::npos) {
+        return 80;
+    }
+    return std::atoi(url.c_str() + colon + 1);
+}
+
+// The request target of the first line ("GET /?a=1 HTTP/1.1"), or empty.
+std::string ReadTarget(int fd) {
+    std::string data;
+    char buffer[2048];
+    while (data.find("\r\n") == std::string::npos && data.size() < 16384) {
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, 2000) <= 0) {
+            return {};
+        }
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            return {};
+        }
+        data.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::size_t first = data.find(' ');
+    const std::size_t second = data.find(' ', first + 1);
+    if (first == std::string::npos || second == std::string::npos) {
+        return {};
+    }
+    return data.substr(first + 1, second - first - 1);
+}
+
+void Answer(int fd, const std::string& body) {
+    const std::string text = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+HttpListenerTask::Parameters HttpListenerTask::ParseQuery(const std::string& target) {
+    Parameters out;
+    const std::size_t mark = target.find('?');
+    if (mark == std::string::npos) {
+        return out;
+    }
+    std::size_t at = mark + 1;
+    while (at < target.size()) {
+        std::size_t end = target.find('&', at);
+        if (end == std::string::npos) {
+            end = target.size();
+        }
+        const std::string pair = target.substr(at, end - at);
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            out[HttpClient::UrlDecode(pair.substr(0, equals))] =
+                equals == std::string::npos ? "" : HttpClient::UrlDecode(pair.substr(equals + 1));
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+int HttpListenerTask::BoundPort() {
+    return lastPort.load();
+}
+
+Task<> HttpListenerTask::ListenAsync(const std::string& url,
+                                     std::function<void(Parameters)> callback,
+                                     CancellationToken token) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(PortOf(url)));
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return Task<>::FromException(std::make_exception_ptr(
+            std::runtime_error("HttpListenerTask: cannot listen on " + url)));
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    lastPort = ntohs(address.sin_port);
+
+    // Main-thread state: the worker only carries it and hands it back through the queue,
+    // so it is always used and freed on the main thread.
+    struct MainSide {
+        CompletionSource<> done;
+        CancellationTokenRegistration registration;
+        std::function<void(Parameters)> callback;
+    };
+    auto side = std::make_shared<MainSide>();
+    side->callback = std::move(callback);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    const Task<> task = side->done.GetTask();
+    std::weak_ptr<MainSide> weak = side;
+    side->registration = token.Register([stop, weak] {
+        stop->store(true);
+        if (auto alive = weak.lock()) {
+            alive->done.TrySetCanceled();
+        }
+    });
+    std::thread([fd, stop, side = std::move(side)]() mutable {
+        Parameters parameters;
+        while (!stop->load()) {
+            pollfd entry{fd, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0) {
+                continue;
+            }
+            const int client = ::accept(fd, nullptr, nullptr);
+            if (client < 0) {
+                continue;
+            }
+            parameters = ParseQuery(ReadTarget(client));
+            Answer(client, parameters.empty() ? "" : "You can safely close this window now.");
+            ::close(client);
+            if (!parameters.empty()) {
+                break;
+            }
+        }
+        ::close(fd);
+        MainThreadQueue::Post(
+            [side = std::move(side), parameters = std::move(parameters)]() mutable {
+                side->registration.Dispose();
+                if (!parameters.empty() && side->callback) {
+                    side->callback(std::move(parameters));
+                }
+                side->done.TrySetResult();
+            });
+    }).detach();
+    return task;
+}
+
+}  // namespace sv

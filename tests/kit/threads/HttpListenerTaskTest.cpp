@@ -1,0 +1,72 @@
+#include "kit/core/HttpListenerTask.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdk/HttpClient.h"
+#include "platform/tasks/CancellationTokenSource.h"
+
+namespace sv {
+namespace {
+
+template <class Done>
+bool StepUntil(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Engine::Step(0.016f);
+    }
+    return done();
+}
+
+TEST(HttpListenerTaskTest, AnswersTheFirstRequestWithParametersAndHandsThemOver) {
+    Engine::Reset();
+    std::optional<HttpListenerTask::Parameters> received;
+    const Task<> listening = HttpListenerTask::ListenAsync(
+        "http://localhost:0/", [&](HttpListenerTask::Parameters p) { received = std::move(p); });
+    ASSERT_FALSE(listening.IsFaulted());
+    const std::string base = "http://127.0.0.1:" + std::to_string(HttpListenerTask::BoundPort());
+
+    HttpClient client;
+    std::optional<HttpResponse> plain;
+    std::optional<HttpResponse> withQuery;
+    client.Get(base + "/favicon.ico", 5.0f, [&](const HttpResponse& r) { plain = r; });
+    ASSERT_TRUE(StepUntil([&] { return plain.has_value(); }));
+    EXPECT_FALSE(received.has_value());
+    client.Get(base + "/?code=abc%20d&state=1", 5.0f,
+               [&](const HttpResponse& r) { withQuery = r; });
+    ASSERT_TRUE(StepUntil([&] { return withQuery.has_value() && listening.IsCompleted(); }));
+
+    EXPECT_EQ(withQuery->body, "You can safely close this window now.");
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(*received, (HttpListenerTask::Parameters{{"code", "abc d"}, {"state", "1"}}));
+    EXPECT_EQ(listening.Status(), TaskStatus::Succeeded);
+    Engine::Reset();
+}
+
+TEST(HttpListenerTaskTest, CancellingStopsTheListener) {
+    Engine::Reset();
+    CancellationTokenSource source;
+    bool called = false;
+    const Task<> listening = HttpListenerTask::ListenAsync(
+        "http://127.0.0.1:0/", [&](HttpListenerTask::Parameters) { called = true; },
+        source.Token());
+    source.Cancel();
+    EXPECT_TRUE(listening.IsCanceled());
+    Engine::StepFrames(5);
+    EXPECT_FALSE(called);
+    Engine::Reset();
+}
+
+TEST(HttpListenerTaskTest, QueryParsing) {
+    EXPECT_TRUE(HttpListenerTask::ParseQuery("/path").empty());
+    EXPECT_EQ(HttpListenerTask::ParseQuery("/?a=1&b=&c&a=2&x+y=%41"),
+              (HttpListenerTask::Parameters{{"a", "2"}, {"b", ""}, {"c", ""}, {"x y", "A"}}));
+}
+
+}  // namespace
+}  // namespace sv
