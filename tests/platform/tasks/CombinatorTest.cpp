@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Async.h"
 #include "platform/tasks/CancellationTokenSource.h"
@@ -181,6 +182,26 @@ TEST_F(CombinatorTest, OwnerTieEndsTheTaskInsteadOfResumingIt) {
     EXPECT_EQ(resumed, 0);
     EXPECT_TRUE(tied.IsCanceled());
     EXPECT_EQ(TaskScheduler::LiveCoroutineCount(), 0u);
+}
+
+Task<> MoveEachFrame(Ref<GameObject> owner, int& moves) {
+    for (;;) {
+        co_await Async::NextFrame();
+        owner->transform()->Translate({1, 0, 0});  // throws once the object is gone
+        ++moves;
+    }
+}
+
+TEST_F(CombinatorTest, ATaskTiedToADestroyedGameObjectEnds) {
+    GameObject* object = GameObject::Create("owner");
+    int moves = 0;
+    Task<> task = MoveEachFrame(Ref<GameObject>(object), moves);
+    task.TieTo(Ref<GameObject>(object));
+    Engine::StepFrames(2);
+    Object::Destroy(object);
+    Engine::StepFrames(3);
+    EXPECT_EQ(moves, 3);  // the frame of the destroy still ran
+    EXPECT_TRUE(task.IsCanceled());
 }
 
 Task<> AwaitsInner(Task<> inner, int& after) {

@@ -99,6 +99,13 @@ TEST_F(TweenTest, EasedValuesAtChosenTimesFollowTheCurves) {
     }
 }
 
+TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+        EXPECT_NEAR(EaseCurve::Evaluate(static_cast<Ease>(e), 0.0f), 0.0f, 1e-5f) << e;
+        EXPECT_NEAR(EaseCurve::Evaluate(static_cast<Ease>(e), 1.0f), 1.0f, 1e-5f) << e;
+    }
+}
+
 TEST_F(TweenTest, CompletesInTheFrameItsTimeIsReached) {
     int completedAt = -1;
     FloatTo(1.0f, 1.0f).OnComplete([&] { completedAt = static_cast<int>(Time::frameCount()); });
