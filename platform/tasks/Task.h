@@ -78,6 +78,20 @@ private:
     TaskPromiseBase* promise_;
 };
 
+// The outcome of a completed state (a default task has none: an empty result).
+template <class T>
+T ReadResult(const std::shared_ptr<TaskState<T>>& state) {
+    if (!state) {
+        if constexpr (!std::is_void_v<T>) {
+            return T{};
+        } else {
+            return;
+        }
+    }
+    state->MarkObserved();
+    return state->Get();
+}
+
 }  // namespace detail
 
 // Awaits a task's state: resumes inline when it completes, rethrows its error.
@@ -115,15 +129,7 @@ public:
 
     T await_resume() {
         id_ = 0;
-        if (!state_) {
-            if constexpr (!std::is_void_v<T>) {
-                return T{};
-            } else {
-                return;
-            }
-        }
-        state_->MarkObserved();
-        return state_->Get();
+        return detail::ReadResult(state_);
     }
 
 private:
@@ -207,17 +213,7 @@ public:
     bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
     bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
     // The result of a completed task; rethrows its failure; throws while pending.
-    T Result() const {
-        if (!state_) {
-            if constexpr (!std::is_void_v<T>) {
-                return T{};
-            } else {
-                return;
-            }
-        }
-        state_->MarkObserved();
-        return state_->Get();
-    }
+    T Result() const { return detail::ReadResult(state_); }
     // Every error of a failed task (one per failed member of a WhenAll).
     std::vector<std::exception_ptr> Exceptions() const {
         return state_ ? state_->errors() : std::vector<std::exception_ptr>{};

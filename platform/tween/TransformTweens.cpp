@@ -76,24 +76,21 @@ const Access<Vector3> kLocalEuler{
     [](const Transform& t) { return t.localEulerAngles(); },
     [](Transform& t, const Vector3& e) { t.SetLocalRotation(Quaternion::Euler(e)); }};
 
-template <int Axis>
-Access<float> LocalAxis() {
-    return {[](const Transform& t) { return t.localPosition()[Axis]; },
+// One axis of a vector property, leaving the other two as they are.
+template <int Axis, const Vector3& (Transform::*Get)() const,
+          void (Transform::*Set)(const Vector3&)>
+Access<float> AxisOf() {
+    return {[](const Transform& t) { return (t.*Get)()[Axis]; },
             [](Transform& t, const float& v) {
-                Vector3 p = t.localPosition();
-                p[Axis] = v;
-                t.SetLocalPosition(p);
+                Vector3 value = (t.*Get)();
+                value[Axis] = v;
+                (t.*Set)(value);
             }};
 }
 
 template <int Axis>
-Access<float> ScaleAxis() {
-    return {[](const Transform& t) { return t.localScale()[Axis]; },
-            [](Transform& t, const float& v) {
-                Vector3 s = t.localScale();
-                s[Axis] = v;
-                t.SetLocalScale(s);
-            }};
+Access<float> LocalAxis() {
+    return AxisOf<Axis, &Transform::localPosition, &Transform::SetLocalPosition>();
 }
 
 // An Euler tween that, in Fast mode, turns the shortest way: the end angles are moved to
@@ -272,7 +269,8 @@ Tween TransformTweens::Scale(Transform* transform, float endValue, float duratio
 }
 
 Tween TransformTweens::ScaleY(Transform* transform, float endValue, float duration) {
-    return Make(transform, ScaleAxis<1>(), endValue, duration);
+    return Make(transform, AxisOf<1, &Transform::localScale, &Transform::SetLocalScale>(), endValue,
+                duration);
 }
 
 Tween TransformTweens::PunchPosition(Transform* transform, const Vector3& punch, float duration,

@@ -130,11 +130,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
 }
 
 void TweenCore::Complete() {
-    if (!active_ || loops < 0 || nested()) {
-        return;
-    }
-    if (TargetGone()) {
-        KillSilently();
+    if (!active_ || loops < 0 || nested() || DiedWithTarget()) {
         return;
     }
     Goto(FullDuration(), true);
@@ -144,11 +140,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Kill(bool complete) {
-    if (!active_) {
-        return;
-    }
-    if (TargetGone()) {
-        KillSilently();
+    if (!active_ || DiedWithTarget()) {
         return;
     }
     if (complete && loops >= 0 && !completed_) {
@@ -164,6 +156,14 @@ void TweenCore::Kill(bool complete) {
         auto callback = std::move(onKill);
         callback();
     }
+}
+
+bool TweenCore::DiedWithTarget() {
+    if (!TargetGone()) {
+        return false;
+    }
+    KillSilently();
+    return true;
 }
 
 void TweenCore::KillSilently() {

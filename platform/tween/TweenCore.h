@@ -92,6 +92,8 @@ protected:
 private:
     friend class SequenceCore;
     void ApplyLoopPosition(int loopIndex, double position, bool loopJump);
+    // Kills silently when the target is gone; true then.
+    bool DiedWithTarget();
 
     SequenceCore* parent_ = nullptr;
     bool active_ = true;

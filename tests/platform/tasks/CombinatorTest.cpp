@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -12,15 +11,12 @@
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/OperationCanceledException.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "tests/platform/tasks/TasksFixture.h"
 
 namespace sv {
 namespace {
 
-class CombinatorTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+using CombinatorTest = TasksFixture;
 
 TEST_F(CombinatorTest, CancellingATokenEndsItsDelayCancelledAtTheNextPoll) {
     CancellationTokenSource source;

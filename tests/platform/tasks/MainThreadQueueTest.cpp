@@ -4,24 +4,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/tasks/MainThreadQueue.h"
+#include "tests/platform/tasks/TasksFixture.h"
 
 namespace sv {
 namespace {
 
-class MainThreadQueueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Engine::Reset();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-};
+using MainThreadQueueTest = TasksFixture;
 
 TEST_F(MainThreadQueueTest, WorkerPostsRunOnTheMainLoopInOrderAndAThrowDoesNotStopTheRest) {
     LogCapture capture;

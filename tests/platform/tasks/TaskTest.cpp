@@ -5,28 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Async.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/OperationCanceledException.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "tests/platform/tasks/TasksFixture.h"
 
 namespace sv {
 namespace {
 
-class TaskTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Debug::SetConsoleEnabled(false);
-        Engine::Reset();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-};
+using TaskTest = TasksFixture;
 
 Task<int> AddAfterFrame(std::vector<std::string>& trace, int a, int b) {
     trace.push_back("start");
