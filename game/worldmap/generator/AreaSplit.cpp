@@ -81,11 +81,6 @@ void AreaSplit::SplitFace(const Submesh& submesh, const Face& face, const Vertex
     const auto add = [&](std::int32_t a, std::int32_t b, std::int32_t c) {
         out.faces.emplace_back(a, b, c, m);
     };
-    const auto removeCorner = [&](const Face& corner) {
-        const auto it = std::find(out.faces.begin(), out.faces.end(), corner);
-        if (it != out.faces.end())
-            out.faces.erase(it);
-    };
     const bool onX = aX == m, onY = aY == m, onZ = aZ == m;
     if (onX && onY && onZ) {
         add(mXY.first, mYZ.first, mZX.first);
@@ -96,47 +91,38 @@ void AreaSplit::SplitFace(const Submesh& submesh, const Face& face, const Vertex
     } else if (onY && onZ) {
         add(mXY.second, mYZ.first, mZX.first);
     } else if (onX) {
-        // The corner's area takes the whole middle and meets the opposite edge at its own
-        // midpoint copy; the three copies there form the corner rounding must keep.
-        const std::int32_t n = SubdivideEdge(m, Edge(Y, Z));
-        const std::int32_t c = AppendMean(mXY.first, mZX.second);
-        removeCorner(fX);
-        add(X, mXY.first, c);
-        add(X, c, mZX.second);
-        add(mXY.first, n, c);
-        add(n, mZX.second, c);
-        Protect({n, mYZ.first, mYZ.second}, m);
-        SwmDebug::Add(vertices_.at(mXY.first), DebugItemType::DontRoundVertices, Color::cyan(),
-                      0.05f);
-        SwmDebug::Add(vertices_.at(mZX.second), DebugItemType::DontRoundVertices, Color::green(),
-                      0.05f);
+        FanCorner({X, mXY.first, mZX.second, Edge(Y, Z), fX, mXY.first, mZX.second},
+                  {mYZ.first, mYZ.second}, m, out);
     } else if (onY) {
-        const std::int32_t n = SubdivideEdge(m, Edge(Z, X));
-        const std::int32_t c = AppendMean(mXY.second, mYZ.first);
-        removeCorner(fY);
-        add(Y, mYZ.first, c);
-        add(Y, c, mXY.second);
-        add(mYZ.first, n, c);
-        add(n, mXY.second, c);
-        Protect({mZX.second, n, mZX.first}, m);
-        SwmDebug::Add(vertices_.at(mXY.second), DebugItemType::DontRoundVertices, Color::cyan(),
-                      0.05f);
-        SwmDebug::Add(vertices_.at(mYZ.first), DebugItemType::DontRoundVertices, Color::green(),
-                      0.05f);
+        FanCorner({Y, mYZ.first, mXY.second, Edge(Z, X), fY, mXY.second, mYZ.first},
+                  {mZX.first, mZX.second}, m, out);
     } else {
-        const std::int32_t n = SubdivideEdge(m, Edge(X, Y));
-        const std::int32_t c = AppendMean(mYZ.second, mZX.first);
-        removeCorner(fZ);
-        add(Z, mZX.first, c);
-        add(Z, c, mYZ.second);
-        add(mZX.first, n, c);
-        add(n, mYZ.second, c);
-        Protect({mXY.first, mXY.second, n}, m);
-        SwmDebug::Add(vertices_.at(mYZ.second), DebugItemType::DontRoundVertices, Color::cyan(),
-                      0.05f);
-        SwmDebug::Add(vertices_.at(mZX.first), DebugItemType::DontRoundVertices, Color::green(),
-                      0.05f);
+        FanCorner({Z, mZX.first, mYZ.second, Edge(X, Y), fZ, mYZ.second, mZX.first},
+                  {mXY.first, mXY.second}, m, out);
     }
+}
+
+void AreaSplit::FanCorner(const Fan& fan, MidpointPair oppositeCopies, AreaLabel m,
+                          SubmeshResult& out) {
+    // The corner's area takes the whole middle and meets the opposite edge at its own midpoint
+    // copy; the three copies there form the corner that rounding must keep.
+    const std::int32_t n = SubdivideEdge(m, fan.opposite);
+    const std::int32_t c = AppendMean(fan.toNext, fan.fromPrevious);
+    const auto corner = std::find(out.faces.begin(), out.faces.end(), fan.cornerFace);
+    if (corner != out.faces.end())
+        out.faces.erase(corner);
+    const auto add = [&](std::int32_t a, std::int32_t b, std::int32_t d) {
+        out.faces.emplace_back(a, b, d, m);
+    };
+    add(fan.corner, fan.toNext, c);
+    add(fan.corner, c, fan.fromPrevious);
+    add(fan.toNext, n, c);
+    add(n, fan.fromPrevious, c);
+    Protect({n, oppositeCopies.first, oppositeCopies.second}, m);
+    SwmDebug::Add(vertices_.at(fan.markedCyan), DebugItemType::DontRoundVertices, Color::cyan(),
+                  0.05f);
+    SwmDebug::Add(vertices_.at(fan.markedGreen), DebugItemType::DontRoundVertices, Color::green(),
+                  0.05f);
 }
 
 AreaLabel AreaSplit::VoteMiddle(const Submesh& submesh, const Face& face,

@@ -56,11 +56,25 @@ private:
         }
     };
 
+    // A face whose middle goes to one corner's area: that corner's two midpoints (towards the
+    // next corner and from the previous one in winding order), the opposite edge, and the
+    // corner face the fan replaces; the two midpoints are also marked in cyan and green.
+    struct Fan {
+        std::uint16_t corner;
+        std::int32_t toNext;
+        std::int32_t fromPrevious;
+        Edge opposite;
+        Face cornerFace;
+        std::int32_t markedCyan;
+        std::int32_t markedGreen;
+    };
+
     void SplitFace(const Submesh& submesh, const Face& face, const VertexLabels& labels,
                    SubmeshResult& out);
     // The area that takes the middle of a face whose three corners carry different areas.
     AreaLabel VoteMiddle(const Submesh& submesh, const Face& face,
                          const VertexLabels& labels) const;
+    void FanCorner(const Fan& fan, MidpointPair oppositeCopies, AreaLabel m, SubmeshResult& out);
     std::uint16_t AppendMean(std::int32_t a, std::int32_t b);
     void Protect(std::initializer_list<std::int32_t> vertices, AreaLabel area);
 
