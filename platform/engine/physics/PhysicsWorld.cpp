@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
@@ -39,11 +40,33 @@ PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
     return out;
 }
 
-Bounds SweepBounds(const Vector3& from, const Vector3& to, float radius) {
-    Bounds b;
-    const Vector3 r{radius, radius, radius};
-    b.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
-    return b;
+// Cheap reject before the exact cast: does the swept sphere reach the collider's bounds?
+bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir, float reach,
+                float radius) {
+    const Vector3 lo = bounds.min() - Vector3{radius, radius, radius};
+    const Vector3 hi = bounds.max() + Vector3{radius, radius, radius};
+    float t0 = 0.0f;
+    float t1 = reach;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (origin[i] < lo[i] || origin[i] > hi[i]) {
+                return false;
+            }
+            continue;
+        }
+        const float inv = 1.0f / dir[i];
+        float near = (lo[i] - origin[i]) * inv;
+        float far = (hi[i] - origin[i]) * inv;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        t0 = Mathf::Max(t0, near);
+        t1 = Mathf::Min(t1, far);
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Behaviour*> BehavioursOf(const GameObject& go) {
@@ -71,6 +94,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 void PhysicsWorld::Reset() {
     colliders_.clear();
+    syncs_.clear();
     freeColliders_.clear();
     bodies_.clear();
     freeBodies_.clear();
@@ -132,6 +156,7 @@ void PhysicsWorld::Register(Collider& collider) {
         } else {
             id = static_cast<int>(colliders_.size());
             colliders_.emplace_back();
+            syncs_.emplace_back();
         }
         collider.physicsId_ = id;
     }
@@ -139,6 +164,9 @@ void PhysicsWorld::Register(Collider& collider) {
     slot = ColliderSlot{};
     slot.collider = &collider;
     slot.live = true;
+    syncs_[id] = SyncSlot{};
+    syncs_[id].transform = collider.transform();
+    syncs_[id].live = true;
     slot.characterController = collider.isCharacterController();
     AttachToBody(id, ResolveBodyId(collider));
     Rebuild(id);
@@ -151,6 +179,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
         return;
     }
     colliders_[id].live = false;
+    syncs_[id].live = false;
     AttachToBody(id, -1);
     grid_.Remove(id);
     // Leaving silently: no exit for contacts that end because the collider went away.
@@ -165,6 +194,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     }
     Unregister(collider);
     colliders_[id] = ColliderSlot{};
+    syncs_[id] = SyncSlot{};
     freeColliders_.push_back(id);
     collider.physicsId_ = -1;
 }
@@ -173,7 +203,7 @@ void PhysicsWorld::MarkDirty(const Collider& collider) {
     const int id = collider.physicsId_;
     if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
         colliders_[id].collider == &collider) {
-        colliders_[id].dirty = true;
+        syncs_[id].dirty = true;
     }
 }
 
@@ -277,7 +307,7 @@ PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
     const int id = collider.physicsId_;
     if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
         colliders_[id].collider == &collider && colliders_[id].live) {
-        if (Changed(colliders_[id])) {
+        if (Changed(id)) {
             Rebuild(id);
         }
         return colliders_[id].shape;
@@ -297,11 +327,12 @@ bool PhysicsWorld::DetectsCollisions(const ColliderSlot& slot) const {
 
 // ---- transform sync ---------------------------------------------------------------------
 
-bool PhysicsWorld::Changed(const ColliderSlot& slot) const {
+bool PhysicsWorld::Changed(int id) const {
+    const SyncSlot& slot = syncs_[id];
     if (slot.dirty || slot.depth == 0) {
         return true;
     }
-    const Transform* t = slot.collider->transform();
+    const Transform* t = slot.transform;
     for (int i = 0; i < slot.depth; ++i) {
         const Snapshot& s = slot.chain[i];
         if (t != s.transform || t->parent() != s.parent ||
@@ -316,22 +347,22 @@ bool PhysicsWorld::Changed(const ColliderSlot& slot) const {
 
 void PhysicsWorld::Rebuild(int id) {
     ColliderSlot& slot = colliders_[id];
-    const Transform* t = slot.collider->transform();
+    SyncSlot& sync = syncs_[id];
+    const Transform* t = sync.transform;
     slot.shape = slot.collider->BuildShape(t->position(), t->rotation(), t->lossyScale());
     slot.bounds = slot.shape.bounds();
-    slot.dirty = false;
+    sync.dirty = false;
     // Remember the parent chain; a chain deeper than the snapshot is rebuilt every time.
-    slot.depth = 0;
     int depth = 0;
     for (const Transform* at = t; at != nullptr; at = at->parent()) {
         if (depth == kChainDepth) {
             depth = 0;
             break;
         }
-        slot.chain[depth++] = {at, at->parent(), at->localPosition(), at->localRotation(),
+        sync.chain[depth++] = {at, at->parent(), at->localPosition(), at->localRotation(),
                                at->localScale()};
     }
-    slot.depth = depth;
+    sync.depth = depth;
     if (slot.live) {
         grid_.Update(id, slot.bounds);
     }
@@ -339,7 +370,7 @@ void PhysicsWorld::Rebuild(int id) {
 
 void PhysicsWorld::SyncTransforms() {
     for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
-        if (colliders_[id].live && Changed(colliders_[id])) {
+        if (syncs_[id].live && Changed(id)) {
             Rebuild(id);
         }
     }
@@ -501,8 +532,8 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     bool grounded = false;
     for (int pass = 0; pass < kResolveIterations; ++pass) {
         bool pushed = false;
-        const std::vector<int> carried = bodies_[bodyId].colliders;
-        for (const int id : carried) {
+        // Pushing out rebuilds shapes but never changes which colliders the body carries.
+        for (const int id : bodies_[bodyId].colliders) {
             if (colliders_[id].collider->isTrigger()) {
                 continue;
             }
@@ -732,8 +763,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     }
     SyncIfAuto();
     const float reach = Mathf::Min(maxDistance, kQueryReach);
-    Candidates(SweepBounds(origin, origin + dir * reach, 0.0f), scratch_);
+    scratch_.clear();
+    grid_.QuerySweep(origin, origin + dir * reach, 0.0f,
+                     [this](int id) { scratch_.push_back(id); });
     bool found = false;
+    int bestId = -1;
     RaycastHit best;
     for (const int id : scratch_) {
         const ColliderSlot& slot = colliders_[id];
@@ -741,10 +775,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
             continue;
         }
         ShapeCastHit h;
-        // Candidates come by id, so a strict comparison keeps the lower id on ties.
+        if (!SweepMeets(slot.bounds, origin, dir, reach, 0.0f)) {
+            continue;
+        }
         if (ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
-            (!found || h.distance < best.distance)) {
+            (!found || h.distance < best.distance ||
+             (h.distance == best.distance && id < bestId))) {
             best = RaycastHit{h.point, h.normal, h.distance, slot.collider};
+            bestId = id;
             found = true;
         }
     }
@@ -764,29 +802,28 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     const Vector3 dir = direction.normalized();
     const float reach =
         dir.sqrMagnitude() > 0.0f ? Mathf::Clamp(maxDistance, 0.0f, kQueryReach) : 0.0f;
-    Candidates(SweepBounds(origin, origin + dir * reach, radius), scratch_);
-    struct Found {
-        float distance;
-        int id;
-        ShapeCastHit hit;
-    };
-    std::vector<Found> hits;
+    scratch_.clear();
+    grid_.QuerySweep(origin, origin + dir * reach, radius,
+                     [this](int id) { scratch_.push_back(id); });
+    std::vector<CastFound>& hits = castHits_;
+    hits.clear();
     for (const int id : scratch_) {
         const ColliderSlot& slot = colliders_[id];
         if (!PassesQuery(slot, layerMask, triggers)) {
             continue;
         }
         ShapeCastHit h;
-        if (ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
+        if (SweepMeets(slot.bounds, origin, dir, reach, radius) &&
+            ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
             hits.push_back({h.distance, id, h});
         }
     }
-    std::sort(hits.begin(), hits.end(), [](const Found& a, const Found& b) {
+    std::sort(hits.begin(), hits.end(), [](const CastFound& a, const CastFound& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
     });
     const std::size_t count = std::min(hits.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const Found& f = hits[i];
+        const CastFound& f = hits[i];
         results[i] =
             RaycastHit{f.hit.point, f.hit.normal, f.hit.distance, colliders_[f.id].collider};
     }

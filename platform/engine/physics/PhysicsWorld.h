@@ -77,7 +77,7 @@ public:
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
-    static constexpr int kChainDepth = 6;
+    static constexpr int kChainDepth = 4;
 
     struct Snapshot {
         const Transform* transform = nullptr;
@@ -89,13 +89,19 @@ private:
     struct ColliderSlot {
         Collider* collider = nullptr;
         bool live = false;
-        bool dirty = true;
         bool characterController = false;
         int body = -1;
         PhysicsShape shape;
         Bounds bounds;
-        std::array<Snapshot, kChainDepth> chain{};
+    };
+    // What the transform chain looked like when the shape was built; kept apart from the
+    // slots so that checking every collider touches little memory.
+    struct SyncSlot {
+        const Transform* transform = nullptr;
+        bool live = false;
+        bool dirty = true;
         int depth = 0;
+        std::array<Snapshot, kChainDepth> chain{};
     };
     struct BodySlot {
         Rigidbody* body = nullptr;
@@ -116,7 +122,7 @@ private:
 
     PhysicsWorld() = default;
 
-    bool Changed(const ColliderSlot& slot) const;
+    bool Changed(int id) const;
     void Rebuild(int id);
     void SyncIfAuto();
     int ResolveBodyId(const Collider& collider) const;
@@ -150,13 +156,20 @@ private:
     void Targets(int self, std::vector<GameObject*>& out) const;
 
     std::vector<ColliderSlot> colliders_;
+    std::vector<SyncSlot> syncs_;
     std::vector<int> freeColliders_;
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodies_;
     SpatialGrid grid_;
     std::array<std::uint32_t, 32> ignored_{};
     std::vector<Pair> pairs_;
+    struct CastFound {
+        float distance;
+        int id;
+        ShapeCastHit hit;
+    };
     std::vector<int> scratch_;
+    std::vector<CastFound> castHits_;
     bool installed_ = false;
 };
 

@@ -104,6 +104,26 @@ bool RayBoxLocal(const Vector3& o, const Vector3& d, const Vector3& h, float tMa
     return true;
 }
 
+// Whether two points lie outside the same single face of a box: each is clamped on exactly
+// one axis, the same one, on the same side.
+bool SameFaceRegion(const Vector3& p, const Vector3& cp, const Vector3& q, const Vector3& cq) {
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        const bool pOut = p[i] != cp[i];
+        const bool qOut = q[i] != cq[i];
+        if (pOut != qOut) {
+            return false;
+        }
+        if (pOut) {
+            if (axis >= 0 || (p[i] > 0.0f) != (q[i] > 0.0f)) {
+                return false;
+            }
+            axis = i;
+        }
+    }
+    return axis >= 0;
+}
+
 // Closest points between segment p-q and a box; zero distance when the segment enters the box.
 ClosestPair SegmentBox(const PhysicsShape& box, const Vector3& p, const Vector3& q, bool& crosses) {
     const Vector3& h = box.halfExtents;
@@ -129,9 +149,18 @@ ClosestPair SegmentBox(const PhysicsShape& box, const Vector3& p, const Vector3&
             best.onSecond = onBox;
         }
     };
-    consider(lp, ClampToBox(lp, h));
+    const Vector3 cp = ClampToBox(lp, h);
+    consider(lp, cp);
     if (seg.sqrMagnitude() > kParallel) {
-        consider(lq, ClampToBox(lq, h));
+        const Vector3 cq = ClampToBox(lq, h);
+        consider(lq, cq);
+        // Both ends over the same face: the whole segment is in that face's region, where the
+        // distance is linear along it, so an end is nearest.
+        if (SameFaceRegion(lp, cp, lq, cq)) {
+            best.onFirst = box.FromBoxLocal(best.onFirst);
+            best.onSecond = box.FromBoxLocal(best.onSecond);
+            return best;
+        }
         // Otherwise the nearest pair joins the segment's inside to one of the twelve edges.
         for (int i = 0; i < 3; ++i) {
             const int j = (i + 1) % 3;

@@ -14,11 +14,12 @@ SpatialGrid::SpatialGrid(float cellSize, int bucketCountPowerOfTwo)
 SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
     const Vector3 mn = bounds.min();
     const Vector3 mx = bounds.max();
+    return {CellOf(mn.x), CellOf(mn.z), CellOf(mx.x), CellOf(mx.z)};
+}
+
+int SpatialGrid::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
-    auto cell = [this](float v) {
-        return static_cast<int>(std::floor(std::clamp(v * inverseCell_, -1.0e6f, 1.0e6f)));
-    };
-    return {cell(mn.x), cell(mn.z), cell(mx.x), cell(mx.z)};
+    return static_cast<int>(std::floor(std::clamp(v * inverseCell_, -1.0e6f, 1.0e6f)));
 }
 
 std::vector<int>& SpatialGrid::Bucket(int cx, int cz) {

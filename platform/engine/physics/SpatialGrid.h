@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/Bounds.h"
@@ -25,6 +28,11 @@ public:
     // the grid.
     template <class Visit>
     void Query(const Bounds& bounds, Visit&& visit);
+    // The same for the cells that a sphere of `radius` swept from `from` to `to` passes over:
+    // each item whose bounds meet the sweep's bounds, found from far fewer cells than the
+    // sweep's bounds hold when it runs across the grid.
+    template <class Visit>
+    void QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit);
 
 private:
     static constexpr int kLargeCellCount = 32;
@@ -48,6 +56,9 @@ private:
     void Link(int id);
     void Unlink(int id);
     std::uint32_t NextStamp();
+    int CellOf(float v) const;
+    template <class Visit>
+    void VisitCell(int cx, int cz, std::uint32_t stamp, const Bounds& bounds, Visit& visit);
 
     float cellSize_;
     float inverseCell_;
@@ -58,6 +69,64 @@ private:
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
 };
+
+template <class Visit>
+void SpatialGrid::VisitCell(int cx, int cz, std::uint32_t stamp, const Bounds& bounds,
+                            Visit& visit) {
+    for (const int id : Bucket(cx, cz)) {
+        if (stamps_[id] == stamp) {
+            continue;
+        }
+        stamps_[id] = stamp;
+        if (items_[id].bounds.Intersects(bounds)) {
+            visit(id);
+        }
+    }
+}
+
+template <class Visit>
+void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit) {
+    Bounds bounds;
+    const Vector3 r{radius, radius, radius};
+    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+    const CellRange range = RangeOf(bounds);
+    if (range.count() > kWideQueryCells || range.count() <= 4) {
+        Query(bounds, visit);
+        return;
+    }
+    const std::uint32_t stamp = NextStamp();
+    for (const int id : large_) {
+        if (items_[id].bounds.Intersects(bounds)) {
+            visit(id);
+        }
+    }
+    const float dx = to.x - from.x;
+    const float dz = to.z - from.z;
+    for (int cx = range.x0; cx <= range.x1; ++cx) {
+        // The part of the sweep over this column of cells, widened by the radius.
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+        if (std::fabs(dx) > 1e-9f) {
+            t0 = (static_cast<float>(cx) * cellSize_ - radius - from.x) / dx;
+            t1 = (static_cast<float>(cx + 1) * cellSize_ + radius - from.x) / dx;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+            }
+            t0 = std::max(t0, 0.0f);
+            t1 = std::min(t1, 1.0f);
+            if (t0 > t1) {
+                continue;
+            }
+        }
+        const float za = from.z + dz * t0;
+        const float zb = from.z + dz * t1;
+        const int z0 = std::max(range.z0, CellOf(std::min(za, zb) - radius));
+        const int z1 = std::min(range.z1, CellOf(std::max(za, zb) + radius));
+        for (int cz = z0; cz <= z1; ++cz) {
+            VisitCell(cx, cz, stamp, bounds, visit);
+        }
+    }
+}
 
 template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
@@ -78,15 +147,7 @@ void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
     }
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
-            for (const int id : Bucket(cx, cz)) {
-                if (stamps_[id] == stamp) {
-                    continue;
-                }
-                stamps_[id] = stamp;
-                if (items_[id].bounds.Intersects(bounds)) {
-                    visit(id);
-                }
-            }
+            VisitCell(cx, cz, stamp, bounds, visit);
         }
     }
 }

@@ -24,9 +24,15 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSidesOverFrames) {
 
 TEST_F(PhysicsTest, TriggerNeedsABodyOnOneSide) {
     Zone("zone", {0, 1, 0}, {2, 2, 2});
-    Object("post", {0, 0, 0})->AddComponent<SphereCollider>();
+    GameObject* post = Object("post", {0, 0, 0});
+    post->AddComponent<SphereCollider>();
     Physics1();
     EXPECT_TRUE(Take().empty());
+
+    // A body added later carries the collider from the next step on.
+    post->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"zone enter post", "post enter zone"}));
 }
 
 TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToItsBody) {
