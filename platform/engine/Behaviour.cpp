@@ -1,6 +1,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/RoutineRunner.h"
 
 namespace sv {
 
@@ -12,6 +13,16 @@ void Behaviour::SetEnabled(bool enabled) {
     if (gameObject() != nullptr && !IsDestroyed()) {
         Lifecycle::Sync(*this);
     }
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return RoutineRunner::Start(*this, std::move(routine));
+}
+void Behaviour::StopRoutine(const RoutineHandle& routine) {
+    RoutineRunner::Stop(*this, routine);
+}
+void Behaviour::StopAllRoutines() {
+    RoutineRunner::StopAll(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

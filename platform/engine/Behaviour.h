@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 
 namespace sv {
 
@@ -36,12 +37,19 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collision& /*collision*/) {}
 
+    // Starts `routine` on this behaviour; it runs at once up to its first wait. Refused (an
+    // error, an empty handle) while the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
 private:
     friend class Lifecycle;
+    friend class RoutineRunner;
     static constexpr unsigned char kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4;
 
     bool Runs(unsigned char callback) const {
@@ -53,7 +61,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    int slot_ = -1;  // index in the engine's creation-ordered list
+    int slot_ = -1;
+    int routineCount_ = 0;  // index in the engine's creation-ordered list
 };
 
 }  // namespace sv

@@ -1,5 +1,10 @@
 #include "platform/engine/GameObject.h"
 
+#include <fmt/format.h>
+
+#include <typeinfo>
+
+#include "platform/engine/Debug.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 
@@ -60,6 +65,48 @@ void GameObject::SetSceneRecursive(int sceneHandle) {
     for (Transform* child : transform_->children()) {
         child->gameObject()->SetSceneRecursive(sceneHandle);
     }
+}
+
+GameObject* GameObject::CloneTree(const GameObject& source, bool asTemplate, RefCloneScope& map,
+                                  bool parentActive) {
+    GameObject* go = Make(source.name(), asTemplate);
+    go->tag_ = source.tag_;
+    go->layer_ = source.layer_;
+    go->activeSelf_ = source.activeSelf_;
+    go->activeInHierarchy_ = source.activeSelf_ && parentActive;
+    Transform* t = go->transform_;
+    t->localPosition_ = source.transform_->localPosition_;
+    t->localRotation_ = source.transform_->localRotation_;
+    t->localScale_ = source.transform_->localScale_;
+    map.Map(&source, go);
+    map.Map(source.transform_, t);
+    for (const auto& component : source.components_) {
+        if (component.get() == source.transform_) {
+            continue;
+        }
+        if (component->cloner_ == nullptr) {
+            Debug::LogError(fmt::format(
+                "A component of \"{}\" cannot be copied ({}); the clone goes without it",
+                source.name(), typeid(*component).name()));
+            continue;
+        }
+        Component* copy = go->Attach(component->cloner_(*component), component->cloner_);
+        map.Map(component.get(), copy);
+    }
+    for (const Transform* child : source.transform_->children_) {
+        GameObject* copy = CloneTree(*child->gameObject(), asTemplate, map, go->activeInHierarchy_);
+        copy->transform_->parent_ = t;
+        t->children_.push_back(copy->transform_);
+    }
+    return go;
+}
+
+void GameObject::PlaceAsRoot(int sceneHandle) {
+    SetSceneRecursive(sceneHandle);
+    if (auto* record = SceneManager::Find(sceneHandle)) {
+        record->roots.push_back(transform_);
+    }
+    Lifecycle::RefreshActivation(*this);
 }
 
 }  // namespace sv

@@ -72,9 +72,15 @@ private:
     friend class Lifecycle;
     friend class Transform;
     friend class SceneManager;
+    friend class Object;
+    friend class Resources;
 
     explicit GameObject(std::string name);
     static GameObject* Make(std::string name, bool isTemplate);
+    // A copy of `source` and its subtree that is in no scene yet; `map` learns each pair.
+    static GameObject* CloneTree(const GameObject& source, bool asTemplate, RefCloneScope& map,
+                                 bool parentActive = true);
+    void PlaceAsRoot(int sceneHandle);
     void SetSceneRecursive(int sceneHandle);
     Component* Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     // Visits this object and its subtree, depth first; the visitor returns false to stop.
@@ -182,6 +188,16 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+T* Object::Instantiate(const T* original, Transform* parent) {
+    static_assert(std::is_base_of_v<Component, T>,
+                  "Instantiate takes a game object or a component");
+    Object* counterpart = nullptr;
+    Clone(original != nullptr ? original->gameObject() : nullptr, parent, false, nullptr, original,
+          &counterpart);
+    return dynamic_cast<T*>(counterpart);
 }
 
 // Component lookups forward to the owning object.

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 
 namespace sv {
@@ -208,6 +209,10 @@ void Lifecycle::RefreshActivation(GameObject& root) {
     update(update, root, parentActive);
     for (GameObject* go : changed) {
         for (Component* c : Snapshot(*go)) {
+            // Deactivating the object ends its behaviours' routines (disabling one does not).
+            if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !go->activeInHierarchy()) {
+                RoutineRunner::StopAll(*b);
+            }
             Sync(*c);
         }
     }
@@ -252,7 +257,6 @@ void Lifecycle::DestroyNow(Object& object) {
 }
 
 void Lifecycle::DestroyGameObject(GameObject& root) {
-    State& s = state();
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
@@ -276,13 +280,18 @@ void Lifecycle::DestroyGameObject(GameObject& root) {
         std::erase(*siblings, root.transform());
     }
     root.transform()->parent_ = nullptr;
+    Bury(subtree);
+}
+
+// Handles die and memory waits in the graveyard for the end of the frame.
+void Lifecycle::Bury(const std::vector<GameObject*>& subtree) {
+    State& s = state();
     for (GameObject* go : subtree) {
         for (const auto& c : go->components_) {
             MarkDead(*c);
         }
         go->handle_->object = nullptr;
-        auto it = s.objects.find(go);
-        if (it != s.objects.end()) {
+        if (auto it = s.objects.find(go); it != s.objects.end()) {
             s.graveyard.push_back(std::move(it->second));
             s.objects.erase(it);
         }
@@ -319,6 +328,7 @@ void Lifecycle::MarkDead(Component& c) {
     }
     c.handle_->object = nullptr;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        RoutineRunner::StopAll(*b);
         if (b->slot_ >= 0) {
             s.behaviours[b->slot_] = nullptr;
             b->slot_ = -1;
@@ -330,6 +340,12 @@ void Lifecycle::MarkDead(Component& c) {
             b->startQueued_ = false;
         }
     }
+}
+
+void Lifecycle::DiscardTemplate(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    Bury(subtree);
 }
 
 void Lifecycle::MoveToSurvivors(GameObject& go) {

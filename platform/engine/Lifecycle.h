@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace sv {
 
@@ -62,6 +63,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;
+    friend class Resources;
 
     struct State;
     static State& state();
@@ -84,7 +86,10 @@ private:
     static void DestroyGameObject(GameObject& object);
     static void DestroyComponent(Component& component);
     static void MarkDead(Component& component);
+    static void Bury(const std::vector<GameObject*>& subtree);
     static void MoveToSurvivors(GameObject& object);
+    // Frees a template that failed to build (templates have no callbacks to run).
+    static void DiscardTemplate(GameObject& root);
 
     static void RunStarts();
     static void RunUpdates();

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/math/Math.h"
 
 namespace sv {
+
+class GameObject;
+class Transform;
 
 // Base of every engine object (game objects and components): a stable instance id, a name,
 // and the handle block that Ref<T> shares. Destruction goes through Destroy, never delete.
@@ -37,12 +41,33 @@ public:
     // Moves the object's root game object to the scene that survives scene loads.
     static void DontDestroyOnLoad(Object* object);
 
+    // Clones a template or a live object with its subtree, components and their fields
+    // (handles into the original's subtree point into the clone's), then wakes it all.
+    // The clone's root is named "<name>(Clone)". Null originals are logged and give null.
+    static GameObject* Instantiate(const GameObject* original);
+    // Under `parent`: keeps the original's local pose, or its world pose when asked.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
+    // Clones the component's object and gives the clone's counterpart of the component.
+    template <class T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr);
+
 protected:
     Object();
     // A copy is a new object: new id, new handle block, same name.
     Object(const Object& other);
 
 private:
+    // Instantiate's work; `counterpart` receives the clone of `find` when asked.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    static GameObject* Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
+                             const Pose* pose, const Object* find, Object** counterpart);
+
     friend class RefBase;
     friend class RefCloneScope;
     friend class Lifecycle;

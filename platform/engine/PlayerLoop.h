@@ -18,11 +18,14 @@ enum class FramePhase {
 // Order of the systems within one phase; behaviours' own callbacks run at Behaviours.
 namespace LoopOrder {
 inline constexpr int Input = -100;
+inline constexpr int SceneLoading = -50;
+inline constexpr int ResourceLoading = -40;
 inline constexpr int Behaviours = 0;
 inline constexpr int Physics = 50;
 inline constexpr int Routines = 100;
 inline constexpr int Tasks = 200;
 inline constexpr int Tweens = 300;
+inline constexpr int EndOfFrameWaits = 900;
 inline constexpr int Destroy = 1000;
 }  // namespace LoopOrder
 
@@ -33,8 +36,8 @@ class PlayerLoop {
 public:
     using SystemId = int;
 
-    static SystemId AddSystem(FramePhase phase, int order, std::string name, std::function<void()> run,
-                              std::function<void()> reset = {});
+    static SystemId AddSystem(FramePhase phase, int order, std::string name,
+                              std::function<void()> run, std::function<void()> reset = {});
     static void RemoveSystem(SystemId id);
     static void Run(FramePhase phase);
     static void ResetAll();

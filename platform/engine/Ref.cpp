@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -21,7 +22,7 @@ void RefBase::ThrowMissing() {
 
 struct RefCloneScope::Entry {
     std::unordered_map<const Object*, Object*> map;
-    std::vector<RefBase*> noted;
+    std::unordered_set<RefBase*> noted;
 };
 
 RefCloneScope::RefCloneScope() : state_(std::make_unique<Entry>()), previous_(current_) {
@@ -36,8 +37,17 @@ void RefCloneScope::Map(const Object* from, Object* to) {
     state_->map[from] = to;
 }
 
+Object* RefCloneScope::Counterpart(const Object* from) const {
+    auto it = state_->map.find(from);
+    return it != state_->map.end() ? it->second : nullptr;
+}
+
 void RefCloneScope::Note(RefBase* ref) {
-    state_->noted.push_back(ref);
+    state_->noted.insert(ref);
+}
+
+void RefCloneScope::Forget(RefBase* ref) {
+    state_->noted.erase(ref);
 }
 
 void RefCloneScope::Remap() {

@@ -34,11 +34,14 @@ public:
     RefCloneScope& operator=(const RefCloneScope&) = delete;
 
     void Map(const Object* from, Object* to);
+    // The clone of `from`, or null.
+    Object* Counterpart(const Object* from) const;
     // Points every noted handle whose object was mapped at the counterpart.
     void Remap();
 
     static RefCloneScope* current() { return current_; }
     void Note(RefBase* ref);
+    void Forget(RefBase* ref);
 
 private:
     struct Entry;
@@ -57,7 +60,16 @@ public:
             RefCloneScope::current()->Note(this);
         }
     }
-    RefBase(RefBase&&) noexcept = default;
+    RefBase(RefBase&& other) noexcept : handle_(std::move(other.handle_)) {
+        if (RefCloneScope::current() != nullptr) {
+            RefCloneScope::current()->Note(this);
+        }
+    }
+    ~RefBase() {
+        if (RefCloneScope::current() != nullptr) {
+            RefCloneScope::current()->Forget(this);
+        }
+    }
     RefBase& operator=(const RefBase&) = default;
     RefBase& operator=(RefBase&&) noexcept = default;
 

@@ -1,10 +1,27 @@
 #include "platform/engine/SceneManager.h"
 
+#include <fmt/format.h>
+
+#include <deque>
+#include <map>
 #include <memory>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/PlayerLoop.h"
 
 namespace sv {
+
+struct SceneManager::Request {
+    enum class Kind { Load, Unload };
+    Kind kind = Kind::Load;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int handle = 0;  // the scene to unload
+    bool async = false;
+    bool waited = false;  // an asynchronous load spends one frame at the head before it activates
+    AsyncOperationPtr operation;
+};
 
 // Records are kept after unload so that stale handles read "not loaded", never dangle.
 struct SceneManager::State {
@@ -12,12 +29,18 @@ struct SceneManager::State {
     std::vector<int> loaded;                       // handles in load order
     int active = 0;
     int survivor = 0;
+    std::map<std::string, SceneBuilder, std::less<>> builders;
+    std::deque<Request> requests;
+    EngineEvent<Scene, LoadSceneMode> loadedEvent{"sceneLoaded"};
+    EngineEvent<Scene> unloadedEvent{"sceneUnloaded"};
 };
 
 SceneManager::State& SceneManager::state() {
     static State s = [] {
         State fresh;
         MakeDefaultScenes(fresh);
+        PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::SceneLoading, "scene loading",
+                              &RunRequests);
         return fresh;
     }();
     return s;
@@ -86,6 +109,9 @@ bool SceneManager::SetActiveScene(Scene scene) {
 
 void SceneManager::ResetScenes() {
     State& s = state();
+    s.requests.clear();
+    s.loadedEvent.Clear();
+    s.unloadedEvent.Clear();
     for (auto& record : s.records) {
         record->loaded = false;
         record->roots.clear();
@@ -93,6 +119,194 @@ void SceneManager::ResetScenes() {
     // Handles stay unique across resets so a handle from before never names a new scene.
     s.loaded.clear();
     MakeDefaultScenes(s);
+}
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    state().builders.insert_or_assign(std::move(name), std::move(builder));
+}
+
+void SceneManager::UnregisterScene(std::string_view name) {
+    auto& builders = state().builders;
+    if (auto it = builders.find(name); it != builders.end()) {
+        builders.erase(it);
+    }
+}
+
+bool SceneManager::IsSceneRegistered(std::string_view name) {
+    return state().builders.contains(name);
+}
+
+EngineEvent<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return state().loadedEvent;
+}
+EngineEvent<Scene>& SceneManager::sceneUnloaded() {
+    return state().unloadedEvent;
+}
+
+static void LogUnknownScene(std::string_view name) {
+    Debug::LogError(
+        fmt::format("Scene \"{}\" couldn't be loaded: no scene of that name is registered", name));
+}
+
+void SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
+    if (!IsSceneRegistered(name)) {
+        LogUnknownScene(name);
+        return;
+    }
+    Request request;
+    request.name = std::move(name);
+    request.mode = mode;
+    request.operation = std::make_shared<AsyncOperation>();
+    state().requests.push_back(std::move(request));
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!IsSceneRegistered(name)) {
+        LogUnknownScene(name);
+        operation->Complete(true);
+        return operation;
+    }
+    Request request;
+    request.name = std::move(name);
+    request.mode = mode;
+    request.async = true;
+    request.operation = operation;
+    state().requests.push_back(std::move(request));
+    return operation;
+}
+
+bool SceneManager::CanUnload(const Record* record, std::string_view name) {
+    if (record == nullptr || !record->loaded || record->handle == state().survivor) {
+        Debug::LogError(fmt::format("Scene \"{}\" cannot be unloaded: it is not loaded", name));
+        return false;
+    }
+    if (state().loaded.size() == 1) {
+        Debug::LogError(
+            fmt::format("Scene \"{}\" cannot be unloaded: it is the last loaded scene", name));
+        return false;
+    }
+    return true;
+}
+
+bool SceneManager::UnloadScene(std::string_view name) {
+    return UnloadScene(GetSceneByName(name));
+}
+
+bool SceneManager::UnloadScene(Scene scene) {
+    const Record* record = Find(scene.handle());
+    if (!CanUnload(record, record != nullptr ? std::string_view(record->name)
+                                             : std::string_view("(invalid)"))) {
+        return false;
+    }
+    return UnloadNow(scene.handle());
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
+    const Scene scene = GetSceneByName(name);
+    if (!scene.IsValid()) {
+        Debug::LogError(fmt::format("Scene \"{}\" cannot be unloaded: it is not loaded", name));
+        auto operation = std::make_shared<AsyncOperation>();
+        operation->Complete(true);
+        return operation;
+    }
+    return UnloadSceneAsync(scene);
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene scene) {
+    auto operation = std::make_shared<AsyncOperation>();
+    const Record* record = Find(scene.handle());
+    if (!CanUnload(record, record != nullptr ? std::string_view(record->name)
+                                             : std::string_view("(invalid)"))) {
+        operation->Complete(true);
+        return operation;
+    }
+    Request request;
+    request.kind = Request::Kind::Unload;
+    request.handle = scene.handle();
+    request.name = record->name;
+    request.async = true;
+    request.operation = operation;
+    state().requests.push_back(std::move(request));
+    return operation;
+}
+
+void SceneManager::RunRequests() {
+    State& s = state();
+    while (!s.requests.empty()) {
+        Request& head = s.requests.front();
+        if (head.kind == Request::Kind::Load && head.async && !head.waited) {
+            head.waited = true;
+            head.operation->SetProgress(0.5f);
+            return;
+        }
+        Request request = std::move(head);
+        s.requests.pop_front();
+        if (request.kind == Request::Kind::Load) {
+            Activate(request);
+        } else {
+            // Loaded meanwhile by nobody else: the scene may have gone with a Single load.
+            const bool done = Find(request.handle)->loaded && UnloadNow(request.handle);
+            request.operation->Complete(!done);
+        }
+    }
+}
+
+void SceneManager::Activate(Request& request) {
+    State& s = state();
+    auto builder = s.builders.find(request.name);
+    if (builder == s.builders.end()) {  // unregistered since the request
+        LogUnknownScene(request.name);
+        request.operation->Complete(true);
+        return;
+    }
+    const SceneBuilder build = builder->second;
+    if (request.mode == LoadSceneMode::Single) {
+        // The replaced scenes are gone (callbacks run, events raised) before the new one wakes.
+        for (int handle : std::vector<int>(s.loaded)) {
+            UnloadNow(handle);
+        }
+    }
+    const int previous = s.active;
+    const int handle = AddRecord(s, request.name);
+    s.loaded.push_back(handle);
+    s.active = handle;
+    {
+        Lifecycle::BuildScope scope;
+        try {
+            build(Scene(handle));
+        } catch (const std::exception& e) {
+            Debug::LogException(e, fmt::format("Building scene \"{}\"", request.name));
+        }
+    }
+    const Record* before = Find(previous);
+    if (request.mode == LoadSceneMode::Additive && before != nullptr && before->loaded) {
+        s.active = previous;
+    }
+    s.loadedEvent.Raise(Scene(handle), request.mode);
+    request.operation->Complete();
+}
+
+bool SceneManager::UnloadNow(int handle) {
+    State& s = state();
+    Record* record = Find(handle);
+    if (record == nullptr || !record->loaded) {
+        return false;
+    }
+    // Two passes: a destroy callback may have made a new object in the scene meanwhile.
+    for (int pass = 0; pass < 2 && !record->roots.empty(); ++pass) {
+        for (Transform* root : std::vector<Transform*>(record->roots)) {
+            Object::DestroyImmediate(root->gameObject());
+        }
+    }
+    record->roots.clear();
+    record->loaded = false;
+    std::erase(s.loaded, handle);
+    if (s.active == handle) {
+        s.active = s.loaded.empty() ? 0 : s.loaded.front();
+    }
+    s.unloadedEvent.Raise(Scene(handle));
+    return true;
 }
 
 }  // namespace sv

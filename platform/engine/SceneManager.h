@@ -1,19 +1,55 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/EngineEvent.h"
 #include "platform/engine/Scene.h"
 
 namespace sv {
 
 class Transform;
 
-// The loaded scenes, in load order, and the active one that new objects join. Objects
-// marked to survive loads live in a scene of their own that is not in the loaded list.
+enum class LoadSceneMode { Single, Additive };
+
+// Builds a scene's objects (GameObject::Create puts them in the scene being built).
+using SceneBuilder = std::function<void(Scene)>;
+
+// Scenes by name, built by registered builder functions. The loaded scenes are kept in
+// load order with an active one that new objects join. Objects marked to survive loads live
+// in a scene of their own that is not in the loaded list.
+//
+// Loads and asynchronous unloads are requests, carried out at the start of later frames in
+// request order: a synchronous load at the next frame, an asynchronous one a frame later
+// (progress 0, then 0.5, then done). Activating a load: in Single mode every loaded scene is
+// unloaded first (their objects' destroy callbacks run and their unloaded events are raised
+// before the new scene is built); then the builder runs, every new object wakes, the loaded
+// event is raised and the operation completes.
 class SceneManager {
 public:
+    // A builder kept across engine resets; registering a name again replaces it.
+    static void RegisterScene(std::string name, SceneBuilder builder);
+    static void UnregisterScene(std::string_view name);
+    static bool IsSceneRegistered(std::string_view name);
+
+    // An unknown name is logged as an error and nothing happens (the operation of the
+    // asynchronous form completes at once with failed()).
+    static void LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperationPtr LoadSceneAsync(std::string name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
+    // Destroy callbacks now, memory freed at the end of the frame. False (and an error) for
+    // a scene that is not loaded or is the last one loaded.
+    static bool UnloadScene(std::string_view name);
+    static bool UnloadScene(Scene scene);
+    static AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+    static AsyncOperationPtr UnloadSceneAsync(Scene scene);
+
+    static EngineEvent<Scene, LoadSceneMode>& sceneLoaded();
+    static EngineEvent<Scene>& sceneUnloaded();
+
     static int sceneCount();
     static Scene GetSceneAt(int index);
     // The first loaded scene of that name; invalid when none.
@@ -47,6 +83,12 @@ private:
     static int survivorHandle();
     // Back to the default scene alone (objects are freed by the caller).
     static void ResetScenes();
+
+    struct Request;
+    static void RunRequests();
+    static void Activate(Request& request);
+    static bool UnloadNow(int handle);
+    static bool CanUnload(const Record* record, std::string_view name);
 };
 
 }  // namespace sv

@@ -1,0 +1,242 @@
+#include "platform/engine/Resources.h"
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/PlayerLoop.h"
+
+namespace sv {
+
+struct Resources::State {
+    std::map<std::string, std::variant<TemplateBuilder, AssetFactory>, std::less<>> builders;
+    std::map<std::string, Ref<Object>, std::less<>> loaded;
+    std::vector<std::unique_ptr<Object>> owned;  // assets that are not game objects
+    std::deque<ResourceRequestPtr> pending;
+    bool hold = false;
+    std::optional<std::filesystem::path> rootOverride;
+};
+
+Resources::State& Resources::state() {
+    static State s = [] {
+        PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::ResourceLoading,
+                              "resource requests", &RunRequests, &Reset);
+        return State{};
+    }();
+    return s;
+}
+
+namespace {
+
+// Resource paths stay inside the assets folder: relative, no "." or ".." parts.
+bool IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string LastPart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::filesystem::path FindAssetsFolder() {
+    if (const char* env = std::getenv("STORMVALE_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    std::error_code error;
+    std::filesystem::path dir =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; !error && !dir.empty() && up < 8; ++up) {
+        if (std::filesystem::is_directory(dir / "assets", error)) {
+            return dir / "assets";
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+        dir = dir.parent_path();
+    }
+    return {};
+}
+
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    state().builders.insert_or_assign(std::move(path), std::move(builder));
+}
+
+void Resources::RegisterAsset(std::string path, AssetFactory factory) {
+    state().builders.insert_or_assign(std::move(path), std::move(factory));
+}
+
+void Resources::Unregister(std::string_view path) {
+    auto& builders = state().builders;
+    if (auto it = builders.find(path); it != builders.end()) {
+        builders.erase(it);
+    }
+}
+
+Object* Resources::LoadObject(std::string_view path) {
+    State& s = state();
+    if (auto it = s.loaded.find(path); it != s.loaded.end() && it->second) {
+        return it->second.object();
+    }
+    if (!IsSafePath(path)) {
+        return nullptr;
+    }
+    const std::string key(path);
+    Object* object = Build(key);
+    if (object != nullptr) {
+        s.loaded.insert_or_assign(key, Ref<Object>(object));
+    }
+    return object;
+}
+
+Object* Resources::Build(const std::string& path) {
+    State& s = state();
+    auto it = s.builders.find(path);
+    if (it == s.builders.end()) {
+        std::unique_ptr<Object> text = ReadText(path);
+        Object* raw = text.get();
+        if (raw != nullptr) {
+            s.owned.push_back(std::move(text));
+        }
+        return raw;
+    }
+    if (auto* factory = std::get_if<AssetFactory>(&it->second)) {
+        const AssetFactory make = *factory;  // the factory may register others meanwhile
+        std::unique_ptr<Object> asset;
+        try {
+            asset = make();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, "Resources: making \"" + path + "\"");
+        }
+        Object* raw = asset.get();
+        if (raw != nullptr) {
+            s.owned.push_back(std::move(asset));
+        }
+        return raw;
+    }
+    const TemplateBuilder build = std::get<TemplateBuilder>(it->second);
+    GameObject* root = GameObject::Make(LastPart(path), true);
+    try {
+        ObjectBuilder builder(*root);
+        build(builder);
+    } catch (const std::exception& e) {
+        Debug::LogException(e, "Resources: building template \"" + path + "\"");
+        Lifecycle::DiscardTemplate(*root);
+        return nullptr;
+    }
+    return root;
+}
+
+std::unique_ptr<Object> Resources::ReadText(const std::string& path) {
+    const std::filesystem::path root = assetsRoot();
+    if (root.empty()) {
+        return nullptr;
+    }
+    for (const char* extension : {".json", ".txt"}) {
+        const std::filesystem::path file = root / (path + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in.good() && !in.eof()) {
+            return nullptr;
+        }
+        return std::make_unique<TextAsset>(LastPart(path), text.str());
+    }
+    return nullptr;
+}
+
+ResourceRequestPtr Resources::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    state().pending.push_back(request);
+    return request;
+}
+
+void Resources::Finish(const ResourceRequestPtr& request) {
+    request->SetAsset(LoadObject(request->path()));
+    request->Complete();
+}
+
+void Resources::RunRequests() {
+    State& s = state();
+    if (s.hold) {
+        return;
+    }
+    // Requests made by completion callbacks wait for the next frame.
+    std::deque<ResourceRequestPtr> due = std::exchange(s.pending, {});
+    for (const auto& request : due) {
+        Finish(request);
+    }
+}
+
+void Resources::SetHoldRequests(bool hold) {
+    state().hold = hold;
+}
+std::size_t Resources::pendingRequestCount() {
+    return state().pending.size();
+}
+
+bool Resources::CompleteRequest(std::string_view path) {
+    auto& pending = state().pending;
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const auto& r) { return r->path() == path; });
+    if (it == pending.end()) {
+        return false;
+    }
+    ResourceRequestPtr request = *it;
+    pending.erase(it);
+    Finish(request);
+    return true;
+}
+
+std::filesystem::path Resources::assetsRoot() {
+    State& s = state();
+    if (s.rootOverride) {
+        return *s.rootOverride;
+    }
+    static const std::filesystem::path found = FindAssetsFolder();
+    return found;
+}
+
+void Resources::SetAssetsRoot(std::filesystem::path root) {
+    State& s = state();
+    s.rootOverride = std::move(root);
+    // Text read from the old folder must not answer for the new one.
+    std::erase_if(s.loaded, [](const auto& entry) {
+        return dynamic_cast<TextAsset*>(entry.second.object()) != nullptr;
+    });
+}
+
+void Resources::Reset() {
+    State& s = state();
+    s.loaded.clear();
+    s.owned.clear();
+    s.pending.clear();
+    s.hold = false;
+    s.rootOverride.reset();
+}
+
+}  // namespace sv

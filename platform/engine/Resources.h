@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/ResourceRequest.h"
+#include "platform/engine/TextAsset.h"
+
+namespace sv {
+
+// Builds a template's hierarchy under its root (named after the path's last part).
+using TemplateBuilder = std::function<void(ObjectBuilder&)>;
+// Makes any other kind of asset.
+using AssetFactory = std::function<std::unique_ptr<Object>()>;
+
+// Assets by resource path, loaded once and kept: templates and other objects made by
+// builders registered under their path, then text assets read from the assets folder
+// ("<root>/<path>.json", else "<root>/<path>.txt"). A path with nothing of the asked kind
+// gives null; Load logs nothing itself and never throws.
+//
+// The assets folder: SetAssetsRoot if set, else $STORMVALE_ASSETS, else the nearest
+// "assets" folder at or above the executable's own folder.
+class Resources {
+public:
+    // Builders are kept across engine resets; registering a path again replaces its builder.
+    static void RegisterTemplate(std::string path, TemplateBuilder builder);
+    static void RegisterAsset(std::string path, AssetFactory factory);
+    static void Unregister(std::string_view path);
+
+    template <class T = Object>
+    static T* Load(std::string_view path) {
+        return dynamic_cast<T*>(LoadObject(path));
+    }
+    static Object* LoadObject(std::string_view path);
+
+    // Completes on a later frame (at the start of the frame), in request order.
+    static ResourceRequestPtr LoadAsync(std::string_view path);
+
+    static std::filesystem::path assetsRoot();
+    static void SetAssetsRoot(std::filesystem::path root);
+
+    // Test switch: while held, asynchronous requests wait until CompleteRequest releases
+    // them, in whatever order a test chooses.
+    static void SetHoldRequests(bool hold);
+    static std::size_t pendingRequestCount();
+    // Completes the oldest pending request for `path` now; false when there is none.
+    static bool CompleteRequest(std::string_view path);
+
+private:
+    struct State;
+    static State& state();
+    static void RunRequests();
+    static void Reset();
+    static void Finish(const ResourceRequestPtr& request);
+    static Object* Build(const std::string& path);
+    static std::unique_ptr<Object> ReadText(const std::string& path);
+};
+
+}  // namespace sv

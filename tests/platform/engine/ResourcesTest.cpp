@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sv {
+namespace {
+
+class Soldier : public Behaviour {
+public:
+    float speed = 1.0f;
+    Ref<Transform> muzzle;
+    Ref<GameObject> outside;
+    std::vector<Ref<Transform>> marks;
+    bool sawMuzzleOnAwake = false;
+    void Awake() override { sawMuzzleOnAwake = muzzle && muzzle->IsChildOf(*transform()); }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Debug::SetConsoleEnabled(false);
+        Resources::SetAssetsRoot(std::string(STORMVALE_SOURCE_DIR) +
+                                 "/tests/platform/engine/fixtures/assets");
+        Resources::RegisterTemplate("Units/Soldier", [this](ObjectBuilder& t) {
+            ++builds;
+            ObjectBuilder body = t.Child("Body");
+            Transform* muzzle = body.Child("WeaponPos").At({0, 1, 0.5f}).transform();
+            t.Child("Disc").Active(false);
+            auto& soldier = t.Add<Soldier>();
+            soldier.speed = 3.0f;
+            soldier.muzzle = muzzle;
+            soldier.marks = {muzzle, body.transform()};
+        });
+    }
+    void TearDown() override {
+        Resources::Unregister("Units/Soldier");
+        Engine::Reset();
+        Debug::SetConsoleEnabled(true);
+    }
+    int builds = 0;
+};
+
+TEST_F(ResourcesTest, TemplatesAreBuiltOnceAndQueryableWithoutCallbacks) {
+    auto* soldierTemplate = Resources::Load<GameObject>("Units/Soldier");
+    ASSERT_NE(soldierTemplate, nullptr);
+    EXPECT_EQ(Resources::Load<GameObject>("Units/Soldier"), soldierTemplate);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(soldierTemplate->name(), "Soldier");
+    EXPECT_TRUE(soldierTemplate->isTemplate());
+    Soldier* onTemplate = soldierTemplate->GetComponent<Soldier>();
+    ASSERT_NE(onTemplate, nullptr);
+    EXPECT_FALSE(onTemplate->sawMuzzleOnAwake);  // templates never wake
+    EXPECT_FALSE(onTemplate->isActiveAndEnabled());
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    LogCapture capture;
+    Object::Destroy(soldierTemplate);
+    EXPECT_TRUE(capture->Contains(LogType::Error, "template"));
+}
+
+TEST_F(ResourcesTest, ClonesCarryFieldsAndPointIntoThemselves) {
+    auto* soldierTemplate = Resources::Load<GameObject>("Units/Soldier");
+    Ref<GameObject> elsewhere = GameObject::Create("elsewhere");
+    soldierTemplate->GetComponent<Soldier>()->outside = elsewhere;
+
+    GameObject* clone =
+        Object::Instantiate(soldierTemplate, Vector3{5, 0, 0}, Quaternion::identity());
+    ASSERT_NE(clone, nullptr);
+    auto* soldier = clone->GetComponent<Soldier>();
+    EXPECT_EQ(clone->name(), "Soldier(Clone)");
+    EXPECT_FALSE(clone->isTemplate());
+    EXPECT_EQ(soldier->speed, 3.0f);
+    EXPECT_TRUE(soldier->sawMuzzleOnAwake);  // handles remapped before the wake
+    EXPECT_EQ(soldier->muzzle.get(), clone->transform()->Find("Body/WeaponPos"));
+    EXPECT_EQ(soldier->marks[1].get(), clone->transform()->Find("Body"));
+    EXPECT_EQ(soldier->outside, elsewhere);  // outside the template: left as it was
+    EXPECT_FALSE(clone->transform()->Find("Disc")->gameObject()->activeInHierarchy());
+    EXPECT_EQ(soldier->muzzle->position(), Vector3(5, 1, 0.5f));
+
+    // Cloning the clone (a live object) goes the same way; so does asking by component.
+    Soldier* again = Object::Instantiate(soldier, clone->transform());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->transform()->parent(), clone->transform());
+    EXPECT_EQ(again->muzzle.get(), again->transform()->Find("Body/WeaponPos"));
+}
+
+TEST_F(ResourcesTest, InstantiateUnderAParentKeepsTheLocalPoseUnlessAsked) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    parent->SetPosition({10, 0, 0});
+    Resources::RegisterTemplate("Props/Crate", [](ObjectBuilder& t) { t.At({1, 0, 0}); });
+    GameObject* local = Object::Instantiate(Resources::Load<GameObject>("Props/Crate"), parent);
+    GameObject* world =
+        Object::Instantiate(Resources::Load<GameObject>("Props/Crate"), parent, true);
+    EXPECT_EQ(local->transform()->position(), Vector3(11, 0, 0));
+    EXPECT_EQ(world->transform()->position(), Vector3(1, 0, 0));
+    Resources::Unregister("Props/Crate");
+}
+
+TEST_F(ResourcesTest, TextAssetsComeFromTheAssetsFolder) {
+    auto* json = Resources::Load<TextAsset>("Data/Config/CD_Sample");
+    ASSERT_NE(json, nullptr);
+    EXPECT_EQ(json->text(), "{\"speed\": 3}\n");
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/Greeting")->text(), "hello\n");
+    EXPECT_EQ(Resources::Load<GameObject>("Data/Config/CD_Sample"), nullptr);  // not of that kind
+}
+
+TEST_F(ResourcesTest, MissingOrUnsafePathsGiveNullQuietly) {
+    LogCapture capture;
+    for (const char* path : {"Data/Config/Missing", "", "../fixtures/assets/Texts/Greeting",
+                             "/etc/passwd", "Texts/./Greeting", "Texts//Greeting"}) {
+        EXPECT_EQ(Resources::Load(path), nullptr) << path;
+    }
+    EXPECT_TRUE(capture->Lines().empty());
+    EXPECT_EQ(Object::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+}
+
+TEST_F(ResourcesTest, AsyncRequestsCanArriveOutOfOrder) {
+    Resources::SetHoldRequests(true);
+    ResourceRequestPtr first = Resources::LoadAsync("Units/Soldier");
+    ResourceRequestPtr second = Resources::LoadAsync("Texts/Greeting");
+    ResourceRequestPtr missing = Resources::LoadAsync("Nope");
+    std::vector<std::string> arrivals;
+    for (const auto& r : {first, second, missing}) {
+        r->OnCompleted([&arrivals, r](AsyncOperation&) { arrivals.push_back(r->path()); });
+    }
+    Engine::Step(0.016f);
+    EXPECT_EQ(Resources::pendingRequestCount(), 3u);
+    EXPECT_TRUE(Resources::CompleteRequest("Texts/Greeting"));
+    EXPECT_TRUE(Resources::CompleteRequest("Units/Soldier"));
+    EXPECT_FALSE(Resources::CompleteRequest("Units/Soldier"));
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"Texts/Greeting", "Units/Soldier"}));
+    EXPECT_NE(first->asset<GameObject>(), nullptr);
+    EXPECT_EQ(second->asset<TextAsset>()->text(), "hello\n");
+
+    Resources::SetHoldRequests(false);
+    EXPECT_FALSE(missing->isDone());
+    Engine::Step(0.016f);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_EQ(missing->asset(), nullptr);
+}
+
+}  // namespace
+}  // namespace sv
