@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "platform/store/EnumTable.h"
 
 namespace sv {
 
@@ -8,11 +11,17 @@ namespace sv {
 // curve. Outside the keys the curve holds the end values.
 class JitterCurve {
 public:
-    enum class TangentMode { Linear = 0, Smooth = 1 };
+    SV_NESTED_ENUM(TangentMode, std::int32_t, Linear = 0, Smooth = 1)
 
     struct Key {
         float Time = 0.0f;
         float Value = 0.0f;
+
+        template <class V>
+        void Visit(V& v) {
+            v("Time", Time);
+            v("Value", Value);
+        }
     };
 
     // Keys in ascending time.
@@ -23,6 +32,12 @@ public:
 
     // 0 for a curve without keys.
     float Evaluate(float time) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Keys", Keys);
+        v("Tangents", Tangents);
+    }
 };
 
 }  // namespace sv

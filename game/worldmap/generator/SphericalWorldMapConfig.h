@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/worldmap/generator/JitterCurve.h"
@@ -8,13 +9,14 @@
 #include "game/worldmap/geometry/IDebugDraw.h"
 #include "platform/collections/InsertionOrderedMap.h"
 #include "platform/engine/math/Math.h"
+#include "platform/store/EnumTable.h"
 
 namespace sv {
 
 class IRandom;
 
 // Vertex layout of the finished planet mesh.
-enum class WorldMapVertexLayout : std::int32_t { Smooth = 0, Flat = 1, SharpEdges = 2 };
+SV_ENUM(WorldMapVertexLayout, std::int32_t, Smooth = 0, Flat = 1, SharpEdges = 2)
 
 // Lengths are fractions of the planet radius (vertices start on the unit sphere); angles are in
 // degrees.
@@ -22,12 +24,24 @@ struct ExtrudeSettings {
     bool Enabled = false;
     // Skirt depth: a skirt bottom vertex is its border vertex scaled by 1 - ExtrudeBy.
     float ExtrudeBy = 0.1f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("ExtrudeBy", ExtrudeBy);
+    }
 };
 
 // One octave of the land noise.
 struct PerlinFrequency {
     float Frequency = 0.0f;
     float Amplitude = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Frequency", Frequency);
+        v("Amplitude", Amplitude);
+    }
 };
 
 struct CutoutSettings {
@@ -36,6 +50,13 @@ struct CutoutSettings {
     // Added to the summed octaves: raises or lowers the sea level.
     float PerlinOffset = 0.0f;
     std::vector<PerlinFrequency> PerlinFrequencies;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("PerlinOffset", PerlinOffset);
+        v("PerlinFrequencies", PerlinFrequencies);
+    }
 };
 
 struct RoundingSettings {
@@ -44,16 +65,29 @@ struct RoundingSettings {
     float AngleSmoothingThreshold = 15.0f;
     // 1 cuts from far end to far end, 0 keeps the corner.
     float AngleSmoothingAmount = 1.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("AngleSmoothingThreshold", AngleSmoothingThreshold);
+        v("AngleSmoothingAmount", AngleSmoothingAmount);
+    }
 };
 
 // An author-placed area: its colour index in the planet file and its centre.
 struct CustomArea {
     std::int32_t Color = 0;
     Vector3 AreaCenter;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Color", Color);
+        v("AreaCenter", AreaCenter);
+    }
 };
 
 struct AreaSplittingSettings {
-    enum class DistanceCalculationMode : std::int32_t { Absolute = 0, VertexManhattan = 1 };
+    SV_NESTED_ENUM(DistanceCalculationMode, std::int32_t, Absolute = 0, VertexManhattan = 1)
 
     bool Enabled = true;
     std::int32_t numberOfRandomAreas = 10;
@@ -72,11 +106,29 @@ struct AreaSplittingSettings {
     void SetNumberOfAreas(std::int32_t value) { numberOfRandomAreas = value; }
     // Puts every custom centre on the unit sphere; colours and order stay.
     void NormalizeAreaCenters();
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("numberOfRandomAreas", numberOfRandomAreas);
+        v("MinimumDistanceBetweenCenters", MinimumDistanceBetweenCenters);
+        v("MaxIterations", MaxIterations);
+        v("SortAreas", SortAreas);
+        v("DistanceMode", DistanceMode);
+        v("UseCustomAreas", UseCustomAreas);
+        v("CustomAreas", CustomAreas);
+    }
 };
 
 struct JitterLimits {
     float Negative = 0.1f;
     float Positive = 0.1f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Negative", Negative);
+        v("Positive", Positive);
+    }
 };
 
 struct JitterSettings {
@@ -87,6 +139,15 @@ struct JitterSettings {
     // Maps a land-noise value to a change of the scale factor; no built-in default.
     JitterCurve PerlinJitterCurve;
     JitterLimits MaxJitter;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("UsePerlinJitter", UsePerlinJitter);
+        v("RandomJitterAmount", RandomJitterAmount);
+        v("PerlinJitterCurve", PerlinJitterCurve);
+        v("MaxJitter", MaxJitter);
+    }
 };
 
 struct FlagSettings {
@@ -100,6 +161,14 @@ struct FlagSettings {
     std::int32_t FlagsPerArea() const;
     // Always sets numberOfRandomFlags.
     void SetFlagsPerArea(std::int32_t value) { numberOfRandomFlags = value; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("Enabled", Enabled);
+        v("numberOfRandomFlags", numberOfRandomFlags);
+        v("UseCustomFlags", UseCustomFlags);
+        v("CustomFlags", CustomFlags);
+    }
 };
 
 // Everything the planet generator steps read.
@@ -126,6 +195,25 @@ public:
 
     // The selected object's overlay: the custom area centres and the generator's markers.
     void DrawGizmosSelected(IDebugDraw& draw, const Vector3& position, const Vector3& scale) const;
+
+    // The planet's settings file (JSON); keys missing from it keep their defaults. Malformed
+    // text or values fail with a StoreError naming the file and the field.
+    static SphericalWorldMapConfig Load(const std::string& path);
+    void Save(const std::string& path) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("DrawDebug", DrawDebug);
+        v("DebugDrawIndex", DebugDrawIndex);
+        v("NoiseSeed", NoiseSeed);
+        v("ShadingMode", ShadingMode);
+        v("Extrude", Extrude);
+        v("Cutout", Cutout);
+        v("Rounding", Rounding);
+        v("AreaSplitting", AreaSplitting);
+        v("Jitter", Jitter);
+        v("Flags", Flags);
+    }
 };
 
 }  // namespace sv
