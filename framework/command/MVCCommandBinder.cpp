@@ -21,7 +21,7 @@ std::string ShortName(const std::string& typeName) {
 void MVCCommandBinder::ReactTo(SignalBase& trigger, const SequenceData& sequenceData) {
     std::any data;
     if (!sequenceData.empty()) {
-        data = sequenceData;
+        data = std::make_shared<const SequenceData>(sequenceData);
     }
     ReactTo(trigger, data, {});
 }
@@ -47,7 +47,7 @@ void MVCCommandBinder::ReactTo(SignalBase& trigger, const std::any& data,
 void MVCCommandBinder::Next(const std::shared_ptr<MVCCommandBinding>& binding, const std::any& data,
                             std::size_t index, const SequenceData& sequenceData) {
     if (index < binding->commands().size()) {
-        const CommandType type = binding->commands()[index];
+        const CommandType& type = *binding->commands()[index];
         const auto command =
             InvokeCommand(type, binding, data, static_cast<int>(index), sequenceData);
         ReleaseCommand(*command, sequenceData);
@@ -64,7 +64,7 @@ std::shared_ptr<MVCCommandBase> MVCCommandBinder::InvokeCommand(
     if (binding->isSequence()) {
         activeSequences_[command.get()] = ActiveSequence{command, binding};
     } else {
-        activeCommands_[command.get()] = command;
+        activeCommands_.push_back(command);
     }
     try {
         MVCCommandUtils::ExecuteCommand(command.get(), sequenceData);
@@ -249,7 +249,7 @@ void MVCCommandBinder::JumpTo(TypeKey target, MVCCommandBase& command,
     const auto binding = it->second.binding;
     const auto& commands = binding->commands();
     const auto found = std::find_if(commands.begin(), commands.end(),
-                                    [&](const CommandType& c) { return c.type == target; });
+                                    [&](const CommandType* c) { return c->type == target; });
     if (found == commands.end()) {
         Debug::LogError("There is no command in sequence -" + ShortName(TypeName(target)));
         Stop(command);  // nothing could ever release the sequence otherwise
@@ -291,7 +291,13 @@ void MVCCommandBinder::OnRemove() {
 
 // Drops a command of a default binding or a retained run; true when it was one.
 bool MVCCommandBinder::Forget(MVCCommandBase& command) {
-    return activeCommands_.erase(&command) > 0 || retainedRuns_.erase(&command) > 0;
+    const auto it = std::find_if(activeCommands_.rbegin(), activeCommands_.rend(),
+                                 [&](const auto& c) { return c.get() == &command; });
+    if (it != activeCommands_.rend()) {
+        activeCommands_.erase(std::next(it).base());
+        return true;
+    }
+    return retainedRuns_.erase(&command) > 0;
 }
 
 void MVCCommandBinder::Deactivate(MVCCommandBase& command) {

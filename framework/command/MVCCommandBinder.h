@@ -103,7 +103,8 @@ private:
 
     std::unordered_map<SignalBase*, std::vector<std::shared_ptr<MVCCommandBinding>>> bindings_;
     std::vector<SignalBase*> triggerOrder_;
-    std::map<const MVCCommandBase*, std::shared_ptr<MVCCommandBase>> activeCommands_;
+    // Most live only for their own Execute: a short list searched from the newest end.
+    std::vector<std::shared_ptr<MVCCommandBase>> activeCommands_;
     std::map<const MVCCommandBase*, ActiveSequence> activeSequences_;
     // Retained commands started by RunCommand: kept alive until they release, never active.
     std::map<const MVCCommandBase*, std::shared_ptr<MVCCommandBase>> retainedRuns_;

@@ -19,7 +19,7 @@ public:
     template <class C>
     MVCCommandBinding& To() {
         static_assert(!C::IsGenericCommand, "typed commands run only through RunCommand");
-        commands_.push_back(CommandTypeOf<C>());
+        commands_.push_back(&CommandTypeOf<C>());
         return *this;
     }
     // Each command starts when the previous one releases.
@@ -45,7 +45,8 @@ public:
     SignalBase& trigger() const { return *trigger_; }
     // False once the signal has been destroyed.
     bool triggerAlive() const { return !lifetime_.expired(); }
-    const std::vector<CommandType>& commands() const { return commands_; }
+    // Each entry is the one CommandType of its class (stable for the program's life).
+    const std::vector<const CommandType*>& commands() const { return commands_; }
     bool isSequence() const { return isSequence_; }
     bool isOneOff() const { return isOneOff_; }
     bool isPooled() const { return isPooled_; }
@@ -54,7 +55,7 @@ private:
     SignalBase* trigger_;
     std::weak_ptr<void> lifetime_;
     std::shared_ptr<void> keepAlive_;
-    std::vector<CommandType> commands_;
+    std::vector<const CommandType*> commands_;
     bool isSequence_ = false;
     bool isOneOff_ = false;
     bool isPooled_ = false;

@@ -34,8 +34,8 @@ std::shared_ptr<MVCCommandBase> MVCSignalCommandBinder::CreateCommand(
     const CommandType& type, const std::shared_ptr<MVCCommandBinding>& binding,
     const std::any& data) {
     ArgumentScope scope;
-    if (const auto* values = std::any_cast<SequenceData>(&data)) {
-        scope.BindSignalValues(binding->trigger(), *values, type.name);
+    if (const auto* values = std::any_cast<SignalData>(&data); values && *values) {
+        scope.BindSignalValues(binding->trigger(), **values, type.name);
     }
     return GetCommand(type, data, &scope);
 }

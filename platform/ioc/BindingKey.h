@@ -23,9 +23,13 @@ struct BindingKey {
     }
 };
 
+// Hashes a type by the address of its name: one program, one name per type, and no walk over
+// the mangled text on every lookup. Equality still compares the types themselves.
 struct BindingKeyHash {
     std::size_t operator()(const BindingKey& key) const {
-        return key.type.hash_code() * 31u ^ std::hash<std::string>{}(key.name.text());
+        const std::size_t typeHash = std::hash<const void*>{}(key.type.name());
+        return key.name.empty() ? typeHash
+                                : typeHash * 31u ^ std::hash<std::string>{}(key.name.text());
     }
 };
 
