@@ -641,16 +641,16 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters) {
-    // A callback can switch colliders off; their remaining events are then dropped.
+    // A pair whose colliders are both still there is told to both sides; a side whose own
+    // collider went away during the other side's callback (an object that switches itself off
+    // on its first enter) is not told.
     auto bothLive = [this](const Pair& p) {
         return colliders_[p.lo].live && colliders_[p.hi].live;
     };
     for (const Pair& p : exits) {
         if (p.kind == PairKind::Trigger && bothLive(p)) {
             NotifyTrigger(p.lo, p.hi, false);
-            if (bothLive(p)) {
-                NotifyTrigger(p.hi, p.lo, false);
-            }
+            NotifyTrigger(p.hi, p.lo, false);
         }
     }
     for (const Pair& p : enters) {
@@ -659,14 +659,10 @@ void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pa
         }
         if (p.kind == PairKind::Trigger) {
             NotifyTrigger(p.lo, p.hi, true);
-            if (bothLive(p)) {
-                NotifyTrigger(p.hi, p.lo, true);
-            }
+            NotifyTrigger(p.hi, p.lo, true);
         } else {
             NotifyContact(p.lo, p.hi);
-            if (bothLive(p)) {
-                NotifyContact(p.hi, p.lo);
-            }
+            NotifyContact(p.hi, p.lo);
         }
     }
 }
@@ -685,21 +681,24 @@ void PhysicsWorld::Targets(int self, std::vector<GameObject*>& out) const {
 }
 
 void PhysicsWorld::NotifyTrigger(int self, int other, bool enter) {
+    if (!colliders_[self].live) {
+        return;
+    }
     std::vector<GameObject*> targets;
     Targets(self, targets);
-    Collider* otherCollider = colliders_[other].collider;
+    Collider& otherCollider = *colliders_[other].collider;
     const char* name = enter ? "OnTriggerEnter" : "OnTriggerExit";
+    // Every behaviour of the object hears it, switched on or not, as engines do.
     for (GameObject* go : targets) {
         for (Behaviour* b : BehavioursOf(*go)) {
-            if (b->IsDestroyed() || !colliders_[other].live ||
-                colliders_[other].collider != otherCollider) {
+            if (b->IsDestroyed() || !colliders_[self].live) {
                 continue;
             }
             Lifecycle::Guard(*b, name, [&] {
                 if (enter) {
-                    b->OnTriggerEnter(*otherCollider);
+                    b->OnTriggerEnter(otherCollider);
                 } else {
-                    b->OnTriggerExit(*otherCollider);
+                    b->OnTriggerExit(otherCollider);
                 }
             });
         }
@@ -707,6 +706,9 @@ void PhysicsWorld::NotifyTrigger(int self, int other, bool enter) {
 }
 
 void PhysicsWorld::NotifyContact(int self, int other) {
+    if (!colliders_[self].live) {
+        return;
+    }
     const ColliderSlot& mine = colliders_[self];
     const ColliderSlot& theirs = colliders_[other];
     const Vector3 selfVelocity =
@@ -725,11 +727,9 @@ void PhysicsWorld::NotifyContact(int self, int other) {
     Collision collision(theirs.collider, mine.collider, otherVelocity - selfVelocity, contact);
     std::vector<GameObject*> targets;
     Targets(self, targets);
-    Collider* otherCollider = theirs.collider;
     for (GameObject* go : targets) {
         for (Behaviour* b : BehavioursOf(*go)) {
-            if (b->IsDestroyed() || !colliders_[other].live ||
-                colliders_[other].collider != otherCollider) {
+            if (b->IsDestroyed() || !colliders_[self].live) {
                 continue;
             }
             Lifecycle::Guard(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(collision); });

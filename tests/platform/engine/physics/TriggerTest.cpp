@@ -82,6 +82,22 @@ TEST_F(PhysicsTest, LeavingByDisableDeactivateOrDestroyRaisesNoExitAndComingBack
     }
 }
 
+TEST_F(PhysicsTest, ZoneThatSwitchesItselfOffOnEnterStillReachesTheOtherSide) {
+    struct OneShot : Behaviour {
+        void OnTriggerEnter(Collider&) override { gameObject()->SetActive(false); }
+    };
+    BoxCollider* zone = Zone("zone", {0, 1, 0}, {2, 2, 2});  // the lower id: told first
+    zone->gameObject()->AddComponent<OneShot>();
+    Rigidbody* walker = Walker("walker", {-3, 0, 0});
+    walker->MovePosition({0, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"zone enter walker", "walker enter zone"}));
+    EXPECT_FALSE(zone->gameObject()->activeSelf());
+    walker->MovePosition({-3, 0, 0});
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(PhysicsTest, CollisionMatrixSwitchedDuringPlayFiltersContactsAndTriggersNotQueries) {
     const int friendly = LayerMask::NameToLayer("Friendly");
     Rigidbody* a = Walker("a", {0, 0, 0});
