@@ -388,39 +388,30 @@ void Lifecycle::RunStarts() {
     s.startQueue.clear();
 }
 
-void Lifecycle::RunUpdates() {
-    RunStarts();
+// One per-frame callback over the behaviours in creation order. Behaviours added during
+// the pass sit past `count`: their first call comes next frame.
+void Lifecycle::RunPass(unsigned char callback, std::string_view name, void (Behaviour::*call)()) {
     State& s = state();
-    // Behaviours added during the pass sit past `count`: their first Update is next frame.
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->Runs(Behaviour::kUpdate)) {
-            Guard(*b, "Update", [b] { b->Update(); });
+        if (b != nullptr && b->Runs(callback)) {
+            Guard(*b, name, [b, call] { (b->*call)(); });
         }
     }
+}
+
+void Lifecycle::RunUpdates() {
+    RunStarts();
+    RunPass(Behaviour::kUpdate, "Update", &Behaviour::Update);
 }
 
 void Lifecycle::RunFixedUpdates() {
-    State& s = state();
-    const std::size_t count = s.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->Runs(Behaviour::kFixedUpdate)) {
-            Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        }
-    }
+    RunPass(Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate);
 }
 
 void Lifecycle::RunLateUpdates() {
-    State& s = state();
-    const std::size_t count = s.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->Runs(Behaviour::kLateUpdate)) {
-            Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
-        }
-    }
+    RunPass(Behaviour::kLateUpdate, "LateUpdate", &Behaviour::LateUpdate);
 }
 
 void Lifecycle::RunEndOfFrame() {

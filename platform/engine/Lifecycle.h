@@ -92,6 +92,7 @@ private:
     static void DiscardTemplate(GameObject& root);
 
     static void RunStarts();
+    static void RunPass(unsigned char callback, std::string_view name, void (Behaviour::*call)());
     static void RunUpdates();
     static void RunFixedUpdates();
     static void RunLateUpdates();

@@ -29,26 +29,28 @@ Object::~Object() {
     handle_->object = nullptr;
 }
 
-void Object::Destroy(Object* object) {
+// Templates are shared by every clone made from them and are never destroyed.
+bool Object::MayDestroy(const Object* object) {
     if (!IsAlive(object)) {
-        return;
+        return false;
     }
     if (Lifecycle::IsTemplateObject(*object)) {
         Lifecycle::RefuseTemplateDestroy(*object);
-        return;
+        return false;
     }
-    Lifecycle::RequestDestroy(*object);
+    return true;
+}
+
+void Object::Destroy(Object* object) {
+    if (MayDestroy(object)) {
+        Lifecycle::RequestDestroy(*object);
+    }
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (!IsAlive(object)) {
-        return;
+    if (MayDestroy(object)) {
+        Lifecycle::DestroyNow(*object);
     }
-    if (Lifecycle::IsTemplateObject(*object)) {
-        Lifecycle::RefuseTemplateDestroy(*object);
-        return;
-    }
-    Lifecycle::DestroyNow(*object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {

@@ -61,6 +61,7 @@ protected:
 
 private:
     // Instantiate's work; `counterpart` receives the clone of `find` when asked.
+    static bool MayDestroy(const Object* object);
     struct Pose {
         Vector3 position;
         Quaternion rotation;

@@ -39,8 +39,10 @@ SceneManager::State& SceneManager::state() {
     static State s = [] {
         State fresh;
         MakeDefaultScenes(fresh);
+        // The lifecycle's reset frees the objects and resets the scenes too; this one covers
+        // a world where no object was ever made.
         PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::SceneLoading, "scene loading",
-                              &RunRequests);
+                              &RunRequests, &ResetScenes);
         return fresh;
     }();
     return s;

@@ -2,14 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class InputTest : public ::testing::Test {
+class InputTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
 };
 
 TEST_F(InputTest, TouchPhasesFollowTheFrames) {

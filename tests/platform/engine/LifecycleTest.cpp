@@ -12,6 +12,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -64,16 +65,8 @@ public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
     Recorder* Make(const std::string& name, Transform* parent = nullptr) {
         return GameObject::Create(name, parent)->AddComponent<Recorder>(&trace);
     }

@@ -6,6 +6,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -23,16 +24,8 @@ public:
 
 class Marker : public Behaviour {};
 
-class ObjectModelTest : public ::testing::Test {
+class ObjectModelTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
 };
 
 TEST_F(ObjectModelTest, LookupsByClassAndInterfaceFollowCreationOrder) {

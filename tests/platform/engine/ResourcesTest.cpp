@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -22,11 +23,10 @@ public:
     void Awake() override { sawMuzzleOnAwake = muzzle && muzzle->IsChildOf(*transform()); }
 };
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
+        EngineTest::SetUp();
         Resources::SetAssetsRoot(std::string(STORMVALE_SOURCE_DIR) +
                                  "/tests/platform/engine/fixtures/assets");
         Resources::RegisterTemplate("Units/Soldier", [this](ObjectBuilder& t) {
@@ -42,8 +42,7 @@ protected:
     }
     void TearDown() override {
         Resources::Unregister("Units/Soldier");
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
+        EngineTest::TearDown();
     }
     int builds = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -21,17 +22,12 @@ public:
     void LateUpdate() override { trace->push_back("LateUpdate"); }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
+        EngineTest::SetUp();
         host = GameObject::Create("host")->AddComponent<Host>();
         host->trace = &trace;
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
     }
     // Steps frames until `flag` is set; the frame count it took, or -1.
     int FramesUntil(const bool& flag, int limit = 200) {

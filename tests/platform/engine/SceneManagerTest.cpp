@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -31,11 +32,10 @@ private:
     Trace* trace_;
 };
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManagerTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
+        EngineTest::SetUp();
         for (const char* name : {"MainScene", "LevelContext", "Level_1"}) {
             SceneManager::RegisterScene(name, [this, name](Scene scene) {
                 trace.push_back(std::string("build ") + name + " in " + scene.name());
@@ -46,10 +46,6 @@ protected:
             [this](Scene scene, LoadSceneMode) { trace.push_back("loaded " + scene.name()); });
         SceneManager::sceneUnloaded().Add(
             [this](Scene scene) { trace.push_back("unloaded " + scene.name()); });
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
     }
     Trace Take() { return std::exchange(trace, {}); }
 

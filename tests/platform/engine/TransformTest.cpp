@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
@@ -13,16 +14,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class TransformTest : public ::testing::Test {
+class TransformTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
 };
 
 TEST_F(TransformTest, PointsGoThroughAScaledRotatedParent) {
