@@ -40,6 +40,18 @@ PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
     return out;
 }
 
+// A free slot, reused last-freed first so ids stay small and the same runs give the same ids.
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freeIds) {
+    if (!freeIds.empty()) {
+        const int id = freeIds.back();
+        freeIds.pop_back();
+        return id;
+    }
+    slots.emplace_back();
+    return static_cast<int>(slots.size()) - 1;
+}
+
 // Cheap reject before the exact cast: does the swept sphere reach the collider's bounds?
 bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir, float reach,
                 float radius) {
@@ -146,18 +158,24 @@ bool PhysicsWorld::Blocks(int a, int b) const {
 
 // ---- registry -------------------------------------------------------------------------
 
+int PhysicsWorld::SlotOf(const Collider& collider) const {
+    const int id = collider.physicsId_;
+    return id >= 0 && id < static_cast<int>(colliders_.size()) &&
+                   colliders_[id].collider == &collider
+               ? id
+               : -1;
+}
+
+int PhysicsWorld::SlotOf(const Rigidbody& body) const {
+    const int id = body.physicsId_;
+    return id >= 0 && id < static_cast<int>(bodies_.size()) && bodies_[id].body == &body ? id : -1;
+}
+
 void PhysicsWorld::Register(Collider& collider) {
-    int id = collider.physicsId_;
-    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
-        colliders_[id].collider != &collider) {
-        if (!freeColliders_.empty()) {
-            id = freeColliders_.back();
-            freeColliders_.pop_back();
-        } else {
-            id = static_cast<int>(colliders_.size());
-            colliders_.emplace_back();
-            syncs_.emplace_back();
-        }
+    int id = SlotOf(collider);
+    if (id < 0) {
+        id = TakeSlot(colliders_, freeColliders_);
+        syncs_.resize(colliders_.size());
         collider.physicsId_ = id;
     }
     ColliderSlot& slot = colliders_[id];
@@ -173,9 +191,8 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    const int id = collider.physicsId_;
-    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
-        colliders_[id].collider != &collider) {
+    const int id = SlotOf(collider);
+    if (id < 0) {
         return;
     }
     colliders_[id].live = false;
@@ -187,9 +204,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
-    const int id = collider.physicsId_;
-    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
-        colliders_[id].collider != &collider) {
+    const int id = SlotOf(collider);
+    if (id < 0) {
         return;
     }
     Unregister(collider);
@@ -200,39 +216,30 @@ void PhysicsWorld::Forget(Collider& collider) {
 }
 
 void PhysicsWorld::MarkDirty(const Collider& collider) {
-    const int id = collider.physicsId_;
-    if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
-        colliders_[id].collider == &collider) {
+    if (const int id = SlotOf(collider); id >= 0) {
         syncs_[id].dirty = true;
     }
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
-    int id = body.physicsId_;
-    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
-        if (!freeBodies_.empty()) {
-            id = freeBodies_.back();
-            freeBodies_.pop_back();
-        } else {
-            id = static_cast<int>(bodies_.size());
-            bodies_.emplace_back();
-        }
+    int id = SlotOf(body);
+    if (id < 0) {
+        id = TakeSlot(bodies_, freeBodies_);
         body.physicsId_ = id;
     }
     bodies_[id] = BodySlot{&body, true, {}};
     std::vector<int> below;
     for (Collider* c : body.GetComponentsInChildren<Collider>(true)) {
-        if (c->physicsId_ >= 0 && c->physicsId_ < static_cast<int>(colliders_.size()) &&
-            colliders_[c->physicsId_].collider == c) {
-            below.push_back(c->physicsId_);
+        if (const int at = SlotOf(*c); at >= 0) {
+            below.push_back(at);
         }
     }
     ReresolveBodies(below);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
-    const int id = body.physicsId_;
-    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
+    const int id = SlotOf(body);
+    if (id < 0) {
         return;
     }
     bodies_[id].live = false;
@@ -241,8 +248,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::Forget(Rigidbody& body) {
-    const int id = body.physicsId_;
-    if (id < 0 || id >= static_cast<int>(bodies_.size()) || bodies_[id].body != &body) {
+    const int id = SlotOf(body);
+    if (id < 0) {
         return;
     }
     Unregister(body);
@@ -257,9 +264,7 @@ int PhysicsWorld::ResolveBodyId(const Collider& collider) const {
     }
     for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
         if (const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>()) {
-            const int id = rb->physicsId_;
-            if (id >= 0 && id < static_cast<int>(bodies_.size()) && bodies_[id].body == rb &&
-                bodies_[id].live) {
+            if (const int id = SlotOf(*rb); id >= 0 && bodies_[id].live) {
                 return id;
             }
         }
@@ -294,9 +299,8 @@ void PhysicsWorld::AttachToBody(int colliderId, int bodyId) {
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
-    const int id = collider.physicsId_;
-    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
-        colliders_[id].collider != &collider) {
+    const int id = SlotOf(collider);
+    if (id < 0) {
         return nullptr;
     }
     const int body = colliders_[id].body;
@@ -304,9 +308,8 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
 }
 
 PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
-    const int id = collider.physicsId_;
-    if (id >= 0 && id < static_cast<int>(colliders_.size()) &&
-        colliders_[id].collider == &collider && colliders_[id].live) {
+    const int id = SlotOf(collider);
+    if (id >= 0 && colliders_[id].live) {
         if (Changed(id)) {
             Rebuild(id);
         }
@@ -576,9 +579,8 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
 PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& controller,
                                                      float floorCos) {
     Support support;
-    const int id = controller.physicsId_;
-    if (id < 0 || id >= static_cast<int>(colliders_.size()) ||
-        colliders_[id].collider != &controller) {
+    const int id = SlotOf(controller);
+    if (id < 0) {
         return support;
     }
     SyncIfAuto();

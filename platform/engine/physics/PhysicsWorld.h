@@ -122,6 +122,9 @@ private:
 
     PhysicsWorld() = default;
 
+    // The slot a component owns, or -1.
+    int SlotOf(const Collider& collider) const;
+    int SlotOf(const Rigidbody& body) const;
     bool Changed(int id) const;
     void Rebuild(int id);
     void SyncIfAuto();

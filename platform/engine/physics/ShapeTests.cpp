@@ -104,6 +104,26 @@ bool RayBoxLocal(const Vector3& o, const Vector3& d, const Vector3& h, float tMa
     return true;
 }
 
+// Calls `edge(from, to)` for the twelve edges of the box [-h, h].
+template <class Edge>
+void ForEachBoxEdge(const Vector3& h, Edge&& edge) {
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const int k = (i + 2) % 3;
+        for (int sj = -1; sj <= 1; sj += 2) {
+            for (int sk = -1; sk <= 1; sk += 2) {
+                Vector3 e0;
+                e0[i] = -h[i];
+                e0[j] = h[j] * static_cast<float>(sj);
+                e0[k] = h[k] * static_cast<float>(sk);
+                Vector3 e1 = e0;
+                e1[i] = h[i];
+                edge(e0, e1);
+            }
+        }
+    }
+}
+
 // Whether two points lie outside the same single face of a box: each is clamped on exactly
 // one axis, the same one, on the same side.
 bool SameFaceRegion(const Vector3& p, const Vector3& cp, const Vector3& q, const Vector3& cq) {
@@ -162,22 +182,10 @@ ClosestPair SegmentBox(const PhysicsShape& box, const Vector3& p, const Vector3&
             return best;
         }
         // Otherwise the nearest pair joins the segment's inside to one of the twelve edges.
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            const int k = (i + 2) % 3;
-            for (int sj = -1; sj <= 1; sj += 2) {
-                for (int sk = -1; sk <= 1; sk += 2) {
-                    Vector3 e0;
-                    e0[i] = -h[i];
-                    e0[j] = h[j] * static_cast<float>(sj);
-                    e0[k] = h[k] * static_cast<float>(sk);
-                    Vector3 e1 = e0;
-                    e1[i] = h[i];
-                    const ClosestPair pair = SegmentSegment(lp, lq, e0, e1);
-                    consider(pair.onFirst, pair.onSecond);
-                }
-            }
-        }
+        ForEachBoxEdge(h, [&](const Vector3& e0, const Vector3& e1) {
+            const ClosestPair pair = SegmentSegment(lp, lq, e0, e1);
+            consider(pair.onFirst, pair.onSecond);
+        });
     }
     best.onFirst = box.FromBoxLocal(best.onFirst);
     best.onSecond = box.FromBoxLocal(best.onSecond);
@@ -397,25 +405,13 @@ bool RayRoundedBox(const PhysicsShape& box, const Vector3& o, const Vector3& d, 
     // Near an edge or corner: the rounded part is the twelve edge capsules.
     bool found = false;
     float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        const int k = (i + 2) % 3;
-        for (int sj = -1; sj <= 1; sj += 2) {
-            for (int sk = -1; sk <= 1; sk += 2) {
-                Vector3 e0;
-                e0[i] = -h[i];
-                e0[j] = h[j] * static_cast<float>(sj);
-                e0[k] = h[k] * static_cast<float>(sk);
-                Vector3 e1 = e0;
-                e1[i] = h[i];
-                float te = 0.0f;
-                if (RayCapsule(lo, ld, e0, e1, r, te) && te < best) {
-                    best = te;
-                    found = true;
-                }
-            }
+    ForEachBoxEdge(h, [&](const Vector3& e0, const Vector3& e1) {
+        float te = 0.0f;
+        if (RayCapsule(lo, ld, e0, e1, r, te) && te < best) {
+            best = te;
+            found = true;
         }
-    }
+    });
     if (!found || best > tMax) {
         return false;
     }
