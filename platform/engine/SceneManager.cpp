@@ -235,7 +235,8 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene scene) {
 
 void SceneManager::RunRequests() {
     State& s = state();
-    while (!s.requests.empty()) {
+    // Requests made while these run (by a builder, a wake, a listener) wait for a later frame.
+    for (std::size_t due = s.requests.size(); due > 0 && !s.requests.empty(); --due) {
         Request& head = s.requests.front();
         if (head.kind == Request::Kind::Load && head.async && !head.waited) {
             head.waited = true;
@@ -247,7 +248,7 @@ void SceneManager::RunRequests() {
         if (request.kind == Request::Kind::Load) {
             Activate(request);
         } else {
-            // Loaded meanwhile by nobody else: the scene may have gone with a Single load.
+            // The scene may have gone meanwhile with a Single load.
             const bool done = Find(request.handle)->loaded && UnloadNow(request.handle);
             request.operation->Complete(!done);
         }

@@ -96,6 +96,19 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsSurvivors) {
     EXPECT_FALSE(SceneManager::GetSceneByName("MainScene").IsValid());
 }
 
+TEST_F(SceneManagerTest, LoadsRequestedDuringALoadWaitForALaterFrame) {
+    SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode) {
+        if (scene.name() == "MainScene") {
+            SceneManager::LoadScene("LevelContext", LoadSceneMode::Additive);
+        }
+    });
+    SceneManager::LoadScene("MainScene");
+    Engine::Step(0.016f);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    Engine::Step(0.016f);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+}
+
 TEST_F(SceneManagerTest, ImmediateUnloadFromOwnObjectKeepsItsMemoryToTheFrameEnd) {
     SceneManager::LoadScene("MainScene");
     SceneManager::LoadScene("LevelContext", LoadSceneMode::Additive);
