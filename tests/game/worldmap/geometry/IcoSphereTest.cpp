@@ -197,5 +197,16 @@ TEST_F(IcoSphereTest, DisplayNamesAreasOrCombinesThem) {
               north->Faces.back().Z + static_cast<int>(sphere.vertices.size()));
 }
 
+TEST_F(IcoSphereTest, CombiningRefusesMoreVerticesThan16BitIndicesReach) {
+    MeshData half;
+    half.vertices.resize(32768);
+    half.triangles = {0, 1, 32767};
+    const MeshData combined = MeshData::Combine({half, half});
+    EXPECT_EQ(combined.triangles.back(), 65535);
+    EXPECT_EQ(combined.colors.size(), 65536u);
+    EXPECT_THROW(MeshData::Combine({half, half, MeshData{{Vector3{}}, {}, {}, {}}}),
+                 std::length_error);
+}
+
 }  // namespace
 }  // namespace sv
