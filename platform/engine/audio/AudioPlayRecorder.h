@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Vector3.h"
+
+namespace sv {
+
+// One sound started: what tests assert on and what the window turns into a tone.
+struct AudioPlayEvent {
+    float time = 0.0f;  // unscaled time of the frame
+    std::string clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    float spatialBlend = 0.0f;
+    Vector3 position;
+    bool oneShot = false;
+};
+
+class AudioPlayRecorder {
+public:
+    static void Record(AudioPlayEvent event) { events_.push_back(std::move(event)); }
+    static const std::vector<AudioPlayEvent>& events() { return events_; }
+    static void Clear() { events_.clear(); }
+
+private:
+    static inline std::vector<AudioPlayEvent> events_;
+};
+
+}  // namespace sv

@@ -1,0 +1,172 @@
+#include "platform/engine/effects/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Time.h"
+
+namespace sv {
+namespace {
+
+std::vector<ParticleSystem*>& Systems() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+void EnsureParticleSystem() {
+    static const bool registered = [] {
+        PlayerLoop::AddSystem(FramePhase::Update, 410, "Particles",
+                              [] { ParticleSystem::SimulateAll(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() {
+    EnsureParticleSystem();
+    Systems().push_back(this);
+}
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other), main(other.main), rateOverTime(other.rateOverTime), bursts(other.bursts) {
+    Systems().push_back(this);
+}
+
+ParticleSystem::~ParticleSystem() {
+    std::erase(Systems(), this);
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake && !playing_) {
+        Play(false);
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+    emitting_ = false;
+    paused_ = false;
+    particles_.clear();
+}
+
+std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
+    if (!withChildren || gameObject() == nullptr) {
+        return {this};
+    }
+    return GetComponentsInChildren<ParticleSystem>();
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) {
+        if (ps->paused_) {
+            ps->paused_ = false;
+            continue;
+        }
+        if (ps->playing_ && ps->emitting_) {
+            continue;
+        }
+        ps->playing_ = true;
+        ps->emitting_ = true;
+        ps->time_ = 0.0f;
+        ps->emitDebt_ = 0.0f;
+        for (const Burst& b : ps->bursts) {
+            if (b.time <= 0.0f) {
+                ps->Spawn(b.count);
+            }
+        }
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) {
+        ps->emitting_ = false;
+        ps->paused_ = false;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+            ps->particles_.clear();
+        }
+        if (ps->particles_.empty()) {
+            ps->playing_ = false;
+        }
+    }
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) {
+        if (ps->playing_) {
+            ps->paused_ = true;
+        }
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) {
+        ps->particles_.clear();
+        if (!ps->emitting_) {
+            ps->playing_ = false;
+        }
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+    if (!particles_.empty()) {
+        playing_ = true;
+    }
+}
+
+void ParticleSystem::Spawn(int count) {
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
+        particles_.push_back(main.startLifetime);
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (!playing_ || paused_) {
+        return;
+    }
+    dt *= main.simulationSpeed;
+    for (float& life : particles_) {
+        life -= dt;
+    }
+    std::erase_if(particles_, [](float life) { return life <= 0.0f; });
+    if (emitting_) {
+        const float from = time_;
+        time_ += dt;
+        for (const Burst& b : bursts) {
+            if (b.time > 0.0f && b.time > from && b.time <= time_) {
+                Spawn(b.count);
+            }
+        }
+        emitDebt_ += rateOverTime * dt;
+        const int whole = static_cast<int>(std::floor(emitDebt_));
+        emitDebt_ -= static_cast<float>(whole);
+        Spawn(whole);
+        if (time_ >= main.duration) {
+            if (main.loop) {
+                time_ = std::fmod(time_, main.duration > 0.0f ? main.duration : 1.0f);
+            } else {
+                time_ = main.duration;
+                emitting_ = false;
+            }
+        }
+    }
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+    }
+}
+
+void ParticleSystem::SimulateAll() {
+    const std::vector<ParticleSystem*> systems = Systems();
+    for (ParticleSystem* ps : systems) {
+        if (ps->gameObject() == nullptr || !ps->isActiveAndEnabled()) {
+            continue;
+        }
+        ps->Simulate(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+}
+
+}  // namespace sv

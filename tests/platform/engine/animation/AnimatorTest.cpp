@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorInterfaces.h"
+
+namespace sv {
+namespace {
+
+using Mode = AnimatorCondition::Mode;
+
+// A soldier's controller: idle <-> run on a bool, any state -> shoot on a trigger, shoot back
+// to idle at its end; an event halfway through the shot.
+AnimatorStateDef State(const char* name, float length, bool loop) {
+    AnimatorStateDef s;
+    s.name = name;
+    s.length = length;
+    s.loop = loop;
+    return s;
+}
+
+std::shared_ptr<RuntimeAnimatorController> SoldierController() {
+    auto c = std::make_shared<RuntimeAnimatorController>();
+    c->parameters = {{"IsRunning", AnimatorControllerParameterType::Bool},
+                     {"Shoot", AnimatorControllerParameterType::Trigger},
+                     {"Speed", AnimatorControllerParameterType::Float, 0.5f},
+                     {"Ammo", AnimatorControllerParameterType::Int, 0.0f, 3}};
+    AnimatorLayerDef base;
+    base.states = {State("Idle", 1.0f, true), State("Run", 0.5f, true),
+                   State("Shoot", 0.4f, false)};
+    AnimationEvent shot;
+    shot.normalizedTime = 0.5f;
+    shot.functionName = "OnShotFired";
+    base.states[2].events.push_back(shot);
+    base.transitions = {{"Idle", "Run", {{Mode::If, "IsRunning"}}},
+                        {"Run", "Idle", {{Mode::IfNot, "IsRunning"}}},
+                        {"", "Shoot", {{Mode::If, "Shoot"}}},
+                        {"Shoot", "Idle", {}, true, 1.0f}};
+    base.ikPass = true;
+    c->layers = {base};
+    return c;
+}
+
+class Listener : public Behaviour, public IAnimationEventReceiver, public IAnimatorIKReceiver {
+public:
+    std::vector<std::string> events;
+    std::vector<int> ikLayers;
+    Transform* hand = nullptr;
+    void OnAnimationEvent(const AnimationEvent& e) override { events.push_back(e.functionName); }
+    void OnAnimatorIK(int layer) override {
+        ikLayers.push_back(layer);
+        auto* animator = GetComponent<Animator>();
+        animator->SetIKPositionWeight(AvatarIKGoal::RightHand, 1.0f);
+        animator->SetIKPosition(AvatarIKGoal::RightHand, hand->position());
+    }
+};
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
+
+    Animator* MakeSoldier() {
+        GameObject* go = GameObject::Create("Soldier");
+        listener = go->AddComponent<Listener>();
+        listener->hand = GameObject::Create("Target")->transform();
+        listener->hand->SetPosition(Vector3(1, 2, 3));
+        Animator* a = go->AddComponent<Animator>();
+        a->SetController(SoldierController());
+        return a;
+    }
+    Listener* listener = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersReadBackAndUnknownNamesWarn) {
+    Animator* a = MakeSoldier();
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.5f);
+    EXPECT_EQ(a->GetInteger("Ammo"), 3);
+    a->SetBool("IsRunning", true);
+    a->SetFloat(Animator::StringToHash("Speed"), 2.0f);
+    a->SetInteger("Ammo", 7);
+    EXPECT_TRUE(a->GetBool("IsRunning"));
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 2.0f);
+    EXPECT_EQ(a->GetInteger("Ammo"), 7);
+
+    LogCapture capture;
+    a->SetBool("NoSuchParameter", true);
+    a->SetFloat("IsRunning", 1.0f);  // wrong type
+    EXPECT_EQ(capture->Lines(LogType::Warning).size(), 2u);
+    EXPECT_FALSE(a->GetBool("NoSuchParameter"));
+}
+
+TEST_F(AnimatorTest, TransitionsFollowParametersAndConsumeTriggers) {
+    Animator* a = MakeSoldier();
+    Engine::Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    a->SetBool("IsRunning", true);
+    Engine::Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Run"));
+
+    a->SetBool("IsRunning", false);
+    a->SetTrigger("Shoot");
+    Engine::Step(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Shoot"));
+    // The trigger is spent: the shot plays out and returns to idle (not into another shot).
+    Engine::StepFrames(5, 10.0f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"OnShotFired"}));
+}
+
+TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTimeAdvancesByLength) {
+    Animator* a = MakeSoldier();
+    a->Play("Run", 0, 0.25f);
+    AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Run"));
+    EXPECT_FLOAT_EQ(info.normalizedTime, 0.25f);
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    a->SetBool("IsRunning", true);
+    Engine::Step(0.25f);  // half of a 0.5 s state
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-5f);
+    EXPECT_FALSE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, EventFiresOnceAtItsTimeAndIkRunsInTheAnimationPass) {
+    Animator* a = MakeSoldier();
+    a->Play("Shoot");
+    Engine::Step(0.1f);  // 0.25 of the shot
+    EXPECT_TRUE(listener->events.empty());
+    Engine::Step(0.1f);  // 0.5: the event's time
+    EXPECT_EQ(listener->events.size(), 1u);
+    Engine::Step(0.1f);
+    EXPECT_EQ(listener->events.size(), 1u);
+    EXPECT_EQ(listener->ikLayers, (std::vector<int>{0, 0, 0}));
+    EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::RightHand), 1.0f);
+    EXPECT_TRUE(a->GetIKPosition(AvatarIKGoal::RightHand) == Vector3(1, 2, 3));
+}
+
+TEST_F(AnimatorTest, DeactivationForgetsStateAndParameters) {
+    Animator* a = MakeSoldier();
+    a->SetBool("IsRunning", true);
+    a->Play("Run");
+    a->gameObject()->SetActive(false);
+    a->gameObject()->SetActive(true);
+    EXPECT_FALSE(a->GetBool("IsRunning"));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    a->keepAnimatorStateOnDisable = true;
+    a->SetBool("IsRunning", true);
+    a->gameObject()->SetActive(false);
+    a->gameObject()->SetActive(true);
+    EXPECT_TRUE(a->GetBool("IsRunning"));
+}
+
+TEST_F(AnimatorTest, BonesByNameOrAssignment) {
+    Animator* a = MakeSoldier();
+    GameObject* spine =
+        GameObject::Create("Spine", GameObject::Create("Hips", a->transform())->transform());
+    EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::Spine), spine->transform());
+    EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::Head), nullptr);
+    a->SetBoneTransform(HumanBodyBones::Head, spine->transform());
+    EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::Head), spine->transform());
+}
+
+TEST_F(AnimatorTest, LegacyClipsEndByWrapMode) {
+    auto* player = GameObject::Create("Unit")->AddComponent<Animation>();
+    player->AddClip(std::make_shared<AnimationClip>(AnimationClip{"fire", 0.3f, WrapMode::Once}),
+                    "fire");
+    player->AddClip(std::make_shared<AnimationClip>(AnimationClip{"move", 1.0f, WrapMode::Loop}),
+                    "move");
+    player->Play("move");
+    Engine::Step(0.2f);
+    player->Play("fire");
+    EXPECT_FALSE(player->IsPlaying("move"));
+    Engine::Step(0.2f);
+    EXPECT_TRUE(player->IsPlaying("fire"));
+    player->Rewind("fire");
+    Engine::Step(0.2f);
+    EXPECT_TRUE(player->IsPlaying("fire"));  // rewound: 0.2 of 0.3 s
+    Engine::Step(0.2f);
+    EXPECT_FALSE(player->isPlaying());
+    player->Play("move");
+    Engine::StepFrames(30, 10.0f);
+    EXPECT_TRUE(player->IsPlaying("move"));
+    player->RemoveClip("move");
+    EXPECT_EQ(player->GetClip("move"), nullptr);
+    EXPECT_FALSE(player->Play("move"));
+}
+
+}  // namespace
+}  // namespace sv
