@@ -624,8 +624,11 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         Candidates(reach, near);
         for (const int b : near) {
             const ColliderSlot& sb = colliders_[b];
+            // Colliders of one body or one object never meet each other.
             if (b == a || !sb.live || (BodyLike(sb) && b < a) ||
-                (sa.body >= 0 && sa.body == sb.body) || !DetectsCollisions(sb) || !Blocks(a, b)) {
+                (sa.body >= 0 && sa.body == sb.body) ||
+                sa.collider->gameObject() == sb.collider->gameObject() || !DetectsCollisions(sb) ||
+                !Blocks(a, b)) {
                 continue;
             }
             const bool trigger = sa.collider->isTrigger() || sb.collider->isTrigger();

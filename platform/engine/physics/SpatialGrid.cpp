@@ -19,6 +19,9 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
 
 int SpatialGrid::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
+    if (std::isnan(v)) {
+        return 0;
+    }
     return static_cast<int>(std::floor(std::clamp(v * inverseCell_, -1.0e6f, 1.0e6f)));
 }
 

@@ -42,7 +42,10 @@ private:
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         bool operator==(const CellRange&) const = default;
-        int count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+        // Wide enough for the clamped extremes of a broken box.
+        std::int64_t count() const {
+            return (std::int64_t{x1} - x0 + 1) * (std::int64_t{z1} - z0 + 1);
+        }
     };
     struct Item {
         Bounds bounds;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/physics/LayerMask.h"
@@ -38,6 +39,13 @@ TEST(SpatialGrid, FindsEachItemOnceAndFollowsMoves) {
     EXPECT_EQ(Found(grid, Bounds({0, 0, 0}, {0.5f, 0.5f, 0.5f})), (std::vector<int>{}));
     EXPECT_EQ(Found(grid, Bounds({0, 50, 0}, {1, 1, 1})), (std::vector<int>{}))
         << "heights still count";
+
+    // Broken numbers neither crash nor match.
+    const float nan = std::nanf("");
+    grid.Insert(4, Bounds({nan, 0, nan}, {1, 1, 1}));
+    grid.Insert(5, Bounds({0, 0, 0}, {1e30f, 1, 1e30f}));
+    EXPECT_EQ(Found(grid, Bounds({nan, nan, nan}, {1, 1, 1})), (std::vector<int>{}));
+    EXPECT_EQ(Found(grid, Bounds({-300, 0, 515.5f}, {1, 1, 1})), (std::vector<int>{0, 3, 5}));
 }
 
 TEST(LayerMask, NamesNumbersAndMasks) {
