@@ -58,6 +58,12 @@ function(sv_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if("threads" IN_LIST ARG_LABELS)
+    if(NOT TARGET thread_suites)
+      add_custom_target(thread_suites)
+    endif()
+    add_dependencies(thread_suites ${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "STORMVALE_ASSETS=${CMAKE_SOURCE_DIR}/assets"
