@@ -38,6 +38,8 @@ public:
             return &value_;
         } else if constexpr (std::is_pointer_v<Stored<T>>) {
             return value_;
+        } else if constexpr (detail::Kind<T>::isHandle) {
+            return value_.operator->();  // throws once the object is gone
         } else {
             return value_.get();
         }
@@ -47,8 +49,8 @@ public:
     std::string MemberTypeName() const override { return TypeName<Stored<T>>(); }
 
     void Fill(const std::any& value, const Injectable& owner) override {
-        const auto* stored = std::any_cast<Stored<T>>(&value);
-        if (stored == nullptr) {
+        auto stored = StoredFrom<T>(value);
+        if (!stored) {
             throw InjectionException("Injection into " + TypeName(typeid(owner)) +
                                          " failed: the binding of " + key_.ToString() +
                                          " holds a " + TypeName(value.type()) +
@@ -61,7 +63,7 @@ public:
                                          " gave an empty " + MemberTypeName() + ".",
                                      InjectionExceptionType::NULL_VALUE_INJECTION);
         }
-        value_ = *stored;
+        value_ = std::move(*stored);
     }
 
     void Clear() override { value_ = Stored<T>{}; }

@@ -54,8 +54,8 @@ public:
             throw InjectionException("InjectionBinder has no binding of " + key.ToString() + ".",
                                      InjectionExceptionType::NULL_BINDING);
         }
-        if (const auto* stored = std::any_cast<Stored<T>>(value)) {
-            return *stored;
+        if (auto stored = StoredFrom<T>(*value)) {
+            return std::move(*stored);
         }
         throw InjectionException("The binding of " + key.ToString() + " holds a " +
                                      TypeName(value->type()) + ", not a " + TypeName<Stored<T>>() +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+
 namespace sv {
 
 using TypeKey = std::type_index;
 
 // Opt-in for plain records that travel by value (payloads such as interaction arguments):
 //   template <> struct IsValueKind<InteractionArgs> : std::true_type {};
-// Every other class is a service, model or reference record and travels as shared_ptr.
+// Every other class is a service, model or reference record and travels as shared_ptr;
+// engine objects travel as X* or as the handle Ref<X>.
 template <class T>
 struct IsValueKind : std::false_type {};
 
@@ -49,21 +53,39 @@ struct SharedTarget<std::shared_ptr<T>> {
     using type = T;
 };
 
+template <class T, class = void>
+struct IsComplete : std::false_type {};
+template <class T>
+struct IsComplete<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+template <class T>
+struct HandleTarget {
+    using type = void;
+};
+template <class T>
+struct HandleTarget<Ref<T>> {
+    using type = T;
+};
+
 // How a key type is looked up and held. One rule for bindings, members and signal values.
 template <class T>
 struct Kind {
     static_assert(!std::is_reference_v<T> && !std::is_const_v<T>,
                   "injection types are plain types: no references, no const");
     static constexpr bool isShared = !std::is_same_v<typename SharedTarget<T>::type, void>;
+    static constexpr bool isHandle = !std::is_same_v<typename HandleTarget<T>::type, void>;
     static constexpr bool isPointer = std::is_pointer_v<T>;
     static constexpr bool isValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                                     IsStdValue<T>::value || IsValueKind<T>::value;
-    static constexpr bool isService = !isShared && !isPointer && !isValue && std::is_class_v<T>;
+    static constexpr bool isService =
+        !isShared && !isHandle && !isPointer && !isValue && std::is_class_v<T>;
 
-    // The type a binding is keyed by: X for X, shared_ptr<X> and X*.
+    // The type a binding is keyed by: X for X, shared_ptr<X>, Ref<X> and X*.
     using Key = std::conditional_t<
         isShared, typename SharedTarget<T>::type,
-        std::conditional_t<isPointer, std::remove_cv_t<std::remove_pointer_t<T>>, T>>;
+        std::conditional_t<
+            isHandle, typename HandleTarget<T>::type,
+            std::conditional_t<isPointer, std::remove_cv_t<std::remove_pointer_t<T>>, T>>>;
     // The type a binding holds and a member receives.
     using Stored = std::conditional_t<
         isService, std::shared_ptr<T>,
@@ -81,6 +103,29 @@ using KeyType = typename detail::Kind<T>::Key;
 template <class T>
 TypeKey KeyOf() {
     return TypeKey(typeid(KeyType<T>));
+}
+
+// The stored form of T held by `value`. Engine objects convert between their two forms (X* and
+// the handle Ref<X>), so a scene object bound either way reaches members of either kind.
+template <class T>
+std::optional<Stored<T>> StoredFrom(const std::any& value) {
+    if (const auto* stored = std::any_cast<Stored<T>>(&value)) {
+        return *stored;
+    }
+    using Key = KeyType<T>;
+    if constexpr (detail::Kind<T>::isHandle) {
+        if (const auto* pointer = std::any_cast<Key*>(&value)) {
+            return Ref<Key>(*pointer);
+        }
+    } else if constexpr (detail::Kind<T>::isPointer && std::is_class_v<Key> &&
+                         detail::IsComplete<Key>::value) {
+        if constexpr (std::is_base_of_v<Object, Key>) {
+            if (const auto* handle = std::any_cast<Ref<Key>>(&value)) {
+                return handle->get();
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether a stored value stands for "nothing": empty pointers, functions and optionals.

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/ContextKeys.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/Mediator.h"
@@ -48,6 +49,31 @@ TEST(Mediator, ComponentMediatorIsInjectedLikeAnyOtherObject) {
     Engine::Step(0.016f);
     EXPECT_FALSE(contextView);
     binder.UnbindAll();
+    Engine::Reset();
+}
+
+TEST(Mediator, SceneObjectsReachPointerAndHandleMembersAlike) {
+    Engine::Reset();
+    struct Holder : Injectable {
+        Inject<Ref<GameObject>> handle{this, ContextKeys::CONTEXT_VIEW};
+        Inject<GameObject*> pointer{this, ContextKeys::CONTEXT_VIEW};
+    };
+    GameObject* root = GameObject::Create("root");
+    for (const bool boundAsHandle : {false, true}) {
+        SCOPED_TRACE(boundAsHandle ? "bound as handle" : "bound as pointer");
+        InjectionBinder binder;
+        if (boundAsHandle) {
+            binder.Bind<Ref<GameObject>>().ToName(ContextKeys::CONTEXT_VIEW).ToValue(root);
+        } else {
+            binder.Bind<GameObject*>().ToName(ContextKeys::CONTEXT_VIEW).ToValue(root);
+        }
+        Holder holder;
+        binder.Inject(holder);
+        EXPECT_EQ(holder.handle.get().get(), root);
+        EXPECT_EQ(holder.pointer.get(), root);
+        EXPECT_EQ(holder.handle->name(), "root");
+        binder.UnbindAll();
+    }
     Engine::Reset();
 }
 
