@@ -24,6 +24,8 @@ namespace {
 // stays in contact instead of flickering with rounding.
 constexpr float kContactMargin = 1e-3f;
 constexpr int kResolveIterations = 4;
+// How far one step's pushes may carry a body when gathering what it could touch.
+constexpr float kPushReach = 1.0f;
 constexpr float kFloorCos = 0.7f;
 constexpr float kGroundFriction = 0.6f;
 constexpr float kRestSpeed = 0.02f;
@@ -388,7 +390,25 @@ void PhysicsWorld::SyncIfAuto() {
 void PhysicsWorld::Candidates(const Bounds& bounds, std::vector<int>& out) {
     out.clear();
     grid_.Query(bounds, [&](int id) { out.push_back(id); });
-    std::sort(out.begin(), out.end());
+}
+
+void PhysicsWorld::NearbyStatics(const std::vector<int>& movers, std::vector<int>& out) {
+    out.clear();
+    if (movers.empty()) {
+        return;
+    }
+    Bounds reach = colliders_[movers.front()].bounds;
+    for (const int id : movers) {
+        reach.Encapsulate(colliders_[id].bounds);
+    }
+    // Room for the pushes of this step, so one gathering serves every pass.
+    reach.Expand(kPushReach * 2.0f);
+    grid_.Query(reach, [&](int id) {
+        const ColliderSlot& slot = colliders_[id];
+        if (slot.live && !slot.collider->isTrigger() && !BodyLike(slot)) {
+            out.push_back(id);
+        }
+    });
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -484,7 +504,8 @@ void PhysicsWorld::RebuildBodyColliders(int bodyId) {
     }
 }
 
-bool PhysicsWorld::DeepestStaticContact(int colliderId, Contact& out) {
+bool PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& statics,
+                                        Contact& out) {
     const ColliderSlot& self = colliders_[colliderId];
     bool found = false;
     if (groundPlaneEnabled) {
@@ -495,10 +516,9 @@ bool PhysicsWorld::DeepestStaticContact(int colliderId, Contact& out) {
             found = true;
         }
     }
-    Candidates(self.bounds, scratch_);
-    for (const int other : scratch_) {
+    for (const int other : statics) {
         const ColliderSlot& slot = colliders_[other];
-        if (other == colliderId || !slot.live || slot.collider->isTrigger() || BodyLike(slot) ||
+        if (other == colliderId || !slot.bounds.Intersects(self.bounds) ||
             !Blocks(colliderId, other)) {
             continue;
         }
@@ -533,6 +553,7 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     Rigidbody& rb = *bodies_[bodyId].body;
     Transform& t = *rb.transform();
     bool grounded = false;
+    NearbyStatics(bodies_[bodyId].colliders, statics_);
     for (int pass = 0; pass < kResolveIterations; ++pass) {
         bool pushed = false;
         // Pushing out rebuilds shapes but never changes which colliders the body carries.
@@ -541,7 +562,7 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
                 continue;
             }
             Contact contact;
-            if (!DeepestStaticContact(id, contact)) {
+            if (!DeepestStaticContact(id, statics_, contact)) {
                 continue;
             }
             PushOut(t, id, contact.shape);
@@ -586,9 +607,10 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
     SyncIfAuto();
     Rebuild(id);
     Transform& t = *controller.transform();
+    NearbyStatics({id}, statics_);
     for (int pass = 0; pass < kResolveIterations; ++pass) {
         Contact contact;
-        if (!DeepestStaticContact(id, contact)) {
+        if (!DeepestStaticContact(id, statics_, contact)) {
             break;
         }
         PushOut(t, id, contact.shape);
@@ -840,6 +862,7 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
     out.clear();
     SyncIfAuto();
     Candidates(shape.bounds(), scratch_);
+    std::sort(scratch_.begin(), scratch_.end());
     for (const int id : scratch_) {
         const ColliderSlot& slot = colliders_[id];
         if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {

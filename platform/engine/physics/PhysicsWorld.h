@@ -145,8 +145,10 @@ private:
     void MoveBody(int bodyId, float dt);
     void Integrate(Rigidbody& body, float dt);
     void RebuildBodyColliders(int bodyId);
-    // Finds the deepest contact of the collider with the ground plane or a static collider.
-    bool DeepestStaticContact(int colliderId, Contact& out);
+    // The solid colliders without a body near the given colliders.
+    void NearbyStatics(const std::vector<int>& movers, std::vector<int>& out);
+    // Finds the deepest contact of the collider with the ground plane or one of `statics`.
+    bool DeepestStaticContact(int colliderId, const std::vector<int>& statics, Contact& out);
     // Moves the transform that carries `colliderId` out of a contact; true when it was a floor.
     void PushOut(Transform& mover, int colliderId, const ShapeContact& contact);
     void ResolveBody(int bodyId, bool dynamic, float dt);
@@ -172,6 +174,7 @@ private:
         ShapeCastHit hit;
     };
     std::vector<int> scratch_;
+    std::vector<int> statics_;
     std::vector<CastFound> castHits_;
     bool installed_ = false;
 };

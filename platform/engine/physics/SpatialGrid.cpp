@@ -19,10 +19,14 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
 
 int SpatialGrid::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
-    if (std::isnan(v)) {
-        return 0;
+    float f = v * inverseCell_;
+    if (!(f > -1.0e6f)) {  // NaN lands here too
+        f = -1.0e6f;
+    } else if (f > 1.0e6f) {
+        f = 1.0e6f;
     }
-    return static_cast<int>(std::floor(std::clamp(v * inverseCell_, -1.0e6f, 1.0e6f)));
+    const int i = static_cast<int>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
 }
 
 std::vector<int>& SpatialGrid::Bucket(int cx, int cz) {

@@ -123,6 +123,11 @@ TEST_F(PhysicsTest, CollisionMatrixSwitchedDuringPlayFiltersContactsAndTriggersN
     Physics1();
     EXPECT_EQ(Take(), (Events{"a hit b", "b hit a"}));
 
+    // A reset world starts with every layer colliding again.
+    Physics::IgnoreLayerCollision(friendly, friendly);
+    Engine::Reset();
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(friendly, friendly));
+
     LogCapture capture;
     Physics::IgnoreLayerCollision(32, 0);
     EXPECT_TRUE(capture->Contains(LogType::Error, "Layer numbers must be between 0 and 31"));
