@@ -110,6 +110,33 @@ TEST_F(MVCSignalCommandBinderTest, FailStopsTheSequenceAndCancelsTheCommand) {
     EXPECT_EQ(lines(), (Lines{"c0", "c1", "cancel c1"}));
 }
 
+TEST_F(MVCSignalCommandBinderTest, StoppingASignalCancelsEveryWaitingRunOfItsSequence) {
+    On("c0", [&](MVCCommandBase& c) { context.journal->Keep(c); });
+    binder().Bind(signal).To<C0>().To<C1>().InSequence();
+    signal.Dispatch();
+    signal.Dispatch();
+    binder().Stop(signal);
+    EXPECT_EQ(lines(), (Lines{"c0", "c0", "cancel c0", "cancel c0"}));
+    EXPECT_EQ(binder().activeSequenceCount(), 0u);
+    for (const auto& kept : context.journal->kept) {
+        kept->Release();
+    }
+    EXPECT_EQ(lines().size(), 4u);
+}
+
+struct StartSignal : Signal<> {};
+
+TEST_F(MVCSignalCommandBinderTest, SignalTypeIsBoundThroughItsInjectedInstance) {
+    binder().Bind<StartSignal>().To<C0>();
+    const auto start = context.injectionBinder->GetInstance<StartSignal>();
+    EXPECT_EQ(binder().GetBinding<StartSignal>(), binder().GetBinding(*start));
+    start->Dispatch();
+    binder().Unbind<StartSignal>();
+    start->Dispatch();
+    EXPECT_EQ(lines(), (Lines{"c0"}));
+    EXPECT_EQ(start->ListenerCount(), 0u);
+}
+
 TEST_F(MVCSignalCommandBinderTest, NestedDispatchCompletesBeforeTheOuterRowGoesOn) {
     Signal<> inner;
     On("c0", [&](MVCCommandBase&) { inner.Dispatch(); });
