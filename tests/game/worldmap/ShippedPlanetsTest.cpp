@@ -1,0 +1,100 @@
+// Every planet the game ships loads through the real reader and gives the lobby what it needs.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/worldmap/SerializedWorldMap.h"
+
+namespace sv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A face at least this many steps inland can carry a flag without touching the coast.
+constexpr int kFlagDistance = 2;
+
+std::vector<std::string> ShippedPlanets() {
+    std::vector<std::string> names;
+    const fs::path dir = fs::path(STORMVALE_SOURCE_DIR) / "assets" / "Planets";
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".bytes") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int Components(const RuntimePlanetAreaData& area) {
+    std::vector<bool> seen(area.surfaceFaces.size(), false);
+    int components = 0;
+    for (std::size_t start = 0; start < seen.size(); ++start) {
+        if (seen[start]) {
+            continue;
+        }
+        ++components;
+        std::vector<std::size_t> stack{start};
+        seen[start] = true;
+        while (!stack.empty()) {
+            const std::size_t face = stack.back();
+            stack.pop_back();
+            for (const std::uint16_t n : area.surfaceFaces[face].neighbours) {
+                if (!seen[n]) {
+                    seen[n] = true;
+                    stack.push_back(n);
+                }
+            }
+        }
+    }
+    return components;
+}
+
+TEST(ShippedPlanetsTest, AtLeastThreePlanetsOfEightToTwelveAreas) {
+    const auto names = ShippedPlanets();
+    ASSERT_GE(names.size(), 3u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], "Planet" + std::to_string(i + 1)) << "numbered without gaps";
+    }
+}
+
+TEST(ShippedPlanetsTest, EveryAreaHasOneSurfaceWithCoastAndInlandFaces) {
+    ::setenv("STORMVALE_ASSETS", (fs::path(STORMVALE_SOURCE_DIR) / "assets").c_str(), 1);
+    for (const std::string& name : ShippedPlanets()) {
+        SCOPED_TRACE(name);
+        const auto record = SerializedWorldMap::LoadFromResource("Planets/" + name);
+        ASSERT_TRUE(record);
+        EXPECT_GE(record->triangleAreas->size(), 8u);
+        EXPECT_LE(record->triangleAreas->size(), 12u);
+        const RuntimePlanetData data = SerializedWorldMap::ToRuntimeData(*record);
+        const std::set<std::uint16_t> coast(record->edgeVertices->begin(),
+                                            record->edgeVertices->end());
+        for (const RuntimePlanetAreaData& area : data.areas) {
+            SCOPED_TRACE("area " + std::to_string(area.areaIdx));
+            EXPECT_FALSE(area.edgeVertices.empty());
+            EXPECT_GE(area.color, 1);
+            EXPECT_EQ(Components(area), 1);
+            EXPECT_GT(area.allFaces.size(), area.surfaceFaces.size()) << "no skirt";
+            int furthest = 0;
+            for (const FaceAndMetadata& face : area.surfaceFaces) {
+                for (const std::uint16_t n : face.neighbours) {
+                    const auto& back = area.surfaceFaces[n].neighbours;
+                    ASSERT_NE(std::find(back.begin(), back.end(), face.index), back.end());
+                }
+                const Face& f = face.face;
+                const bool onCoast = coast.count(f.X) || coast.count(f.Y) || coast.count(f.Z);
+                ASSERT_EQ(face.distanceToEdge == 0, onCoast);
+                furthest = std::max<int>(furthest, face.distanceToEdge);
+            }
+            EXPECT_NE(furthest, FaceAndMetadata::kUnreachedDistance);
+            EXPECT_GE(furthest, kFlagDistance);
+        }
+        EXPECT_EQ(SerializedWorldMap::ToAreaMeshes(data).size(), data.areas.size());
+    }
+    ::unsetenv("STORMVALE_ASSETS");
+}
+
+}  // namespace
+}  // namespace sv
