@@ -16,16 +16,24 @@ GameObject::GameObject(std::string name) {
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Make(std::string name, bool isTemplate) {
+GameObject* GameObject::Make(std::string name, bool isTemplate,
+                             std::unique_ptr<Transform> transform, Component::Cloner cloner) {
     GameObject* go = Lifecycle::Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     go->isTemplate_ = isTemplate;
     go->activeInHierarchy_ = true;
-    go->transform_ = go->AddComponent<Transform>();
+    if (transform == nullptr) {
+        transform = std::make_unique<Transform>();
+        cloner = &CloneAs<Transform>;
+    }
+    go->transform_ = static_cast<Transform*>(go->Attach(std::move(transform), cloner));
     return go;
 }
 
-GameObject* GameObject::Create(std::string name) {
-    GameObject* go = Make(std::move(name), false);
+GameObject* GameObject::Place(GameObject* go, Transform* parent) {
+    if (parent != nullptr) {
+        go->transform_->SetParent(parent, false);
+        return go;
+    }
     const Scene scene = SceneManager::GetActiveScene();
     go->sceneHandle_ = scene.handle();
     if (auto* record = SceneManager::Find(scene.handle())) {
@@ -34,13 +42,13 @@ GameObject* GameObject::Create(std::string name) {
     return go;
 }
 
+GameObject* GameObject::Create(std::string name) {
+    return Place(Make(std::move(name), false), nullptr);
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    if (parent == nullptr) {
-        return Create(std::move(name));
-    }
-    GameObject* go = Make(std::move(name), parent->gameObject()->isTemplate());
-    go->transform_->SetParent(parent, false);
-    return go;
+    const bool asTemplate = parent != nullptr && parent->gameObject()->isTemplate();
+    return Place(Make(std::move(name), asTemplate), parent);
 }
 
 void GameObject::SetActive(bool active) {
@@ -69,15 +77,17 @@ void GameObject::SetSceneRecursive(int sceneHandle) {
 
 GameObject* GameObject::CloneTree(const GameObject& source, bool asTemplate, RefCloneScope& map,
                                   bool parentActive) {
-    GameObject* go = Make(source.name(), asTemplate);
+    // The transform's own copy keeps its kind and pose, not its place in the hierarchy.
+    const Component::Cloner cloneTransform = source.transform_->cloner_;
+    std::unique_ptr<Component> transform = cloneTransform(*source.transform_);
+    GameObject* go = Make(source.name(), asTemplate,
+                          std::unique_ptr<Transform>(static_cast<Transform*>(transform.release())),
+                          cloneTransform);
     go->tag_ = source.tag_;
     go->layer_ = source.layer_;
     go->activeSelf_ = source.activeSelf_;
     go->activeInHierarchy_ = source.activeSelf_ && parentActive;
     Transform* t = go->transform_;
-    t->localPosition_ = source.transform_->localPosition_;
-    t->localRotation_ = source.transform_->localRotation_;
-    t->localScale_ = source.transform_->localScale_;
     map.Map(&source, go);
     map.Map(source.transform_, t);
     for (const auto& component : source.components_) {

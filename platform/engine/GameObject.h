@@ -22,6 +22,16 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     // A new object under `parent` (local pose zero), in the parent's scene.
     static GameObject* Create(std::string name, Transform* parent);
+    // The same with a transform of a derived kind (a UI rect, for one); clones keep the kind.
+    template <class TTransform>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>,
+                      "CreateWith takes a transform type");
+        const bool asTemplate = parent != nullptr && parent->gameObject()->isTemplate();
+        return Place(
+            Make(std::move(name), asTemplate, std::make_unique<TTransform>(), &CloneAs<TTransform>),
+            parent);
+    }
 
     ~GameObject() override;
 
@@ -76,7 +86,11 @@ private:
     friend class Resources;
 
     explicit GameObject(std::string name);
-    static GameObject* Make(std::string name, bool isTemplate);
+    static GameObject* Make(std::string name, bool isTemplate,
+                            std::unique_ptr<Transform> transform = nullptr,
+                            Component::Cloner cloner = nullptr);
+    // Under `parent`, or a root of the active scene.
+    static GameObject* Place(GameObject* object, Transform* parent);
     // A copy of `source` and its subtree that is in no scene yet; `map` learns each pair.
     static GameObject* CloneTree(const GameObject& source, bool asTemplate, RefCloneScope& map,
                                  bool parentActive = true);

@@ -24,9 +24,12 @@ public:
     GameObject* object() const { return object_; }
     Transform* transform() const { return object_->transform(); }
 
-    // A new child object (a template child under a template).
+    // A new child object (a template child under a template), optionally with a transform
+    // of a derived kind.
+    template <class TTransform = Transform>
     ObjectBuilder Child(std::string name) const {
-        return ObjectBuilder(*GameObject::Create(std::move(name), object_->transform()));
+        return ObjectBuilder(
+            *GameObject::CreateWith<TTransform>(std::move(name), object_->transform()));
     }
     // An existing descendant by name or "a/b" path; the builder of this object when missing.
     ObjectBuilder Find(std::string_view path) const {

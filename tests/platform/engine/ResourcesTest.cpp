@@ -23,6 +23,12 @@ public:
     void Awake() override { sawMuzzleOnAwake = muzzle && muzzle->IsChildOf(*transform()); }
 };
 
+// A transform of a derived kind, as UI rects are.
+class Panel : public Transform {
+public:
+    float width = 0.0f;
+};
+
 class ResourcesTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -100,6 +106,18 @@ TEST_F(ResourcesTest, InstantiateUnderAParentKeepsTheLocalPoseUnlessAsked) {
     EXPECT_EQ(local->transform()->position(), Vector3(11, 0, 0));
     EXPECT_EQ(world->transform()->position(), Vector3(1, 0, 0));
     Resources::Unregister("Props/Crate");
+}
+
+TEST_F(ResourcesTest, ClonesKeepTheKindOfTheirTransforms) {
+    Resources::RegisterTemplate("Screens/Game/Hud", [](ObjectBuilder& t) {
+        static_cast<Panel*>(t.Child<Panel>("Bar").transform())->width = 320.0f;
+    });
+    GameObject* hud = Object::Instantiate(Resources::Load<GameObject>("Screens/Game/Hud"));
+    auto* bar = dynamic_cast<Panel*>(hud->transform()->Find("Bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width, 320.0f);
+    EXPECT_EQ(bar->GetComponent<Panel>(), bar);
+    Resources::Unregister("Screens/Game/Hud");
 }
 
 TEST_F(ResourcesTest, TextAssetsComeFromTheAssetsFolder) {
