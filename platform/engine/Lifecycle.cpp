@@ -435,14 +435,19 @@ void Lifecycle::RunEndOfFrame() {
 
 void Lifecycle::ResetAll() {
     State& s = state();
+    // Freed first, so that whatever their destructors queue is dropped with the rest.
+    {
+        auto objects = std::move(s.objects);
+        auto graveyard = std::move(s.graveyard);
+        s.objects.clear();
+        s.graveyard.clear();
+    }
     s.startQueue.clear();
     s.destroyQueue.clear();
     s.heldBack.clear();
     s.buildDepth = 0;
     s.behaviours.clear();
     s.liveBehaviours = 0;
-    s.graveyard.clear();
-    s.objects.clear();
     SceneManager::ResetScenes();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -23,6 +24,7 @@ struct RoutineRunner::Entry {
 
 struct RoutineRunner::State {
     std::vector<std::unique_ptr<Entry>> entries;  // start order
+    std::unordered_map<int, Entry*> byId;         // routines not yet ended
     int nextId = 0;
     std::int64_t endOfFramePasses = 0;
     std::size_t running = 0;
@@ -89,6 +91,7 @@ RoutineHandle RoutineRunner::Start(Behaviour& owner, Routine routine) {
     entry->owner = &owner;
     entry->coroutine = coroutine;
     Entry& e = *entry;
+    s.byId.emplace(e.id, &e);
     s.entries.push_back(std::move(entry));
     ++s.running;
     ++owner.routineCount_;
@@ -121,6 +124,7 @@ void RoutineRunner::Resume(Entry& e) {
 void RoutineRunner::Finish(Entry& e) {
     if (!e.ended) {
         e.ended = true;
+        state().byId.erase(e.id);
         --state().running;
         --e.owner->routineCount_;
         e.owner = nullptr;
@@ -132,11 +136,9 @@ void RoutineRunner::Finish(Entry& e) {
 }
 
 void RoutineRunner::Stop(Behaviour& owner, const RoutineHandle& routine) {
-    for (auto& e : state().entries) {
-        if (e->id == routine.id() && e->owner == &owner && !e->ended) {
-            Finish(*e);
-            return;
-        }
+    auto& byId = state().byId;
+    if (auto it = byId.find(routine.id()); it != byId.end() && it->second->owner == &owner) {
+        Finish(*it->second);
     }
 }
 
@@ -152,12 +154,7 @@ void RoutineRunner::StopAll(Behaviour& owner) {
 }
 
 bool RoutineRunner::IsRunning(int id) {
-    if (id == 0) {
-        return false;
-    }
-    const auto& entries = state().entries;
-    return std::any_of(entries.begin(), entries.end(),
-                       [id](const auto& e) { return e->id == id && !e->ended; });
+    return state().byId.contains(id);
 }
 
 std::size_t RoutineRunner::runningCount() {
@@ -219,6 +216,7 @@ void RoutineRunner::Reset() {
         }
     }
     s.entries.clear();
+    s.byId.clear();
     s.running = 0;
     s.endOfFramePasses = 0;
 }
