@@ -1,0 +1,153 @@
+// planetgen SETTINGS.json OUT [--preview out.svg|out.obj] [--seed N]
+// Generates a planet from its settings file and writes the planet file the lobby loads. The
+// settings file is the generator's own, plus "iterations" (icosphere subdivisions, default 3).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/planetgen/PlanetPreview.h"
+#include "game/worldmap/generator/PlanetGenerationPipeline.h"
+#include "platform/store/Pcg32Random.h"
+
+namespace {
+
+constexpr int kDefaultIterations = 3;
+// From this size on a step takes long enough to deserve a line before it starts.
+constexpr int kProgressIterations = 5;
+
+struct Options {
+    std::string settings;
+    std::string out;
+    std::optional<std::string> preview;
+    std::optional<float> seed;
+};
+
+[[noreturn]] void Usage() {
+    std::fprintf(stderr,
+                 "usage: planetgen SETTINGS.json OUT [--preview out.svg|out.obj] [--seed N]\n");
+    std::exit(2);
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--preview" && i + 1 < argc) {
+            options.preview = argv[++i];
+        } else if (arg == "--seed" && i + 1 < argc) {
+            char* end = nullptr;
+            options.seed = std::strtof(argv[++i], &end);
+            if (*end != '\0') {
+                Usage();
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            Usage();
+        } else if (options.settings.empty()) {
+            options.settings = arg;
+        } else if (options.out.empty()) {
+            options.out = arg;
+        } else {
+            Usage();
+        }
+    }
+    if (options.settings.empty() || options.out.empty()) {
+        Usage();
+    }
+    return options;
+}
+
+int IterationsOf(const std::string& settingsPath) {
+    std::ifstream in(settingsPath);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("iterations")) {
+        return kDefaultIterations;  // the settings reader reports a broken file itself
+    }
+    const int iterations = json["iterations"].get<int>();
+    if (iterations < 0 || iterations > 7) {
+        throw std::runtime_error("iterations must lie between 0 and 7");
+    }
+    return iterations;
+}
+
+// Runs `work`, printing how long it took.
+template <class Work>
+void Timed(const std::string& name, bool announce, Work&& work) {
+    if (announce) {
+        std::printf("planetgen: %s ...\n", name.c_str());
+        std::fflush(stdout);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("  %-28s %9.1f ms\n", name.c_str(), took.count());
+}
+
+bool FlatLayoutFits(const sv::MultimeshIcoSphere& sphere) {
+    std::size_t faces = 0;
+    for (const auto& area : sphere.SubMeshes()) {
+        faces += area->Faces.size();
+    }
+    return 3 * faces <= 65536;
+}
+
+void PrintCounts(const sv::SerializedWorldMap& file) {
+    std::printf("vertices %zu, faces %zu, areas %zu\n", file.vertices->size(),
+                file.triangles->size() / 3, file.triangleAreas->size());
+    for (std::size_t a = 0; a < file.triangleAreas->size(); ++a) {
+        std::printf("  area %zu: %d faces, %d coast vertices, colour %u\n", a,
+                    (*file.triangleAreas)[a] / 3, (*file.edgeVertexAreas)[a],
+                    static_cast<unsigned>((*file.areaColors)[a]));
+    }
+}
+
+int Run(const Options& options) {
+    sv::SphericalWorldMapConfig config = sv::SphericalWorldMapConfig::Load(options.settings);
+    if (options.seed) {
+        config.NoiseSeed = *options.seed;
+    }
+    const int iterations = IterationsOf(options.settings);
+    const bool announce = iterations >= kProgressIterations;
+    sv::Pcg32Random random;
+    random.InitState(config.NoiseSeedInt());
+
+    sv::PlanetGenerationPipeline pipeline(config, random, iterations);
+    std::printf("planetgen: %s, %d iterations, seed %g\n", options.settings.c_str(), iterations,
+                config.NoiseSeed);
+    for (const auto& step : pipeline.Steps()) {
+        Timed(step.name, announce, step.run);
+    }
+    sv::SerializedWorldMap file;
+    Timed("Check", announce, [&] { file = pipeline.PlanetFile(); });
+    Timed("Save", announce, [&] { sv::SerializedWorldMap::WriteFile(options.out, file); });
+    if (options.preview) {
+        if (FlatLayoutFits(pipeline.Sphere())) {
+            Timed("DuplicateVerticesForShading", announce, [&] { pipeline.FinishForDisplay(); });
+        } else {
+            std::printf("  flat layout skipped: three vertices per face pass 16-bit indices\n");
+        }
+        Timed("Preview", announce,
+              [&] { sv::PlanetPreview::Write(pipeline.Sphere(), *options.preview); });
+    }
+    PrintCounts(file);
+    std::printf("planetgen: wrote %s\n", options.out.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "planetgen: %s not saved: %s\n", options.out.c_str(), e.what());
+        return 1;
+    }
+}
