@@ -505,14 +505,13 @@ void PhysicsWorld::RebuildBodyColliders(int bodyId) {
 }
 
 bool PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& statics,
-                                        Contact& out) {
+                                        ShapeContact& out) {
     const ColliderSlot& self = colliders_[colliderId];
     bool found = false;
     if (groundPlaneEnabled) {
         const float lowest = self.shape.LowestY();
         if (lowest < groundHeight) {
-            out.shape = ShapeContact{Vector3::up(), groundHeight - lowest, true, groundHeight};
-            out.other = -1;
+            out = ShapeContact{Vector3::up(), groundHeight - lowest, true, groundHeight};
             found = true;
         }
     }
@@ -524,9 +523,8 @@ bool PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& 
         }
         ShapeContact contact;
         if (ShapeTests::Penetration(self.shape, slot.shape, contact) &&
-            (!found || contact.depth > out.shape.depth)) {
-            out.shape = contact;
-            out.other = other;
+            (!found || contact.depth > out.depth)) {
+            out = contact;
             found = true;
         }
     }
@@ -561,14 +559,14 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
             if (colliders_[id].collider->isTrigger()) {
                 continue;
             }
-            Contact contact;
+            ShapeContact contact;
             if (!DeepestStaticContact(id, statics_, contact)) {
                 continue;
             }
-            PushOut(t, id, contact.shape);
+            PushOut(t, id, contact);
             RebuildBodyColliders(bodyId);
             pushed = true;
-            const Vector3 n = contact.shape.normal;
+            const Vector3 n = contact.normal;
             grounded = grounded || n.y > kFloorCos;
             if (dynamic) {
                 const float into = Vector3::Dot(rb.velocity_, n);
@@ -609,13 +607,13 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
     Transform& t = *controller.transform();
     NearbyStatics({id}, statics_);
     for (int pass = 0; pass < kResolveIterations; ++pass) {
-        Contact contact;
+        ShapeContact contact;
         if (!DeepestStaticContact(id, statics_, contact)) {
             break;
         }
-        PushOut(t, id, contact.shape);
+        PushOut(t, id, contact);
         Rebuild(id);
-        const float up = contact.shape.normal.y;
+        const float up = contact.normal.y;
         if (up >= floorCos) {
             support.grounded = true;
         } else if (up < -kFloorCos) {

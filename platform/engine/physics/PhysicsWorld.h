@@ -115,10 +115,6 @@ private:
         PairKind kind;
         auto operator<=>(const Pair&) const = default;
     };
-    struct Contact {
-        ShapeContact shape;
-        int other = -1;  // collider id, -1 for the ground plane
-    };
 
     PhysicsWorld() = default;
 
@@ -148,8 +144,8 @@ private:
     // The solid colliders without a body near the given colliders.
     void NearbyStatics(const std::vector<int>& movers, std::vector<int>& out);
     // Finds the deepest contact of the collider with the ground plane or one of `statics`.
-    bool DeepestStaticContact(int colliderId, const std::vector<int>& statics, Contact& out);
-    // Moves the transform that carries `colliderId` out of a contact; true when it was a floor.
+    bool DeepestStaticContact(int colliderId, const std::vector<int>& statics, ShapeContact& out);
+    // Moves the transform that carries `colliderId` out of a contact.
     void PushOut(Transform& mover, int colliderId, const ShapeContact& contact);
     void ResolveBody(int bodyId, bool dynamic, float dt);
 
