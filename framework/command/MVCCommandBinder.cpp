@@ -113,7 +113,7 @@ void MVCCommandBinder::ReleaseCommand(MVCCommandBase& command, const SequenceDat
     if (command.retain()) {
         return;
     }
-    const auto keep = command.shared_from_this();
+    const auto keep = command.weak_from_this().lock();
     if (Forget(command)) {
         return;
     }
@@ -238,7 +238,7 @@ void MVCCommandBinder::JumpTo(TypeKey target, MVCCommandBase& command,
     if (command.retain()) {
         return;
     }
-    const auto keep = command.shared_from_this();
+    const auto keep = command.weak_from_this().lock();
     if (Forget(command)) {
         return;  // outside a sequence a jump only releases
     }

@@ -70,12 +70,10 @@ public:
                       "ToValue: the value does not convert to every key's form");
         Binding::Instance instance;
         instance.views = {std::any(Stored<Ks>(value))...};
-        using Value = std::remove_cvref_t<V>;
-        if constexpr (requires { detail::AsInjectable(value.get()); }) {
+        // Shared objects are injected on their first request (unless ToInject(false)); engine
+        // objects bound by pointer or handle belong to their scene and are handed out as they are.
+        if constexpr (detail::Kind<std::remove_cvref_t<V>>::isShared) {
             instance.injectable = detail::AsInjectable(value.get());
-        } else if constexpr (std::is_pointer_v<Value> &&
-                             std::is_class_v<std::remove_pointer_t<Value>>) {
-            instance.injectable = detail::AsInjectable(value);
         }
         binding_->SetValue(std::move(instance));
         return *this;
