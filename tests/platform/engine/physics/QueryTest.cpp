@@ -125,3 +125,41 @@ TEST_F(QueryTest, OverlapQueriesSeeTransformsWhereTheyStandNow) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+struct Probe {
+    Vector3 point;
+    bool inside;
+};
+
+TEST_F(PhysicsTest, ColliderShapesFollowTheirTransformRotationAndScale) {
+    auto* box = Object("box", {0, 0, 0})->AddComponent<BoxCollider>();
+    box->SetSize({4, 1, 1});
+    box->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+
+    auto* capsule = Object("capsule", {20, 0, 0})->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(0);
+    capsule->SetHeight(4);
+    capsule->transform()->SetLocalScale({2, 1, 1});
+
+    GameObject* parent = Object("parent", {40, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    auto* sphere =
+        Object("sphere", {40, 0, 0}, parent->transform())->AddComponent<SphereCollider>();
+    sphere->SetCenter({0, 1, 0});
+
+    const std::vector<Probe> probes = {
+        {{0, 0, 1.9f}, true},  {{1.9f, 0, 0}, false},   // the long side turned onto z
+        {{23.9f, 0, 0}, true}, {{20, 0, 0.6f}, false},  // length scaled, radius not
+        {{40, 2.9f, 0}, true}, {{40, 0.9f, 0}, false},  // centre and radius scaled by the parent
+    };
+    for (const auto& probe : probes) {
+        EXPECT_EQ(Physics::CheckSphere(probe.point, 0.01f), probe.inside) << probe.point;
+    }
+    EXPECT_NEAR(box->bounds().extents.z, 2.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace sv
