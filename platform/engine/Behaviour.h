@@ -11,9 +11,11 @@ class Collision;
 
 // A component with an enabled switch and the per-frame callbacks. The engine calls
 // Start once before the first Update; Update, LateUpdate and FixedUpdate only while the
-// behaviour is enabled and its object active in the hierarchy. A behaviour made during a
-// frame gets its first Update in the next frame. An exception thrown by a callback is
-// logged with the behaviour's type and the object's name, and the frame goes on.
+// behaviour is enabled and its object active in the hierarchy. A behaviour made during the
+// per-frame pass or later in a frame gets its first Update in the next frame; one made
+// before it (a scene load or a physics step of that frame) starts in that frame. An
+// exception thrown by a callback is logged with the behaviour's type and the object's name,
+// and the frame goes on.
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }

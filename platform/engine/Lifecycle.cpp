@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -117,14 +118,14 @@ Lifecycle::BuildScope::~BuildScope() {
     if (--s.buildDepth > 0) {
         return;
     }
-    // Syncs held back may hold back nothing further (depth is 0), but may add more.
-    for (std::size_t i = 0; i < s.heldBack.size(); ++i) {
-        Component* c = s.heldBack[i];
+    // A build started by one of these callbacks (an Awake that instantiates) wakes its own
+    // objects when it ends, before the rest of this list.
+    const std::vector<Component*> pending = std::exchange(s.heldBack, {});
+    for (Component* c : pending) {
         if (!c->IsDestroyed()) {
             SyncNow(*c);
         }
     }
-    s.heldBack.clear();
 }
 
 GameObject* Lifecycle::Adopt(std::unique_ptr<GameObject> object) {

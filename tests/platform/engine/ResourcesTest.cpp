@@ -120,6 +120,35 @@ TEST_F(ResourcesTest, ClonesKeepTheKindOfTheirTransforms) {
     Resources::Unregister("Screens/Game/Hud");
 }
 
+// Notes its wake under its object's name; the first one to wake may spawn another template.
+class Waker : public Behaviour {
+public:
+    std::vector<std::string>* trace = nullptr;
+    std::string spawn;
+    void Awake() override {
+        trace->push_back(gameObject()->name());
+        if (!spawn.empty()) {
+            Object::Instantiate(Resources::Load<GameObject>(spawn));
+        }
+    }
+};
+
+TEST_F(ResourcesTest, AnInstantiateInsideAWakeWakesItsOwnObjectsFirst) {
+    std::vector<std::string> trace;
+    Resources::RegisterTemplate("Fx/Spark",
+                                [&](ObjectBuilder& t) { t.Add<Waker>().trace = &trace; });
+    Resources::RegisterTemplate("Fx/Burst", [&](ObjectBuilder& t) {
+        auto& first = t.Child("first").Add<Waker>();
+        first.trace = &trace;
+        first.spawn = "Fx/Spark";
+        t.Child("second").Add<Waker>().trace = &trace;
+    });
+    Object::Instantiate(Resources::Load<GameObject>("Fx/Burst"));
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "Spark(Clone)", "second"}));
+    Resources::Unregister("Fx/Spark");
+    Resources::Unregister("Fx/Burst");
+}
+
 TEST_F(ResourcesTest, TextAssetsComeFromTheAssetsFolder) {
     auto* json = Resources::Load<TextAsset>("Data/Config/CD_Sample");
     ASSERT_NE(json, nullptr);
