@@ -1,5 +1,6 @@
 #include "kit/core/VantrellApp.h"
 
+#include "kit/core/Common.h"
 #include "kit/core/ExtTask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -111,6 +112,12 @@ void VantrellApp::OnApplicationPause(bool paused) {
 
 void VantrellApp::OnApplicationFocus(bool focused) {
     ExtTask::Skip(OnApplication_Focus().Invoke(focused));
+}
+
+void VantrellApp::OnApplicationQuit() {
+#ifndef NDEBUG
+    Common::OnApplicationQuit();
+#endif
 }
 
 void VantrellApp::SetPause(bool state) {

@@ -51,6 +51,7 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     struct Hooks;
