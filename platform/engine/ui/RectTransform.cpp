@@ -1,0 +1,225 @@
+#include "platform/engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace sv {
+
+// The copy lays out like the original; it is driven by a canvas only once its own is enabled.
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchoredPosition_(other.anchoredPosition_),
+      appliedLocal_(other.appliedLocal_) {}
+
+RectTransform* RectTransform::Create(std::string name, Transform* parent) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
+    return static_cast<RectTransform*>(go->transform());
+}
+
+void RectTransform::SetAnchorMin(const Vector2& value) {
+    AdoptTransformMove();
+    anchorMin_ = value;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(const Vector2& value) {
+    AdoptTransformMove();
+    anchorMax_ = value;
+    Apply();
+}
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    AdoptTransformMove();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(const Vector2& value) {
+    AdoptTransformMove();
+    pivot_ = value;
+    Apply();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    AdoptTransformMove();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    anchoredPosition_ = value;
+    appliedLocal_ = Vector2(Transform::localPosition());  // an explicit value wins over a move
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& value) {
+    AdoptTransformMove();
+    sizeDelta_ = value;
+    Apply();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+// Moves the lower-left corner and keeps the upper-right one.
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    const Vector2 change = value - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    const Vector2 change = value - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
+    Apply();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    AdoptTransformMove();
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    const RectTransform* parent = parentRect();
+    const float parentSize = parent != nullptr ? parent->Size()[i] : 0.0f;
+    sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    Apply();
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = Size();
+    return Rect(-Vector2::Scale(size, pivot_), size);
+}
+
+Vector3 RectTransform::position() const {
+    Refresh();
+    return Transform::position();
+}
+
+void RectTransform::SetPosition(const Vector3& world) {
+    if (const RectTransform* parent = parentRect()) {
+        parent->Refresh();
+    }
+    Transform::SetPosition(world);
+    Apply();
+}
+
+Vector3 RectTransform::localPosition() const {
+    Refresh();
+    return Transform::localPosition();
+}
+
+void RectTransform::SetLocalPosition(const Vector3& local) {
+    Transform::SetLocalPosition(local);
+    Apply();
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Refresh();
+    const Rect r = rect();
+    const Matrix4x4 m = localToWorldMatrix();
+    return {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0.0f}),
+            m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0.0f}),
+            m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0.0f}),
+            m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0.0f})};
+}
+
+Rect RectTransform::screenRect() const {
+    const auto corners = GetWorldCorners();
+    Vector2 min(corners[0]);
+    Vector2 max(corners[0]);
+    for (const Vector3& c : corners) {
+        min = Vector2::Min(min, Vector2(c));
+        max = Vector2::Max(max, Vector2(c));
+    }
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+Vector2 RectTransform::ScreenToLocalPoint(const Vector2& screenPoint) const {
+    const Vector3 world(screenPoint.x, screenPoint.y, Transform::position().z);
+    return Vector2(InverseTransformPoint(world));
+}
+
+bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
+    return rect().Contains(ScreenToLocalPoint(screenPoint));
+}
+
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
+
+void RectTransform::Refresh() const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r != nullptr; r = r->parentRect()) {
+        chain.push_back(r);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->Apply();
+    }
+}
+
+void RectTransform::AdoptTransformMove() const {
+    const Vector2 current(Transform::localPosition());
+    if (!current.Equals(appliedLocal_) && DrivingCanvas() == nullptr) {
+        anchoredPosition_ = current - AnchorReference();
+        appliedLocal_ = current;
+    }
+}
+
+void RectTransform::Apply() const {
+    auto* self = const_cast<RectTransform*>(this);
+    if (const Canvas* canvas = DrivingCanvas()) {
+        canvas->DriveRect(*self);
+        MarkApplied();
+        return;
+    }
+    AdoptTransformMove();
+    const Vector2 local = AnchorReference() + anchoredPosition_;
+    const Vector3 current = Transform::localPosition();
+    if (!Vector2(current).Equals(local)) {
+        self->Transform::SetLocalPosition({local.x, local.y, current.z});
+    }
+    MarkApplied();
+}
+
+void RectTransform::MarkApplied() const {
+    appliedLocal_ = Vector2(Transform::localPosition());
+}
+
+// The anchors' reference point (the anchor rectangle at the pivot) in the parent's local
+// units, which are relative to the parent's pivot.
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) {
+        return Vector2::zero();
+    }
+    const Rect area = parent->rect();
+    const Vector2 min = area.min() + Vector2::Scale(area.size(), anchorMin_);
+    const Vector2 max = area.min() + Vector2::Scale(area.size(), anchorMax_);
+    return min + Vector2::Scale(max - min, pivot_);
+}
+
+Vector2 RectTransform::Size() const {
+    if (const Canvas* canvas = DrivingCanvas()) {
+        return canvas->CanvasSize();
+    }
+    const RectTransform* parent = parentRect();
+    const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::zero();
+    return Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Canvas* RectTransform::DrivingCanvas() const {
+    return canvas_ != nullptr && canvas_->isRootCanvas() ? canvas_ : nullptr;
+}
+
+}  // namespace sv
