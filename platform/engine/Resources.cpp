@@ -57,10 +57,7 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::filesystem::path FindAssetsFolder() {
-    if (const char* env = std::getenv("STORMVALE_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
+std::filesystem::path AssetsNearExecutable() {
     std::error_code error;
     std::filesystem::path dir =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
@@ -217,8 +214,11 @@ std::filesystem::path Resources::assetsRoot() {
     if (s.rootOverride) {
         return *s.rootOverride;
     }
-    static const std::filesystem::path found = FindAssetsFolder();
-    return found;
+    if (const char* env = std::getenv("STORMVALE_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    static const std::filesystem::path nearExecutable = AssetsNearExecutable();
+    return nearExecutable;
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,21 @@ TEST_F(ResourcesTest, TextAssetsComeFromTheAssetsFolder) {
     EXPECT_EQ(json->text(), "{\"speed\": 3}\n");
     EXPECT_EQ(Resources::Load<TextAsset>("Texts/Greeting")->text(), "hello\n");
     EXPECT_EQ(Resources::Load<GameObject>("Data/Config/CD_Sample"), nullptr);  // not of that kind
+}
+
+TEST_F(ResourcesTest, TheAssetsFolderCanComeFromTheEnvironment) {
+    const std::string fixtures = Resources::assetsRoot().string();
+    Engine::Reset();  // drops the folder set by the test
+    const char* before = std::getenv("STORMVALE_ASSETS");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("STORMVALE_ASSETS", fixtures.c_str(), 1);
+    EXPECT_EQ(Resources::assetsRoot(), fixtures);
+    EXPECT_NE(Resources::Load<TextAsset>("Texts/Greeting"), nullptr);
+    if (before != nullptr) {
+        setenv("STORMVALE_ASSETS", saved.c_str(), 1);
+    } else {
+        unsetenv("STORMVALE_ASSETS");
+    }
 }
 
 TEST_F(ResourcesTest, MissingOrUnsafePathsGiveNullQuietly) {
