@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
@@ -40,6 +41,11 @@ PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
         out.radius += margin;
     }
     return out;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // A free slot, reused last-freed first so ids stay small and the same runs give the same ids.
@@ -340,9 +346,11 @@ bool PhysicsWorld::Changed(int id) const {
     const Transform* t = slot.transform;
     for (int i = 0; i < slot.depth; ++i) {
         const Snapshot& s = slot.chain[i];
+        // Bit patterns, so a NaN that stays put does not count as a change.
         if (t != s.transform || t->parent() != s.parent ||
-            !t->localPosition().Equals(s.localPosition) ||
-            !t->localRotation().Equals(s.localRotation) || !t->localScale().Equals(s.localScale)) {
+            !SameBits(t->localPosition(), s.localPosition) ||
+            !SameBits(t->localRotation(), s.localRotation) ||
+            !SameBits(t->localScale(), s.localScale)) {
             return true;
         }
         t = t->parent();
