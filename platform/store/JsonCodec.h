@@ -235,6 +235,10 @@ struct JsonCodec<T> {
         }
         JsonReader reader(json, path);
         value.Visit(reader);
+        // Values derived from the saved fields are rebuilt, never trusted from the file.
+        if constexpr (requires { value.AfterLoad(); }) {
+            value.AfterLoad();
+        }
     }
 };
 

@@ -21,7 +21,8 @@ struct FieldProbe {
 
 // A record declares its fields once, base fields first:
 //   template <class V> void Visit(V& v) { Base::Visit(v); v("id", id); v("name", name); }
-// The same declaration serves the save store, the JSON design data and the deep copy.
+// The same declaration serves the save store, the JSON design data and the deep copy. A record
+// may also declare `void AfterLoad()`, run after its fields are read, to rebuild derived values.
 template <class T>
 concept Record = requires(T& record, detail::FieldProbe& probe) {
     record.Visit(probe);

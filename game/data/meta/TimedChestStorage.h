@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/enums/TimedChestType.h"
+
+namespace sv {
+
+// One lobby chest slot; the unlock time counts local wall-clock seconds.
+struct TimedChestStorage {
+    TimedChestType Type = TimedChestType::None;
+    std::int64_t UnlockTime = 0;
+
+    bool operator==(const TimedChestStorage&) const = default;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Type", Type);
+        v("UnlockTime", UnlockTime);
+    }
+};
+
+}  // namespace sv
