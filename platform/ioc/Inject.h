@@ -18,10 +18,10 @@ namespace sv {
 template <class T>
 class Inject final : public InjectSlot {
 public:
-    explicit Inject(Injectable* owner, BindingName name = {}) : key_{KeyOf<T>(), std::move(name)} {
-        Register(*owner, *this);
-    }
-    Inject(const Inject&) = delete;
+    explicit Inject(Injectable* owner, BindingName name = {})
+        : InjectSlot(*owner), key_{KeyOf<T>(), std::move(name)} {}
+    // Only as part of copying the owner; the copy is empty.
+    Inject(const Inject& other) : InjectSlot(other), key_(other.key_) {}
     Inject& operator=(const Inject&) = delete;
 
     const Stored<T>& get() const { return value_; }

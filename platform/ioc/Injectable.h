@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <vector>
 
 #include "platform/ioc/BindingKey.h"
@@ -22,7 +23,16 @@ public:
     virtual void Clear() = 0;
 
 protected:
-    static void Register(Injectable& owner, InjectSlot& slot);
+    explicit InjectSlot(Injectable& owner);
+    // Copied only as part of its owner (a cloned component): the copy sits at the same place
+    // in the new owner and registers there, empty until the new owner is injected.
+    InjectSlot(const InjectSlot& other);
+    InjectSlot& operator=(const InjectSlot&) = delete;
+
+private:
+    void Register(Injectable& owner);
+
+    std::ptrdiff_t ownerOffset_ = 0;
 };
 
 // Base of every class that receives injection: commands, mediators, models, services.
@@ -31,7 +41,9 @@ protected:
 class Injectable {
 public:
     Injectable() = default;
-    Injectable(const Injectable&) = delete;
+    // A copy (a cloned component) starts with no members registered; its own Inject members
+    // register as they are copied.
+    Injectable(const Injectable&) {}
     Injectable& operator=(const Injectable&) = delete;
     virtual ~Injectable() = default;
 
@@ -46,11 +58,20 @@ private:
     std::vector<InjectSlot*> slots_;
 };
 
-inline void InjectSlot::Register(Injectable& owner, InjectSlot& slot) {
+inline InjectSlot::InjectSlot(Injectable& owner) {
+    Register(owner);
+}
+
+inline InjectSlot::InjectSlot(const InjectSlot& other) : ownerOffset_(other.ownerOffset_) {
+    Register(*reinterpret_cast<Injectable*>(reinterpret_cast<char*>(this) - ownerOffset_));
+}
+
+inline void InjectSlot::Register(Injectable& owner) {
+    ownerOffset_ = reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(&owner);
     if (owner.slots_.empty()) {
         owner.slots_.reserve(8);  // most classes have a handful of members: one allocation
     }
-    owner.slots_.push_back(&slot);
+    owner.slots_.push_back(this);
 }
 
 }  // namespace sv

@@ -77,5 +77,31 @@ TEST(Mediator, SceneObjectsReachPointerAndHandleMembersAlike) {
     Engine::Reset();
 }
 
+struct LabelView : Behaviour, Injectable {
+    Inject<std::string> label{this};
+};
+
+TEST(Mediator, ClonedComponentHasItsOwnEmptyMembers) {
+    Engine::Reset();
+    GameObject* original = GameObject::Create("label");
+    LabelView* source = original->AddComponent<LabelView>();
+    InjectionBinder binder;
+    binder.Bind<std::string>().ToValue("first");
+    binder.Inject(*source);
+
+    GameObject* clone = Object::Instantiate(original);
+    LabelView* copy = clone->GetComponent<LabelView>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->label.get().empty());
+
+    binder.Unbind<std::string>();
+    binder.Bind<std::string>().ToValue("second");
+    binder.Inject(*copy);
+    EXPECT_EQ(*copy->label, "second");
+    EXPECT_EQ(*source->label, "first");
+    binder.UnbindAll();
+    Engine::Reset();
+}
+
 }  // namespace
 }  // namespace sv
