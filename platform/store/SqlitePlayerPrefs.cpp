@@ -41,14 +41,21 @@ void SqlitePlayerPrefs::Put(std::string_view key, T value) {
     }
 }
 
-int SqlitePlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
-    int value = defaultValue;
+template <class T>
+T SqlitePlayerPrefs::ReadNumber(std::string_view key, T defaultValue, int storedType) const {
+    T value = defaultValue;
     Select(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
-            value = static_cast<int>(sqlite3_column_int64(row, 0));
+        if (sqlite3_column_type(row, 0) != storedType) {
+            return;  // written as another kind
         }
+        value = storedType == SQLITE_INTEGER ? static_cast<T>(sqlite3_column_int64(row, 0))
+                                             : static_cast<T>(sqlite3_column_double(row, 0));
     });
     return value;
+}
+
+int SqlitePlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    return ReadNumber(key, defaultValue, SQLITE_INTEGER);
 }
 
 void SqlitePlayerPrefs::SetInt(std::string_view key, int value) {
@@ -56,13 +63,7 @@ void SqlitePlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 float SqlitePlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
-    float value = defaultValue;
-    Select(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_FLOAT) {
-            value = static_cast<float>(sqlite3_column_double(row, 0));
-        }
-    });
-    return value;
+    return ReadNumber(key, defaultValue, SQLITE_FLOAT);
 }
 
 void SqlitePlayerPrefs::SetFloat(std::string_view key, float value) {

@@ -31,6 +31,8 @@ private:
     void Select(std::string_view key, Read read) const;
     template <class T>
     void Put(std::string_view key, T value);
+    template <class T>
+    T ReadNumber(std::string_view key, T defaultValue, int storedType) const;
 
     std::shared_ptr<SqliteDatabase> database_;
     mutable SqliteDatabase::Statement select_;

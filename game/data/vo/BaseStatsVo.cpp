@@ -41,7 +41,8 @@ void BaseStatsVo::ApplyDamage(std::int32_t amount) {
     if (isGod) {
         return;
     }
-    _currentHealth = std::max(_currentHealth - amount, 0);
+    _currentHealth = static_cast<std::int32_t>(
+        std::max<std::int64_t>(static_cast<std::int64_t>(_currentHealth) - amount, 0));
 }
 
 void BaseStatsVo::Heal(std::int32_t amount) {
