@@ -16,7 +16,8 @@ namespace sv {
 // A context's bindings. A lookup asks this binder first and the shared (cross-context) binder
 // second, so a local binding hides a shared one for this context only. Binding the same key and
 // name twice in one binder is a conflict: lookups of that key throw CONFLICT_IN_BINDER until it
-// is unbound.
+// is unbound. Bindings hold what they hand out; a context breaks the cycles it makes (the binder
+// bound into itself, singletons that hold the binder) with UnbindAll when it is removed.
 class InjectionBinder {
 public:
     explicit InjectionBinder(std::shared_ptr<InjectionBinder> crossContextBinder = nullptr);

@@ -10,7 +10,7 @@
 namespace sv {
 
 // A typed event with up to four parameters. Parameters follow the injection forms: a class X
-// (or shared_ptr<X>) travels as shared_ptr<X>, X* as X*, values by value, so
+// (or shared_ptr<X>) travels as shared_ptr<X>, X* as X*, Ref<X> as Ref<X>, values by value, so
 // Signal<UnitVo, bool> dispatches (std::shared_ptr<UnitVo>, bool).
 //
 // Dispatch calls, synchronously and in this order: typed listeners in the order added, the
