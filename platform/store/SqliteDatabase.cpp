@@ -143,8 +143,18 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
 }
 
 std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenDefault() {
+    // One connection per process: a second one would wait on the first one's batches.
+    static std::mutex mutex;
+    static std::weak_ptr<SqliteDatabase> shared;
     static const SystemClock clock;
-    return Open(Application::persistentDataPath(), clock);
+    const std::lock_guard lock(mutex);
+    auto database = shared.lock();
+    const std::filesystem::path folder = Application::persistentDataPath();
+    if (!database || database->path() != folder / kFileName) {
+        database = Open(folder, clock);
+        shared = database;
+    }
+    return database;
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path, sqlite3* db)

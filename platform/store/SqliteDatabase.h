@@ -26,7 +26,8 @@ public:
     // Opens (or creates) folder/save.db; throws StoreError when the folder cannot be used.
     static std::shared_ptr<SqliteDatabase> Open(const std::filesystem::path& folder,
                                                 const IClock& clock);
-    // The same under Application::persistentDataPath().
+    // The database under Application::persistentDataPath(), shared by everyone who asks
+    // while it is open (the save store and the device preferences use one connection).
     static std::shared_ptr<SqliteDatabase> OpenDefault();
 
     ~SqliteDatabase();

@@ -68,6 +68,14 @@ TEST(SaveRoundTrip, HeadquartersListKeepsEachKindAndDropsRunTimeFields) {
     EXPECT_FALSE(dynamic_cast<const DropPodBuildingVo&>(*back[0]).isPlayerPresent);
     EXPECT_EQ(dynamic_cast<const DropPodBuildingVo&>(*back[0]).remainingTimeToDestroy, 2.5f);
     EXPECT_EQ(typeid(*back[1]), typeid(AmmoBuildingVo));
+
+    // A kind this file never names is known all the same: the entity records register every
+    // stored kind wherever one is made.
+    const auto nuke = Serializer::FromText<std::vector<std::shared_ptr<HqBuildingVo>>>(
+        R"([{"$type": "NukeBuildingVo", "orderInHq": 3}])", "runtime_hq_model");
+    ASSERT_EQ(nuke.size(), 1u);
+    EXPECT_EQ(KindRegistry<HqBuildingVo>::FindByType(typeid(*nuke[0]))->name, "NukeBuildingVo");
+    EXPECT_EQ(nuke[0]->orderInHq, 3);
 }
 
 TEST(SaveRoundTrip, WalletLayoutAndUnit) {

@@ -297,6 +297,29 @@ TEST(Serializer, BadInputNamesTheSourceAndTheFieldPath) {
     }
 }
 
+TEST(Serializer, CutOffOrGarbledTextNeverGetsPastAnError) {
+    const std::string text = Serializer::ToText(Filled());
+    for (std::size_t length = 0; length < text.size(); length += 3) {
+        Everything e;
+        try {
+            Serializer::FromText(std::string_view(text).substr(0, length), e, "cut");
+        } catch (const StoreError&) {
+        }
+    }
+    // Every byte in turn replaced by a quote, a digit or a brace.
+    for (std::size_t i = 0; i < text.size(); i += 5) {
+        for (const char c : {'"', '7', '}'}) {
+            std::string garbled = text;
+            garbled[i] = c;
+            Everything e;
+            try {
+                Serializer::FromText(garbled, e, "garbled");
+            } catch (const StoreError&) {
+            }
+        }
+    }
+}
+
 struct Zoo {
     std::vector<std::shared_ptr<Animal>> animals;
     std::shared_ptr<Dog> star;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/Application.h"
 #include "platform/store/IClock.h"
 #include "platform/store/SqlitePlayerPrefs.h"
 #include "platform/store/SqliteSaveStore.h"
@@ -97,6 +98,21 @@ TEST_F(SqliteStoreTest, DamagedDatabaseFileIsMovedAsideAndANewOneStarted) {
     const auto again = Open();
     ASSERT_TRUE(again->movedAside().has_value());
     EXPECT_EQ(again->movedAside()->filename(), "save.db.damaged-20261227-120000-1");
+}
+
+TEST_F(SqliteStoreTest, DefaultDatabaseIsOneSharedFileInTheDataFolder) {
+    Application::SetPersistentDataPath((folder_.path() / "data").string());
+    {
+        auto first = SqliteDatabase::OpenDefault();
+        auto second = SqliteDatabase::OpenDefault();
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(first->path(), folder_.path() / "data" / "save.db");
+        SqliteSaveStore(first).Save("a", 1);
+        SqlitePlayerPrefs(second).SetInt("a", 2);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "data" / "save.db"));
+    EXPECT_EQ(SqliteSaveStore(SqliteDatabase::OpenDefault()).Load("a", 0), 1);
+    Application::Reset();
 }
 
 // The sqlite3 command-line tool's verdict on the file, when the tool is installed.
