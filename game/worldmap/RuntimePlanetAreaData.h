@@ -21,6 +21,9 @@ struct RuntimePlanetAreaData {
     std::vector<std::uint16_t> edgeVertices;
     // Colour number; enemy materials are looked up at colour - 1.
     std::uint16_t color = 0;
+
+    // The number of connected pieces of the surface, joined through shared edges.
+    int SurfaceComponents() const;
 };
 
 }  // namespace sv

@@ -40,32 +40,6 @@ void CheckSurfaceMatches(std::size_t a, const RuntimePlanetData& data,
 
 }  // namespace
 
-int PlanetFileCheck::SurfaceComponents(const RuntimePlanetAreaData& area) {
-    const auto& faces = area.surfaceFaces;
-    std::vector<bool> seen(faces.size(), false);
-    std::vector<std::size_t> stack;
-    int components = 0;
-    for (std::size_t start = 0; start < faces.size(); ++start) {
-        if (seen[start]) {
-            continue;
-        }
-        ++components;
-        seen[start] = true;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const std::size_t face = stack.back();
-            stack.pop_back();
-            for (const std::uint16_t n : faces[face].neighbours) {
-                if (!seen[n]) {
-                    seen[n] = true;
-                    stack.push_back(n);
-                }
-            }
-        }
-    }
-    return components;
-}
-
 void PlanetFileCheck::Check(const MultimeshIcoSphere& sphere, const SerializedWorldMap& record) {
     const RuntimePlanetData data = SerializedWorldMap::ToRuntimeData(record);
     const auto areas = sphere.SubMeshes();
@@ -74,7 +48,7 @@ void PlanetFileCheck::Check(const MultimeshIcoSphere& sphere, const SerializedWo
         if (area.edgeVertices.empty()) {
             throw PlanetRefusedError(AreaText(a) + " has no coast");
         }
-        const int components = SurfaceComponents(area);
+        const int components = area.SurfaceComponents();
         if (components != 1) {
             throw PlanetRefusedError(AreaText(a) + " has " + std::to_string(components) +
                                      " separate surface pieces");

@@ -20,9 +20,6 @@ class PlanetFileCheck {
 public:
     // Throws PlanetRefusedError naming the area and the fault.
     static void Check(const MultimeshIcoSphere& sphere, const SerializedWorldMap& record);
-
-    // The number of connected pieces of an area's surface, joined through shared edges.
-    static int SurfaceComponents(const RuntimePlanetAreaData& area);
 };
 
 }  // namespace sv

@@ -8,51 +8,20 @@
 #include "game/worldmap/SerializedWorldMap.h"
 #include "game/worldmap/geometry/SwmDebug.h"
 #include "tests/game/worldmap/PlanetFixtures.h"
+#include "tests/game/worldmap/PlanetTestChecks.h"
 
 namespace sv {
 namespace {
 
 using Colors = std::vector<std::int32_t>;
-
-std::string ErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const PlanetFileError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using testing::ErrorOf;
+using testing::ExpectSoundArea;
 
 class RuntimePlanetDataTest : public ::testing::Test {
 protected:
     void SetUp() override { SwmDebug::ClearAll(); }
     void TearDown() override { SwmDebug::ClearAll(); }
 };
-
-// The run-time invariants the flags rely on, for one converted area.
-void ExpectSoundArea(const RuntimePlanetAreaData& area, const std::set<std::uint16_t>& coast) {
-    const auto& faces = area.surfaceFaces;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        SCOPED_TRACE("surface face " + std::to_string(i));
-        EXPECT_EQ(faces[i].index, i);
-        for (const std::uint16_t n : faces[i].neighbours) {
-            ASSERT_LT(n, faces.size());
-            const auto& back = faces[n].neighbours;
-            EXPECT_NE(std::find(back.begin(), back.end(), i), back.end()) << "not symmetric";
-        }
-        const Face& f = faces[i].face;
-        const bool onCoast = coast.count(f.X) || coast.count(f.Y) || coast.count(f.Z);
-        EXPECT_EQ(faces[i].distanceToEdge == 0, onCoast);
-        // Breadth-first: a face one step further than its nearest neighbour, never a jump.
-        if (!onCoast) {
-            int nearest = FaceAndMetadata::kUnreachedDistance;
-            for (const std::uint16_t n : faces[i].neighbours) {
-                nearest = std::min<int>(nearest, faces[n].distanceToEdge);
-            }
-            EXPECT_EQ(faces[i].distanceToEdge, nearest + 1);
-        }
-    }
-}
 
 TEST_F(RuntimePlanetDataTest, HandBuiltPlanetConvertsWithWallsLeftOffTheSurface) {
     // Uneven ground: a radius test would drop surface faces here; orientation does not.
@@ -80,11 +49,7 @@ TEST_F(RuntimePlanetDataTest, HandBuiltPlanetConvertsWithWallsLeftOffTheSurface)
         EXPECT_TRUE(std::equal(area.allTriangles.begin(), area.allTriangles.end(),
                                record.triangles->begin() + triangleStart));
         triangleStart += area.allTriangles.size();
-        ExpectSoundArea(area, coast);
-        const auto furthest = std::max_element(
-            area.surfaceFaces.begin(), area.surfaceFaces.end(),
-            [](const auto& l, const auto& r) { return l.distanceToEdge < r.distanceToEdge; });
-        EXPECT_GE(furthest->distanceToEdge, 2) << "no inland face for a flag";
+        EXPECT_GE(ExpectSoundArea(area, coast), 2) << "no inland face for a flag";
     }
 }
 

@@ -13,20 +13,14 @@
 #include "game/worldmap/PlanetPayload.h"
 #include "game/worldmap/SerializedWorldMap.h"
 #include "tests/game/worldmap/PlanetFixtures.h"
+#include "tests/game/worldmap/PlanetTestChecks.h"
 
 namespace sv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const PlanetFileError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using testing::ErrorOf;
 
 class SerializedWorldMapFileTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/worldmap/SerializedWorldMap.h"
+#include "tests/game/worldmap/PlanetTestChecks.h"
 
 namespace sv {
 namespace {
@@ -26,30 +27,6 @@ std::vector<std::string> ShippedPlanets() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-int Components(const RuntimePlanetAreaData& area) {
-    std::vector<bool> seen(area.surfaceFaces.size(), false);
-    int components = 0;
-    for (std::size_t start = 0; start < seen.size(); ++start) {
-        if (seen[start]) {
-            continue;
-        }
-        ++components;
-        std::vector<std::size_t> stack{start};
-        seen[start] = true;
-        while (!stack.empty()) {
-            const std::size_t face = stack.back();
-            stack.pop_back();
-            for (const std::uint16_t n : area.surfaceFaces[face].neighbours) {
-                if (!seen[n]) {
-                    seen[n] = true;
-                    stack.push_back(n);
-                }
-            }
-        }
-    }
-    return components;
 }
 
 TEST(ShippedPlanetsTest, AtLeastThreePlanetsOfEightToTwelveAreas) {
@@ -75,19 +52,9 @@ TEST(ShippedPlanetsTest, EveryAreaHasOneSurfaceWithCoastAndInlandFaces) {
             SCOPED_TRACE("area " + std::to_string(area.areaIdx));
             EXPECT_FALSE(area.edgeVertices.empty());
             EXPECT_GE(area.color, 1);
-            EXPECT_EQ(Components(area), 1);
+            EXPECT_EQ(area.SurfaceComponents(), 1);
             EXPECT_GT(area.allFaces.size(), area.surfaceFaces.size()) << "no skirt";
-            int furthest = 0;
-            for (const FaceAndMetadata& face : area.surfaceFaces) {
-                for (const std::uint16_t n : face.neighbours) {
-                    const auto& back = area.surfaceFaces[n].neighbours;
-                    ASSERT_NE(std::find(back.begin(), back.end(), face.index), back.end());
-                }
-                const Face& f = face.face;
-                const bool onCoast = coast.count(f.X) || coast.count(f.Y) || coast.count(f.Z);
-                ASSERT_EQ(face.distanceToEdge == 0, onCoast);
-                furthest = std::max<int>(furthest, face.distanceToEdge);
-            }
+            const int furthest = testing::ExpectSoundArea(area, coast);
             EXPECT_NE(furthest, FaceAndMetadata::kUnreachedDistance);
             EXPECT_GE(furthest, kFlagDistance);
         }

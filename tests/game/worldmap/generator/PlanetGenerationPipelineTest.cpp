@@ -10,6 +10,7 @@
 #include "game/worldmap/geometry/WorldMapGenExtensions.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/Pcg32Random.h"
+#include "tests/game/worldmap/PlanetTestChecks.h"
 
 namespace sv {
 namespace {
@@ -34,12 +35,7 @@ SphericalWorldMapConfig SmallPlanetSettings() {
 }
 
 std::string RefusalOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const PlanetRefusedError& e) {
-        return e.what();
-    }
-    return "not refused";
+    return testing::ErrorOf<PlanetRefusedError>(run);
 }
 
 class PlanetGenerationPipelineTest : public ::testing::Test {
@@ -74,19 +70,9 @@ TEST_F(PlanetGenerationPipelineTest, GeneratedPlanetReadsBackAsTheGameNeedsIt) {
         EXPECT_EQ(area.surfaceFaces.size(), areas[a]->SurfaceFaces.size());
         EXPECT_GT(area.allFaces.size(), area.surfaceFaces.size()) << "no skirt";
         EXPECT_EQ(area.color, config.AreaSplitting.CustomAreas[areas[a]->Index].Color);
-        EXPECT_EQ(PlanetFileCheck::SurfaceComponents(area), 1);
-        int furthest = 0;
-        for (const FaceAndMetadata& face : area.surfaceFaces) {
-            for (const std::uint16_t n : face.neighbours) {
-                const auto& back = area.surfaceFaces[n].neighbours;
-                EXPECT_NE(std::find(back.begin(), back.end(), face.index), back.end());
-            }
-            const bool onCoast =
-                coast.count(face.face.X) || coast.count(face.face.Y) || coast.count(face.face.Z);
-            EXPECT_EQ(face.distanceToEdge == 0, onCoast);
-            EXPECT_NE(face.distanceToEdge, FaceAndMetadata::kUnreachedDistance);
-            furthest = std::max<int>(furthest, face.distanceToEdge);
-        }
+        EXPECT_EQ(area.SurfaceComponents(), 1);
+        const int furthest = testing::ExpectSoundArea(area, coast);
+        EXPECT_NE(furthest, FaceAndMetadata::kUnreachedDistance);
         EXPECT_GE(furthest, 2) << "no face far enough from the coast for a flag";
     }
 }
