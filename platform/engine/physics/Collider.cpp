@@ -19,6 +19,11 @@ void Collider::SetEnabled(bool enabled) {
     Refresh();
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    isTrigger_ = isTrigger;
+    MarkShapeDirty();
+}
+
 void Collider::OnEnable() {
     activeHook_ = true;
     Refresh();

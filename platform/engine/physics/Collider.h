@@ -21,7 +21,7 @@ public:
     // while overlapping raises new enters.
     void SetEnabled(bool enabled);
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
 
     // The rigid body on this object or the nearest ancestor, or null.
     Rigidbody* attachedRigidbody() const;

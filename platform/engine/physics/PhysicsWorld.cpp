@@ -156,8 +156,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 }
 
 int PhysicsWorld::LayerOf(int colliderId) const {
-    return Mathf::Clamp(colliders_[colliderId].collider->gameObject()->layer(), 0,
-                        LayerMask::LayerCount - 1);
+    return Mathf::Clamp(colliders_[colliderId].gameObject->layer(), 0, LayerMask::LayerCount - 1);
 }
 
 bool PhysicsWorld::Blocks(int a, int b) const {
@@ -189,6 +188,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ColliderSlot& slot = colliders_[id];
     slot = ColliderSlot{};
     slot.collider = &collider;
+    slot.gameObject = collider.gameObject();
     slot.live = true;
     syncs_[id] = SyncSlot{};
     syncs_[id].transform = collider.transform();
@@ -364,6 +364,7 @@ void PhysicsWorld::Rebuild(int id) {
     const Transform* t = sync.transform;
     slot.shape = slot.collider->BuildShape(t->position(), t->rotation(), t->lossyScale());
     slot.bounds = slot.shape.bounds();
+    slot.trigger = slot.collider->isTrigger();
     sync.dirty = false;
     // Remember the parent chain; a chain deeper than the snapshot is rebuilt every time.
     int depth = 0;
@@ -413,7 +414,7 @@ void PhysicsWorld::NearbyStatics(const std::vector<int>& movers, std::vector<int
     reach.Expand(kPushReach * 2.0f);
     grid_.Query(reach, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
-        if (slot.live && !slot.collider->isTrigger() && !BodyLike(slot)) {
+        if (slot.live && !slot.trigger && !BodyLike(slot)) {
             out.push_back(id);
         }
     });
@@ -564,7 +565,7 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
         bool pushed = false;
         // Pushing out rebuilds shapes but never changes which colliders the body carries.
         for (const int id : bodies_[bodyId].colliders) {
-            if (colliders_[id].collider->isTrigger()) {
+            if (colliders_[id].trigger) {
                 continue;
             }
             ShapeContact contact;
@@ -654,12 +655,11 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             const ColliderSlot& sb = colliders_[b];
             // Colliders of one body or one object never meet each other.
             if (b == a || !sb.live || (BodyLike(sb) && b < a) ||
-                (sa.body >= 0 && sa.body == sb.body) ||
-                sa.collider->gameObject() == sb.collider->gameObject() || !DetectsCollisions(sb) ||
-                !Blocks(a, b)) {
+                (sa.body >= 0 && sa.body == sb.body) || sa.gameObject == sb.gameObject ||
+                !DetectsCollisions(sb) || !Blocks(a, b)) {
                 continue;
             }
-            const bool trigger = sa.collider->isTrigger() || sb.collider->isTrigger();
+            const bool trigger = sa.trigger || sb.trigger;
             const bool touching =
                 trigger ? ShapeTests::Overlap(sa.shape, sb.shape)
                         : ShapeTests::Overlap(Inflate(sa.shape, kContactMargin), sb.shape);
@@ -777,10 +777,10 @@ bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
     if (!slot.live) {
         return false;
     }
-    if (!LayerMask::Contains(layerMask, slot.collider->gameObject()->layer())) {
+    if (!LayerMask::Contains(layerMask, slot.gameObject->layer())) {
         return false;
     }
-    if (slot.collider->isTrigger()) {
+    if (slot.trigger) {
         const bool hit = triggers == QueryTriggerInteraction::Collide ||
                          (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
         return hit;

@@ -86,9 +86,12 @@ private:
         Quaternion localRotation;
         Vector3 localScale;
     };
+    // The hot parts of a collider, copied where the step and the queries read them.
     struct ColliderSlot {
         Collider* collider = nullptr;
+        GameObject* gameObject = nullptr;
         bool live = false;
+        bool trigger = false;  // refreshed with the shape; SetIsTrigger marks it stale
         bool characterController = false;
         int body = -1;
         PhysicsShape shape;
