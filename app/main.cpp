@@ -1,10 +1,13 @@
-// The game's executable. For now it boots the engine headless and runs an empty world.
+// The game's executable. For now it boots the engine headless, loads an empty start scene
+// and runs the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -30,8 +33,11 @@ Options ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
+    sv::SceneManager::RegisterScene("Start", [](sv::Scene) {});
+    sv::SceneManager::LoadScene("Start");
     sv::Engine::StepFrames(options.frames, 60.0f);
-    std::printf("stormvale: %lld frames, %.2f s of game time, headless\n",
-                static_cast<long long>(sv::Time::frameCount()), sv::Time::time());
+    std::printf("stormvale: %lld frames, %.2f s of game time, scene \"%s\", headless\n",
+                static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
+                sv::SceneManager::GetActiveScene().name().c_str());
     return 0;
 }
