@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "game/data/enums/TimedChestType.h"
 
@@ -19,5 +21,8 @@ struct TimedChestStorage {
         v("UnlockTime", UnlockTime);
     }
 };
+
+// The three lobby slots as saved: an emptied slot is a null entry.
+using TimedChestSlots = std::vector<std::optional<TimedChestStorage>>;
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/meta/ProductItem.h"
+#include "game/data/meta/TimedChestStorage.h"
 #include "game/data/meta/TimedClaimData.h"
 #include "game/data/vo/AmmoBuildingVo.h"
 #include "game/data/vo/DropPodBuildingVo.h"
@@ -137,6 +138,11 @@ TEST(SaveRoundTrip, ProductItemsWithAndWithoutTarget) {
     ASSERT_EQ(claimsBack.size(), 2u);
     EXPECT_EQ(claimsBack.front().first, items[1]);
     EXPECT_EQ(claimsBack.Find(items[2])->second, 1);
+
+    const TimedChestSlots slots{TimedChestStorage{TimedChestType::Epic, 1798372800}, std::nullopt};
+    store.Save("chestStorage", slots);
+    EXPECT_EQ(*store.LoadText("chestStorage"), R"([{"Type":3,"UnlockTime":1798372800},null])");
+    EXPECT_EQ(store.Load("chestStorage", TimedChestSlots{}), slots);
 }
 
 }  // namespace
