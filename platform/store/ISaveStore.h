@@ -31,7 +31,7 @@ public:
     // Stores JSON text under a key; false (and an error logged) when it could not be written.
     virtual bool SaveText(std::string_view key, std::string_view text) = 0;
 
-    template <class T>
+    template <Storable T>
     T Load(std::string_view key, T defaultValue) const {
         const std::optional<std::string> text = LoadText(key);
         if (!text) {
@@ -45,7 +45,7 @@ public:
         }
     }
 
-    template <class T>
+    template <Storable T>
     bool Save(std::string_view key, const T& value) {
         std::string text;
         try {
@@ -57,6 +57,9 @@ public:
         }
         return SaveText(key, text);
     }
+
+    // Text literals are stored as text.
+    bool Save(std::string_view key, const char* text) { return Save(key, std::string(text)); }
 
     // Starts a batch; batches nest. Nothing in a batch is visible to a later open of the
     // store until the outermost batch commits.

@@ -53,6 +53,13 @@ namespace detail {
 std::string TypeName(const std::type_info& type);
 }  // namespace detail
 
+// A type with a JSON form.
+template <class T>
+concept Storable = requires(const T& value, T& target, const Json& json, JsonPath& path) {
+    JsonCodec<T>::Write(value);
+    JsonCodec<T>::Read(json, target, path);
+};
+
 template <class T>
 Json WriteJson(const T& value) {
     return JsonCodec<T>::Write(value);

@@ -51,6 +51,9 @@ TEST_P(SaveStoreTest, SavesLoadsAndDeletesByKey) {
 
     EXPECT_TRUE(store().Save("player_currency", Wallet{5, 6, true}));
     EXPECT_TRUE(store().Save("deathCount", 3));
+    EXPECT_TRUE(store().Save("name", "Rex"));
+    EXPECT_EQ(store().Load("name", std::string()), "Rex");
+    store().DeleteKey("name");
     EXPECT_TRUE(store().Save("last_app_version", std::optional<std::string>()));
     EXPECT_TRUE(store().HasKey("player_currency"));
     EXPECT_EQ(store().Load("player_currency", Wallet{}), (Wallet{5, 6, true}));
