@@ -5,19 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "app/planetgen/PlanetPreview.h"
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
+#include "game/worldmap/generator/PlanetSettingsFile.h"
 #include "platform/store/Pcg32Random.h"
 
 namespace {
 
-constexpr int kDefaultIterations = 3;
 // From this size on a step takes long enough to deserve a line before it starts.
 constexpr int kProgressIterations = 5;
 
@@ -62,19 +59,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-int IterationsOf(const std::string& settingsPath) {
-    std::ifstream in(settingsPath);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("iterations")) {
-        return kDefaultIterations;  // the settings reader reports a broken file itself
-    }
-    const int iterations = json["iterations"].get<int>();
-    if (iterations < 0 || iterations > 7) {
-        throw std::runtime_error("iterations must lie between 0 and 7");
-    }
-    return iterations;
-}
-
 // Runs `work`, printing how long it took.
 template <class Work>
 void Timed(const std::string& name, bool announce, Work&& work) {
@@ -107,14 +91,14 @@ void PrintCounts(const sv::SerializedWorldMap& file) {
 }
 
 int Run(const Options& options) {
-    sv::SphericalWorldMapConfig config = sv::SphericalWorldMapConfig::Load(options.settings);
+    sv::PlanetSettingsFile settings = sv::PlanetSettingsFile::Load(options.settings);
+    sv::SphericalWorldMapConfig& config = settings.config;
     if (options.seed) {
         config.NoiseSeed = *options.seed;
     }
-    const int iterations = IterationsOf(options.settings);
+    const int iterations = settings.iterations;
     const bool announce = iterations >= kProgressIterations;
     sv::Pcg32Random random;
-    random.InitState(config.NoiseSeedInt());
 
     sv::PlanetGenerationPipeline pipeline(config, random, iterations);
     std::printf("planetgen: %s, %d iterations, seed %g\n", options.settings.c_str(), iterations,

@@ -1,6 +1,5 @@
 #include "game/worldmap/SerializedWorldMap.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include "game/worldmap/RuntimeAreaBuilder.h"
 #include "game/worldmap/geometry/MultimeshIcoSphere.h"
 #include "game/worldmap/geometry/Submesh.h"
+#include "platform/engine/Resources.h"
 
 namespace sv {
 namespace {
@@ -29,12 +29,12 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::pat
     return bytes;
 }
 
-// Raw-bytes resources live under the assets folder as "<path>.bytes".
-std::filesystem::path ResourceFile(const std::string& resourcePath) {
-    const char* assets = std::getenv("STORMVALE_ASSETS");
-    const std::filesystem::path root = assets && *assets
-                                           ? std::filesystem::path(assets)
-                                           : std::filesystem::path(STORMVALE_SOURCE_DIR) / "assets";
+// Raw-bytes resources live in the engine's assets folder as "<path>.bytes".
+std::optional<std::filesystem::path> ResourceFile(const std::string& resourcePath) {
+    const std::filesystem::path root = Resources::assetsRoot();
+    if (root.empty()) {
+        return std::nullopt;
+    }
     return root / (resourcePath + ".bytes");
 }
 
@@ -76,6 +76,23 @@ std::uint16_t Remapped(const std::vector<std::int32_t>& map, std::uint16_t v) {
         throw PlanetFileError("Planet coast vertex " + std::to_string(v) + " is on no face");
     }
     return static_cast<std::uint16_t>(map[v]);
+}
+
+// The mesh with three vertices of its own per triangle, keeping positions and colours.
+MeshData FlatCopy(const MeshData& shared) {
+    if (shared.triangles.size() > kMaxVertices + 1) {
+        throw PlanetFileError("Planet area has too many faces for flat shading");
+    }
+    MeshData flat;
+    flat.vertices.reserve(shared.triangles.size());
+    flat.colors.reserve(shared.triangles.size());
+    for (const std::uint16_t v : shared.triangles) {
+        flat.triangles.push_back(static_cast<std::uint16_t>(flat.vertices.size()));
+        flat.vertices.push_back(shared.vertices.at(v));
+        flat.colors.push_back(shared.colors.at(v));
+    }
+    flat.RecalculateNormals();
+    return flat;
 }
 
 template <class T>
@@ -213,7 +230,8 @@ std::vector<FaceAndMetadata> SerializedWorldMap::FloodFillDistances(
     return faces;
 }
 
-std::vector<MeshData> SerializedWorldMap::ToAreaMeshes(const RuntimePlanetData& source) {
+std::vector<MeshData> SerializedWorldMap::ToAreaMeshes(const RuntimePlanetData& source,
+                                                       bool flatShading) {
     std::vector<MeshData> meshes;
     meshes.reserve(source.areas.size());
     const int areaCount = static_cast<int>(source.areas.size());
@@ -224,8 +242,9 @@ std::vector<MeshData> SerializedWorldMap::ToAreaMeshes(const RuntimePlanetData& 
         for (const std::uint16_t v : area.edgeVertices) {
             coast.push_back(source.vertices.at(v));
         }
-        meshes.push_back(
-            Submesh::GenerateAreaMesh(source.vertices, area.allTriangles, coast, k, areaCount));
+        MeshData mesh =
+            Submesh::GenerateAreaMesh(source.vertices, area.allTriangles, coast, k, areaCount);
+        meshes.push_back(flatShading ? FlatCopy(mesh) : std::move(mesh));
     }
     return meshes;
 }
@@ -249,7 +268,8 @@ std::optional<SerializedWorldMap> SerializedWorldMap::LoadFromFile(const std::st
 }
 
 std::optional<SerializedWorldMap> SerializedWorldMap::LoadFromResource(const std::string& path) {
-    const auto bytes = ReadAllBytes(ResourceFile(path));
+    const auto file = ResourceFile(path);
+    const auto bytes = file ? ReadAllBytes(*file) : std::nullopt;
     if (!bytes || bytes->empty()) {
         throw PlanetFileError("Could not load resource " + path);
     }

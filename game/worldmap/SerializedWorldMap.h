@@ -86,7 +86,10 @@ struct SerializedWorldMap {
     static std::vector<FaceAndMetadata> FloodFillDistances(const SerializedWorldMap& source,
                                                            std::vector<FaceAndMetadata> faces);
     // One mesh per area in area order, coloured by the distance to the area's own coast.
-    static std::vector<MeshData> ToAreaMeshes(const RuntimePlanetData& source);
+    // With `flatShading` every triangle gets vertices of its own, so each face shows its own
+    // normal; files keep shared vertices, which the neighbours and the coast are read from.
+    static std::vector<MeshData> ToAreaMeshes(const RuntimePlanetData& source,
+                                              bool flatShading = false);
 
     // The planet file's bytes for a record (or the absent marker), as the writer stores them.
     static std::vector<std::uint8_t> Serialize(const std::optional<SerializedWorldMap>& record);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
+#include "game/worldmap/generator/PlanetSettingsFile.h"
 #include "game/worldmap/geometry/SwmDebug.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/Pcg32Random.h"
@@ -12,12 +13,12 @@
 namespace sv {
 namespace {
 
-constexpr int kShippedIterations = 4;
-
-SphericalWorldMapConfig ShippedSettings() {
-    return SphericalWorldMapConfig::Load(std::string(STORMVALE_SOURCE_DIR) +
-                                         "/assets/PlanetSettings/Planet2.json");
+PlanetSettingsFile ShippedSettings() {
+    return PlanetSettingsFile::Load(std::string(STORMVALE_SOURCE_DIR) +
+                                    "/assets/PlanetSettings/Planet2.json");
 }
+
+const int kShippedIterations = ShippedSettings().iterations;
 
 // Times one step (by index) of a fresh generation; the steps before it run untimed.
 void BM_PipelineStep(benchmark::State& state) {
@@ -28,9 +29,8 @@ void BM_PipelineStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SwmDebug::ClearAll();
-        SphericalWorldMapConfig config = ShippedSettings();
+        SphericalWorldMapConfig config = ShippedSettings().config;
         Pcg32Random random;
-        random.InitState(config.NoiseSeedInt());
         PlanetGenerationPipeline pipeline(config, random, iterations);
         const auto steps = pipeline.Steps();
         for (std::size_t i = 0; i < stepIndex; ++i) {
@@ -63,9 +63,8 @@ void BM_WholePipeline(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     for (auto _ : state) {
         SwmDebug::ClearAll();
-        SphericalWorldMapConfig config = ShippedSettings();
+        SphericalWorldMapConfig config = ShippedSettings().config;
         Pcg32Random random;
-        random.InitState(config.NoiseSeedInt());
         PlanetGenerationPipeline pipeline(config, random, iterations);
         pipeline.Generate();
         benchmark::DoNotOptimize(

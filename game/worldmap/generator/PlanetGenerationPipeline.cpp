@@ -2,6 +2,7 @@
 
 #include "game/worldmap/generator/PlanetFileCheck.h"
 #include "game/worldmap/generator/SurfaceFinishing.h"
+#include "platform/store/IRandom.h"
 
 namespace sv {
 
@@ -16,7 +17,13 @@ std::vector<PlanetGenerationPipeline::Step> PlanetGenerationPipeline::Steps() {
     // the surface, so both follow the split in this order; relief only moves vertices
     // radially and goes between them.
     return {
-        {"GenerateData", [this] { sphere_.GenerateData(); }},
+        {"GenerateData",
+         [this] {
+             // A planet depends on its settings alone: with custom areas nothing else seeds
+             // the stream the relief draws from.
+             random_.InitState(config_.NoiseSeedInt());
+             sphere_.GenerateData();
+         }},
         {"CutoutAndSplitAreas", [this] { generator_.CutoutAndSplitAreas(); }},
         {"RoundCorners", [this] { generator_.RoundCorners(); }},
         {"Jitter", [this] { SurfaceFinishing::Jitter(generator_, random_); }},

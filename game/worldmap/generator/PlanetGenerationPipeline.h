@@ -14,8 +14,9 @@ namespace sv {
 class IRandom;
 
 // A full planet generation in the order the steps' data require: the icosphere, the land and
-// its areas, the rounded coast, the relief, the skirt. The planet file is taken from that
-// shared-vertex form; flat duplication, when the settings ask for it, only reshapes the
+// its areas, the rounded coast, the relief, the skirt. The random stream is seeded from the
+// settings first, so the same settings always give the same planet. The planet file is taken from
+// that shared-vertex form; flat duplication, when the settings ask for it, only reshapes the
 // preview afterwards.
 class PlanetGenerationPipeline {
 public:

@@ -209,6 +209,17 @@ TEST_F(RuntimePlanetDataTest, AreaMeshesCarryTheirTrianglesAndCoastColours) {
             EXPECT_FLOAT_EQ(mesh.colors[v].r, 0.0f);
         }
     }
+
+    // Flat shading: the same triangles and colours, each corner a vertex of its own.
+    const std::vector<MeshData> flat = SerializedWorldMap::ToAreaMeshes(data, true);
+    ASSERT_EQ(flat.size(), 2u);
+    const MeshData& shared = meshes[1];
+    ASSERT_EQ(flat[1].vertices.size(), shared.triangles.size());
+    for (std::size_t i = 0; i < shared.triangles.size(); ++i) {
+        EXPECT_EQ(flat[1].triangles[i], i);
+        EXPECT_TRUE(flat[1].vertices[i].Equals(shared.vertices[shared.triangles[i]]));
+        EXPECT_FLOAT_EQ(flat[1].colors[i].r, shared.colors[shared.triangles[i]].r);
+    }
 }
 
 }  // namespace
