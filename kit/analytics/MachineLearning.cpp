@@ -25,6 +25,7 @@ struct MlState {
     std::vector<Experiment> experiments;
     std::shared_ptr<HttpClient> client;
     std::vector<RevenueEvent> receivedRevenueList;  // main thread only
+    float timeoutSeconds = MachineLearning::kDefaultTimeoutSeconds;
 };
 
 MlState& State() {
@@ -53,7 +54,7 @@ std::string Host() {
 Task<> PostAndForget(std::shared_ptr<HttpClient> client, std::string url, std::string data) {
     HttpClient::FormFields fields;
     fields.emplace_back("data", std::move(data));
-    (void)co_await client->PostFormAsync(url, fields, MachineLearning::kTimeoutSeconds);
+    (void)co_await client->PostFormAsync(url, fields, MachineLearning::timeoutSeconds());
 }
 
 std::pair<bool, int> ReadPrediction(const HttpResponse& response) {
@@ -84,7 +85,7 @@ Task<> Predict(std::shared_ptr<HttpClient> client, std::string url, std::string 
     HttpClient::FormFields fields;
     fields.emplace_back("data", std::move(data));
     const HttpResponse response =
-        co_await client->PostFormAsync(url, fields, MachineLearning::kTimeoutSeconds);
+        co_await client->PostFormAsync(url, fields, MachineLearning::timeoutSeconds());
     const auto [success, prediction] = ReadPrediction(response);
     if (callback) {
         callback(success, prediction);
@@ -260,6 +261,13 @@ HttpClient& MachineLearning::Client() {
 
 void MachineLearning::SetHttpClient(std::shared_ptr<HttpClient> client) {
     State().client = std::move(client);
+}
+
+float MachineLearning::timeoutSeconds() {
+    return State().timeoutSeconds;
+}
+void MachineLearning::SetTimeoutSeconds(float seconds) {
+    State().timeoutSeconds = seconds;
 }
 
 void MachineLearning::Reset() {

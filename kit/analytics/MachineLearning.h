@@ -28,7 +28,7 @@ class MachineLearning : public Behaviour {
 public:
     static constexpr const char* kFeaturesPath = "/ml_features";
     static constexpr const char* kRevenuePath = "/ml_revenue";
-    static constexpr float kTimeoutSeconds = 10.0f;
+    static constexpr float kDefaultTimeoutSeconds = 10.0f;
 
     static void Register();
     static Task<> InitAfterSceneLoad(KitObject value);
@@ -54,6 +54,9 @@ public:
     static std::string RevenueEndpoint();
     // Uses this client for the kit's requests (tests); otherwise one on the main loop.
     static void SetHttpClient(std::shared_ptr<HttpClient> client);
+    // How long a request may wait for its answer.
+    static float timeoutSeconds();
+    static void SetTimeoutSeconds(float seconds);
     static void Reset();
 
     void Update() override;
