@@ -46,17 +46,25 @@ void PlanetPreview::WriteSvg(const MultimeshIcoSphere& sphere, const std::string
 }
 
 void PlanetPreview::WriteObj(const MultimeshIcoSphere& sphere, const std::string& path) {
+    // The area objects as the planet shows them, with their coast-distance vertex colours.
+    const auto objects = sphere.Display([](int area) { return area; });
     std::ofstream out(path);
-    out << "# planetgen preview: one object per area\n";
-    for (const Vector3& v : sphere.vertices) {
-        out << "v " << v.x << ' ' << v.y << ' ' << v.z << '\n';
-    }
-    const auto areas = sphere.SubMeshes();
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        out << "o Area " << i << '\n';
-        for (const Face& face : areas[i]->Faces) {
-            out << "f " << face.X + 1 << ' ' << face.Y + 1 << ' ' << face.Z + 1 << '\n';
+    out << "# planetgen preview: one object per area, vertex colours after the position\n";
+    std::size_t base = 1;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const MeshData& mesh = objects[i].mesh;
+        out << "o " << (objects[i].name.empty() ? "Planet" : objects[i].name) << '\n';
+        for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const Vector3& p = mesh.vertices[v];
+            const Color c = v < mesh.colors.size() ? mesh.colors[v] : Color{1, 1, 1, 1};
+            out << "v " << p.x << ' ' << p.y << ' ' << p.z << ' ' << c.r << ' ' << c.g << ' ' << c.b
+                << '\n';
         }
+        for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            out << "f " << base + mesh.triangles[t] << ' ' << base + mesh.triangles[t + 1] << ' '
+                << base + mesh.triangles[t + 2] << '\n';
+        }
+        base += mesh.vertices.size();
     }
     out.close();
     if (!out) {
