@@ -109,6 +109,13 @@ sqlite3* SqliteDatabase::OpenAndCheck(const std::filesystem::path& path, std::st
     if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail(sqlite3_errmsg(db));
     }
+    // A database of some other shape (tables of the same names, other columns) is not ours.
+    for (const char* probe :
+         {"SELECT key, value FROM save LIMIT 0", "SELECT key, value FROM prefs LIMIT 0"}) {
+        if (sqlite3_exec(db, probe, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return fail(sqlite3_errmsg(db));
+        }
+    }
     return db;
 }
 

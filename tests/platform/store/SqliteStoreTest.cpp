@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,23 @@ TEST_F(SqliteStoreTest, DefaultDatabaseIsOneSharedFileInTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / "data" / "save.db"));
     EXPECT_EQ(SqliteSaveStore(SqliteDatabase::OpenDefault()).Load("a", 0), 1);
     Application::Reset();
+}
+
+TEST_F(SqliteStoreTest, DatabaseOfAnotherShapeIsMovedAsideToo) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE save (x); INSERT INTO save VALUES (1)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    LogCapture capture;
+    auto db = Open();
+    ASSERT_TRUE(db->movedAside().has_value());
+    EXPECT_TRUE(std::filesystem::exists(*db->movedAside()));
+    SqliteSaveStore store(db);
+    EXPECT_TRUE(store.Save("a", 1));
+    EXPECT_TRUE(capture->Contains(LogType::Error, "is not a usable database"));
 }
 
 // The sqlite3 command-line tool's verdict on the file, when the tool is installed.
