@@ -513,15 +513,15 @@ void PhysicsWorld::RebuildBodyColliders(int bodyId) {
     }
 }
 
-bool PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& statics,
-                                        ShapeContact& out) {
+int PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& statics,
+                                       ShapeContact& out) {
     const ColliderSlot& self = colliders_[colliderId];
-    bool found = false;
+    int found = 0;
     if (groundPlaneEnabled) {
         const float lowest = self.shape.LowestY();
         if (lowest < groundHeight) {
             out = ShapeContact{Vector3::up(), groundHeight - lowest, true, groundHeight};
-            found = true;
+            found = 1;
         }
     }
     for (const int other : statics) {
@@ -531,10 +531,11 @@ bool PhysicsWorld::DeepestStaticContact(int colliderId, const std::vector<int>& 
             continue;
         }
         ShapeContact contact;
-        if (ShapeTests::Penetration(self.shape, slot.shape, contact) &&
-            (!found || contact.depth > out.depth)) {
-            out = contact;
-            found = true;
+        if (ShapeTests::Penetration(self.shape, slot.shape, contact)) {
+            if (found == 0 || contact.depth > out.depth) {
+                out = contact;
+            }
+            ++found;
         }
     }
     return found;
@@ -562,19 +563,23 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     bool grounded = false;
     NearbyStatics(bodies_[bodyId].colliders, statics_);
     for (int pass = 0; pass < kResolveIterations; ++pass) {
-        bool pushed = false;
+        bool again = false;
+        int solid = 0;
         // Pushing out rebuilds shapes but never changes which colliders the body carries.
         for (const int id : bodies_[bodyId].colliders) {
             if (colliders_[id].trigger) {
                 continue;
             }
+            ++solid;
             ShapeContact contact;
-            if (!DeepestStaticContact(id, statics_, contact)) {
+            const int touching = DeepestStaticContact(id, statics_, contact);
+            if (touching == 0) {
                 continue;
             }
             PushOut(t, id, contact);
             RebuildBodyColliders(bodyId);
-            pushed = true;
+            // One contact undone leaves nothing to check, unless other colliders moved along.
+            again = again || touching > 1 || bodies_[bodyId].colliders.size() > 1;
             const Vector3 n = contact.normal;
             grounded = grounded || n.y > kFloorCos;
             if (dynamic) {
@@ -584,7 +589,7 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
                 }
             }
         }
-        if (!pushed) {
+        if (!again || solid == 0) {
             break;
         }
     }

@@ -146,8 +146,9 @@ private:
     void RebuildBodyColliders(int bodyId);
     // The solid colliders without a body near the given colliders.
     void NearbyStatics(const std::vector<int>& movers, std::vector<int>& out);
-    // Finds the deepest contact of the collider with the ground plane or one of `statics`.
-    bool DeepestStaticContact(int colliderId, const std::vector<int>& statics, ShapeContact& out);
+    // Finds the deepest contact of the collider with the ground plane or one of `statics`;
+    // returns how many it touches.
+    int DeepestStaticContact(int colliderId, const std::vector<int>& statics, ShapeContact& out);
     // Moves the transform that carries `colliderId` out of a contact.
     void PushOut(Transform& mover, int colliderId, const ShapeContact& contact);
     void ResolveBody(int bodyId, bool dynamic, float dt);
