@@ -78,6 +78,26 @@ std::uint16_t Remapped(const std::vector<std::int32_t>& map, std::uint16_t v) {
     return static_cast<std::uint16_t>(map[v]);
 }
 
+// Appends the area's loop vertices not stored yet (each coast vertex is stored once over the
+// whole planet) and gives how many it added: the area's count must be what it actually added,
+// not its loops' length, or the slices drift off the list.
+std::int32_t AppendCoast(const Submesh& area, const std::vector<std::int32_t>& map,
+                         std::vector<bool>& onCoast, std::vector<std::uint16_t>& edgeVertices) {
+    const std::size_t before = edgeVertices.size();
+    for (const EdgeLoop& loop : area.OuterBorderLoops) {
+        for (const EdgeOnLoop& entry : loop) {
+            for (const std::uint16_t v : {entry.Edge.A, entry.Edge.B}) {
+                const std::uint16_t index = Remapped(map, v);
+                if (!onCoast[index]) {
+                    onCoast[index] = true;
+                    edgeVertices.push_back(index);
+                }
+            }
+        }
+    }
+    return static_cast<std::int32_t>(edgeVertices.size() - before);
+}
+
 // The mesh with three vertices of its own per triangle, keeping positions and colours.
 MeshData FlatCopy(const MeshData& shared) {
     if (shared.triangles.size() > kMaxVertices + 1) {
@@ -136,22 +156,7 @@ SerializedWorldMap SerializedWorldMap::FromSphere(const MultimeshIcoSphere& sour
         }
         triangleAreas.push_back(static_cast<std::int32_t>(3 * area->Faces.size()));
 
-        // Each coast vertex is stored once over the whole planet; the area's count is what it
-        // actually added, so the slices stay aligned with the list.
-        const std::size_t before = edgeVertices.size();
-        for (const EdgeLoop& loop : area->OuterBorderLoops) {
-            for (const EdgeOnLoop& entry : loop) {
-                for (const std::uint16_t v : {entry.Edge.A, entry.Edge.B}) {
-                    const std::uint16_t index = Remapped(map, v);
-                    if (!onCoast[index]) {
-                        onCoast[index] = true;
-                        edgeVertices.push_back(index);
-                    }
-                }
-            }
-        }
-        edgeVertexAreas.push_back(static_cast<std::int32_t>(edgeVertices.size() - before));
-
+        edgeVertexAreas.push_back(AppendCoast(*area, map, onCoast, edgeVertices));
         if (area->Index >= areaColors.size()) {
             throw PlanetFileError("Planet area " + std::to_string(area->Index) + " has no colour");
         }
