@@ -60,6 +60,17 @@ TEST_F(PhysicsTest, BodyMovedIntoAWallIsPushedBackOut) {
     EXPECT_EQ(walker->position(), Vector3(3, -0.5f, 0));
 }
 
+TEST_F(PhysicsTest, BodyMovedIntoACornerLeavesBothWalls) {
+    Wall("east", {3, 1, 0}, {1, 2, 10});
+    Wall("north", {0, 1, 3}, {10, 2, 1});
+    Rigidbody* walker = Walker("walker", {0, 0, 0});
+    walker->MovePosition({2.2f, -0.1f, 2.3f});
+    Physics1();
+    EXPECT_NEAR(walker->position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(walker->position().z, 2.0f, 1e-4f);
+    EXPECT_EQ(walker->position().y, 0.0f);
+}
+
 TEST_F(PhysicsTest, WallOnAnIgnoredLayerDoesNotBlock) {
     const int border = LayerMask::NameToLayer("BorderCollider");
     const int friendly = LayerMask::NameToLayer("Friendly");
