@@ -15,6 +15,7 @@
 #include "game/worldmap/SerializedWorldMap.h"
 #include "game/worldmap/geometry/MultimeshIcoSphere.h"
 #include "game/worldmap/geometry/WorldMapGenExtensions.h"
+#include "platform/engine/Resources.h"
 
 namespace sv {
 namespace {
@@ -121,6 +122,18 @@ void BM_ToRuntimeData(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(Planet().record.vertices->size());
 }
 BENCHMARK(BM_ToRuntimeData)->Unit(benchmark::kMillisecond);
+
+// The lobby's whole synchronous load of the largest shipped planet: file, conversion, meshes.
+void BM_ShippedPlanetLoad(benchmark::State& state) {
+    Resources::SetAssetsRoot(std::filesystem::path(STORMVALE_SOURCE_DIR) / "assets");
+    for (auto _ : state) {
+        const auto record = SerializedWorldMap::LoadFromResource("Planets/Planet3");
+        const RuntimePlanetData data = SerializedWorldMap::ToRuntimeData(*record);
+        benchmark::DoNotOptimize(SerializedWorldMap::ToAreaMeshes(data));
+        state.counters["vertices"] = static_cast<double>(data.vertices.size());
+    }
+}
+BENCHMARK(BM_ShippedPlanetLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv
