@@ -7,6 +7,8 @@
 #include "kit/core/VantrellApp.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Async.h"
 
@@ -18,6 +20,8 @@ struct FrameRateState {
     int targetFrameRate = 0;
     bool targetRead = false;
     float timeSetFrameRate = -1.0f;
+    bool watchingScenes = false;
+    int activeSceneHandle = 0;
 };
 
 FrameRateState& State() {
@@ -38,6 +42,31 @@ void Apply() {
     Application::SetTargetFrameRate(Target());
 }
 
+// The engine reports loads, not active-scene changes: the watcher compares the active scene
+// at the start of every frame, so a change is answered at most one frame later.
+void WatchActiveScene() {
+    FrameRateState& s = State();
+    if (!s.watchingScenes) {
+        return;
+    }
+    const int handle = SceneManager::GetActiveScene().handle();
+    if (handle != s.activeSceneHandle) {
+        s.activeSceneHandle = handle;
+        SetFrameRate::OnActiveSceneChanged();
+    }
+}
+
+void StartSceneWatcher() {
+    static const bool added = [] {
+        PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::Input + 1, "kit frame rate",
+                              &WatchActiveScene, [] { State().watchingScenes = false; });
+        return true;
+    }();
+    (void)added;
+    State().watchingScenes = true;
+    State().activeSceneHandle = SceneManager::GetActiveScene().handle();
+}
+
 }  // namespace
 
 void SetFrameRate::Register() {
@@ -55,6 +84,7 @@ Task<> SetFrameRate::InitBeforeStart(KitObject) {
     }
     Debug::Log(fmt::format("InitFrameRate:{}", target));
     Apply();
+    StartSceneWatcher();
     MnEvents::OnClose_Interstitial().Add(&SetFrameRate::OnClosedAnyAdType);
     MnEvents::OnClose_Rewarded().Add(&SetFrameRate::OnClosedAnyAdType);
     VantrellApp::OnApplication_Pause().Register(true, &SetFrameRate::OnApplication_Pause,

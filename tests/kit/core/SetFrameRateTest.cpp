@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/kit/CommaDecimalLocale.h"
 
 namespace sv {
@@ -44,8 +45,15 @@ TEST_F(SetFrameRateTest, TargetIsTheRefreshRateAndComesBackAtEachReapplyPoint) {
     EXPECT_TRUE(capture->Contains("InitFrameRate:120"));
 
     Application::SetTargetFrameRate(60);  // the game's own start-up
-    SetFrameRate::OnActiveSceneChanged();
+    SceneManager::RegisterScene("FrameRateScene", [](Scene) {});
+    SceneManager::LoadScene("FrameRateScene");
+    Engine::Step(0.016f);  // the load activates the new scene
+    Engine::Step(0.016f);
     EXPECT_EQ(Application::targetFrameRate(), 120);
+    Application::SetTargetFrameRate(60);
+    Engine::StepFrames(2);  // no change of scene: the game's value stays
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    SceneManager::UnregisterScene("FrameRateScene");
 
     Application::SetTargetFrameRate(60);
     MnEvents::OnClose_Interstitial().Raise(true);

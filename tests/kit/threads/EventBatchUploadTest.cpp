@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "kit/analytics/BigqueryEndpoint.h"
+#include "kit/analytics/SnowflakeEndpoint.h"
+#include "platform/sdk/HttpClient.h"
+#include "tests/kit/KitFixture.h"
+#include "tests/platform/sdk/LocalHttpServer.h"
+
+namespace sv {
+namespace {
+
+using testing::CannedResponse;
+using testing::LocalHttpServer;
+using testing::RecordedRequest;
+
+class EventBatchUploadTest : public testing::KitFixture {
+protected:
+    bool Push(EndpointStandard& endpoint, HttpClient& client) {
+        const Task<> push = endpoint.PushEvents(client);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!push.IsCompleted() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame();
+        }
+        return push.IsCompleted();
+    }
+};
+
+TEST_F(EventBatchUploadTest, SendsTheLogOldestFirstAndKeepsItOnFailure) {
+    int status = 500;
+    LocalHttpServer server([&](const RecordedRequest&) { return CannedResponse{status, ""}; }, 4);
+    settings.analyticsHost = server.BaseUrl();
+    FreshProcess();
+    HttpClient client;
+    SnowflakeEndpoint endpoint(plugin);
+    endpoint.Init();
+    endpoint.eventLog().Push(R"({"n":1})");
+    endpoint.eventLog().Push(R"({"n":2})");
+
+    ASSERT_TRUE(Push(endpoint, client));
+    EXPECT_EQ(endpoint.eventLog().Snapshot(),
+              (std::vector<std::string>{R"({"n":1})", R"({"n":2})"}));
+    EXPECT_FLOAT_EQ(endpoint.pushInterval(), settings.PushInterval + 1.0f);
+
+    status = 200;
+    ASSERT_TRUE(Push(endpoint, client));
+    EXPECT_EQ(endpoint.eventLog().Count(), 0u);
+    EXPECT_FLOAT_EQ(endpoint.pushInterval(), settings.PushInterval);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].path, "/event");
+    ASSERT_EQ(requests[1].body.rfind("datas=", 0), 0u);
+    EXPECT_EQ(nlohmann::json::parse(HttpClient::UrlDecode(requests[1].body.substr(6))),
+              nlohmann::json::parse(R"([{"n":1},{"n":2}])"));
+    server.Stop();
+}
+
+TEST_F(EventBatchUploadTest, NothingIsSentWithoutAHost) {
+    HttpClient client;
+    BigqueryEndpoint endpoint(plugin);
+    endpoint.Init();
+    endpoint.eventLog().Push("{}");
+    ASSERT_TRUE(Push(endpoint, client));
+    EXPECT_EQ(endpoint.eventLog().Count(), 1u);
+    EXPECT_EQ(client.PendingCount(), 0);
+    EXPECT_EQ(endpoint.EventLogPath(), (folder.path() / "cache" / "vt_an_el9").string());
+}
+
+}  // namespace
+}  // namespace sv
