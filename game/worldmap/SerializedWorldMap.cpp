@@ -17,6 +17,10 @@ namespace sv {
 namespace {
 
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;  // a folder opens like a file here and reads as empty
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -2,7 +2,9 @@
 
 // Checks shared by the planet tests of the codec, the generator and the shipped planets.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +14,29 @@
 #include "game/worldmap/RuntimePlanetAreaData.h"
 
 namespace sv::testing {
+
+// Points the engine's assets folder at `root` while it lives, then restores the old setting.
+class ScopedAssetsRoot {
+public:
+    explicit ScopedAssetsRoot(const std::string& root) {
+        if (const char* old = std::getenv("STORMVALE_ASSETS")) {
+            old_ = old;
+        }
+        ::setenv("STORMVALE_ASSETS", root.c_str(), 1);
+    }
+    ~ScopedAssetsRoot() {
+        if (old_) {
+            ::setenv("STORMVALE_ASSETS", old_->c_str(), 1);
+        } else {
+            ::unsetenv("STORMVALE_ASSETS");
+        }
+    }
+    ScopedAssetsRoot(const ScopedAssetsRoot&) = delete;
+    ScopedAssetsRoot& operator=(const ScopedAssetsRoot&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 // The message of the E that `run` throws, or "no error".
 template <class E = PlanetFileError>

@@ -106,8 +106,10 @@ TEST_F(SerializedWorldMapFileTest, MissingFilesAndResourcesNameTheirPath) {
     const std::string missing = (dir_ / "Planet9.bytes").string();
     EXPECT_EQ(ErrorOf([&] { (void)SerializedWorldMap::LoadFromFile(missing); }),
               "Could not load file " + missing);
+    EXPECT_EQ(ErrorOf([&] { (void)SerializedWorldMap::LoadFromFile(dir_.string()); }),
+              "Could not load file " + dir_.string());
 
-    ::setenv("STORMVALE_ASSETS", dir_.c_str(), 1);
+    const testing::ScopedAssetsRoot assets(dir_.string());
     fs::create_directories(dir_ / "Planets");
     std::ofstream(dir_ / "Planets" / "Planet2.bytes").close();  // a resource with no bytes
     EXPECT_EQ(ErrorOf([] { (void)SerializedWorldMap::LoadFromResource("Planets/Planet1"); }),
@@ -118,7 +120,6 @@ TEST_F(SerializedWorldMapFileTest, MissingFilesAndResourcesNameTheirPath) {
     SerializedWorldMap::WriteFile((dir_ / "Planets" / "Planet3.bytes").string(),
                                   testing::OneAreaRecord());
     EXPECT_EQ(SerializedWorldMap::LoadFromResource("Planets/Planet3"), testing::OneAreaRecord());
-    ::unsetenv("STORMVALE_ASSETS");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ShippedPlanetsTest, AtLeastThreePlanetsOfEightToTwelveAreas) {
 }
 
 TEST(ShippedPlanetsTest, EveryAreaHasOneSurfaceWithCoastAndInlandFaces) {
-    ::setenv("STORMVALE_ASSETS", (fs::path(STORMVALE_SOURCE_DIR) / "assets").c_str(), 1);
+    const testing::ScopedAssetsRoot assets((fs::path(STORMVALE_SOURCE_DIR) / "assets").string());
     for (const std::string& name : ShippedPlanets()) {
         SCOPED_TRACE(name);
         const auto record = SerializedWorldMap::LoadFromResource("Planets/" + name);
@@ -60,7 +60,6 @@ TEST(ShippedPlanetsTest, EveryAreaHasOneSurfaceWithCoastAndInlandFaces) {
         }
         EXPECT_EQ(SerializedWorldMap::ToAreaMeshes(data).size(), data.areas.size());
     }
-    ::unsetenv("STORMVALE_ASSETS");
 }
 
 }  // namespace
