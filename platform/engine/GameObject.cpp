@@ -106,6 +106,7 @@ GameObject* GameObject::CloneTree(const GameObject& source, bool asTemplate, Ref
     for (const Transform* child : source.transform_->children_) {
         GameObject* copy = CloneTree(*child->gameObject(), asTemplate, map, go->activeInHierarchy_);
         copy->transform_->parent_ = t;
+        Transform::Touch();
         t->children_.push_back(copy->transform_);
     }
     return go;

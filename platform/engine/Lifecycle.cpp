@@ -281,6 +281,7 @@ void Lifecycle::DestroyGameObject(GameObject& root) {
         std::erase(*siblings, root.transform());
     }
     root.transform()->parent_ = nullptr;
+    Transform::Touch();
     Bury(subtree);
 }
 

@@ -24,6 +24,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -32,6 +33,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -115,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(*siblings, this);
     }
     parent_ = parent;
+    Touch();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         go->SetSceneRecursive(parent->gameObject()->sceneHandle_);

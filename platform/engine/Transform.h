@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 #include <vector>
 
@@ -16,13 +18,25 @@ public:
     Transform(const Transform& other);
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -55,6 +69,7 @@ public:
     // Rotates by Euler angles about the local axes.
     void Rotate(const Vector3& eulerDegrees) {
         localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees);
+        Touch();
     }
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) {
@@ -79,9 +94,16 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Bumped by every change of any transform's pose or parent: a cache of world poses
+    // (the physics queries') is still good while it stays the same.
+    static std::uint64_t changeVersion() { return changeVersion_; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
+
+    static void Touch() { ++changeVersion_; }
+    static inline std::uint64_t changeVersion_ = 0;
 
     // The list this transform sits in: its parent's children or its scene's roots.
     std::vector<Transform*>* Siblings() const;

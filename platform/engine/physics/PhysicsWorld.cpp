@@ -121,6 +121,7 @@ void PhysicsWorld::Reset() {
     grid_.Clear();
     ignored_.fill(0u);
     pairs_.clear();
+    anyDirty_ = true;
     gravity = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers = true;
     autoSyncTransforms = true;
@@ -226,6 +227,7 @@ void PhysicsWorld::Forget(Collider& collider) {
 void PhysicsWorld::MarkDirty(const Collider& collider) {
     if (const int id = SlotOf(collider); id >= 0) {
         syncs_[id].dirty = true;
+        anyDirty_ = true;
     }
 }
 
@@ -383,11 +385,17 @@ void PhysicsWorld::Rebuild(int id) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    const std::uint64_t version = Transform::changeVersion();
+    if (!anyDirty_ && version == syncedTransformVersion_) {
+        return;
+    }
     for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
         if (syncs_[id].live && Changed(id)) {
             Rebuild(id);
         }
     }
+    syncedTransformVersion_ = version;
+    anyDirty_ = false;
 }
 
 void PhysicsWorld::SyncIfAuto() {

@@ -77,6 +77,10 @@ public:
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
+    // Nothing to re-check while no transform and no collider changed since the last sync.
+    std::uint64_t syncedTransformVersion_ = ~std::uint64_t{0};
+    bool anyDirty_ = true;
+
     static constexpr int kChainDepth = 4;
 
     struct Snapshot {
