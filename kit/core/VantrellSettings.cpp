@@ -99,30 +99,6 @@ std::string AssetFile() {
 
 }  // namespace
 
-VantrellSettings& VantrellSettings::operator=(const VantrellSettings& other) {
-    if (this == &other) {
-        return *this;
-    }
-    buildNumber = other.buildNumber;
-    initNetwork = other.initNetwork;
-    PushInterval = other.PushInterval;
-    logLevel = other.logLevel;
-    ABTestElements = other.ABTestElements;
-    ExperimentElements = other.ExperimentElements;
-    initNotification = other.initNotification;
-    NotificationTitle = other.NotificationTitle;
-    NotificationMessage = other.NotificationMessage;
-    platform_Android = other.platform_Android;
-    platform_IOS = other.platform_IOS;
-    analyticsHost = other.analyticsHost;
-    experimentHost = other.experimentHost;
-    // The platform pointer always refers to this copy's own config.
-    platform = other.platform == &other.platform_IOS       ? &platform_IOS
-               : other.platform == &other.platform_Android ? &platform_Android
-                                                           : nullptr;
-    return *this;
-}
-
 std::optional<VantrellSettings> VantrellSettings::Parse(const std::string& text) {
     try {
         const json root = json::parse(text);
@@ -160,7 +136,6 @@ std::optional<VantrellSettings> VantrellSettings::Parse(const std::string& text)
         Read(root, "experimentHost", settings.experimentHost);
         settings.platform_Android.PlatformKey = "Android";
         settings.platform_IOS.PlatformKey = "IOS";
-        settings.platform = &settings.platform_Android;
         return settings;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("VantrellSettings: unreadable asset: ") + e.what());
@@ -205,9 +180,8 @@ std::string VantrellSettings::AssetsRoot() {
 
 void VantrellSettings::Override(const VantrellSettings& settings) {
     State().loaded = std::make_unique<VantrellSettings>(settings);
-    if (State().loaded->platform == nullptr) {
-        State().loaded->platform = &State().loaded->platform_Android;
-    }
+    State().loaded->platform_Android.PlatformKey = "Android";
+    State().loaded->platform_IOS.PlatformKey = "IOS";
     KitLog::SetLevel(settings.logLevel);
 }
 

@@ -37,15 +37,13 @@ public:
     bool initNotification = true;
     std::string NotificationTitle = "We missed you!";
     std::string NotificationMessage = "Isn't it the perfect time for a little more?";
-    PlatformConfig* platform = nullptr;  // the Android config once loaded
     PlatformConfig platform_Android;
     PlatformConfig platform_IOS;
     std::string analyticsHost;   // host of the event batch upload ("/event")
     std::string experimentHost;  // host of "/ml_features" and "/ml_revenue"
 
-    VantrellSettings() = default;
-    VantrellSettings(const VantrellSettings& other) { *this = other; }
-    VantrellSettings& operator=(const VantrellSettings& other);
+    // The config in use: always the Android one.
+    const PlatformConfig& platform() const { return platform_Android; }
 
     // The loaded settings, or null (with "VantrellSettings:null") when the asset is missing
     // or unreadable; a later call tries again.

@@ -22,7 +22,7 @@ namespace {
 
 class DebugPagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void ResetAll() {
         Engine::Reset();
         Application::Reset();
         KitServices::Reset();
@@ -31,6 +31,9 @@ protected:
         OptionsConsole::Reset();
         SROptionsVantrellCore::Reset();
         Common::Reset();
+    }
+    void SetUp() override {
+        ResetAll();
         Debug::SetConsoleEnabled(false);
         Application::SetPersistentDataPath((data.path() / "data").string());
         Application::SetTemporaryCachePath((data.path() / "cache").string());
@@ -42,15 +45,7 @@ protected:
         Common::RegisterOwnFile(Common::Folder::PersistentData, "analytics.jsonl");
         Common::RegisterOwnFile(Common::Folder::TemporaryCache, "vt_sf_el11");
     }
-    void TearDown() override {
-        Engine::Reset();
-        Application::Reset();
-        KitServices::Reset();
-        VantrellApp::Reset();
-        VantrellSettings::Reset();
-        OptionsConsole::Reset();
-        SROptionsVantrellCore::Reset();
-    }
+    void TearDown() override { ResetAll(); }
 
     testing::TempFolder data;
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();

@@ -45,11 +45,11 @@ TEST_F(VantrellSettingsTest, MissingAssetIsReportedAndRetriedOnTheNextUse) {
     ASSERT_EQ(settings->ABTestElements.size(), 1u);
     EXPECT_EQ(settings->ABTestElements[0].GroupCount, 2);
     EXPECT_EQ(settings->ExperimentElements.at(0).ExperimentID, "e1");
-    ASSERT_EQ(settings->platform, &settings->platform_Android);
-    EXPECT_EQ(settings->platform->PlatformKey, "Android");
+    ASSERT_EQ(&settings->platform(), &settings->platform_Android);
+    EXPECT_EQ(settings->platform().PlatformKey, "Android");
     EXPECT_EQ(settings->platform_IOS.PlatformKey, "IOS");
-    EXPECT_EQ(settings->platform->MediationKey_Rewarded, "unit-r");
-    EXPECT_EQ(settings->platform->WatchRewardedEvents.at(0).count, 3);
+    EXPECT_EQ(settings->platform().MediationKey_Rewarded, "unit-r");
+    EXPECT_EQ(settings->platform().WatchRewardedEvents.at(0).count, 3);
     EXPECT_EQ(settings->experimentHost, "http://127.0.0.1:1");
 }
 
@@ -72,15 +72,16 @@ TEST_F(VantrellSettingsTest, ShippedAssetHasTheGamesTestsAndNoHosts) {
     EXPECT_EQ(names, (std::vector<std::string>{"pricing", "starter_pack"}));
     EXPECT_TRUE(settings->experimentHost.empty());
     EXPECT_TRUE(settings->analyticsHost.empty());
-    EXPECT_TRUE(settings->platform->MediationKey_Interstitial.empty());
+    EXPECT_TRUE(settings->platform().MediationKey_Interstitial.empty());
 }
 
-TEST_F(VantrellSettingsTest, CopiesKeepTheirOwnPlatform) {
-    VantrellSettings a = *VantrellSettings::Parse("{}");
-    const VantrellSettings b = a;
-    EXPECT_EQ(b.platform, &b.platform_Android);
-    EXPECT_EQ(b.NotificationTitle, "We missed you!");
-    EXPECT_EQ(b.logLevel, LogLevel::WARNING);
+TEST_F(VantrellSettingsTest, AnEmptyAssetHasTheNewAssetValues) {
+    const VantrellSettings settings = *VantrellSettings::Parse("{}");
+    EXPECT_EQ(settings.NotificationTitle, "We missed you!");
+    EXPECT_EQ(settings.logLevel, LogLevel::WARNING);
+    EXPECT_FLOAT_EQ(settings.PushInterval, 3.0f);
+    EXPECT_TRUE(settings.initNotification);
+    EXPECT_EQ(settings.platform().PlatformKey, "Android");
 }
 
 }  // namespace
