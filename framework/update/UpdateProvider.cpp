@@ -1,0 +1,107 @@
+#include "framework/update/UpdateProvider.h"
+
+#include "framework/update/ScheduledUpdateAction.h"
+
+namespace sv {
+
+namespace {
+
+UpdateAction TickOf(const std::shared_ptr<IScheduledUpdateAction>& action) {
+    return UpdateAction::Of(action, &IScheduledUpdateAction::Tick);
+}
+
+}  // namespace
+
+void UpdateProvider::PostConstruct() {
+    GameObject* root = contextView.get().get();
+    GameObject* updater = GameObject::Create("Updater[" + root->name() + "]", root->transform());
+    handler_ = updater->AddComponent<UpdateProviderEventHandler>();
+}
+
+void UpdateProvider::Deconstruct() {
+    if (handler_) {
+        Object::Destroy(handler_->gameObject());
+    }
+    handler_ = nullptr;
+}
+
+void UpdateProvider::AddUpdate(UpdateAction action) {
+    if (handler_) {
+        handler_->onUpdate.Add(std::move(action));
+    }
+}
+
+void UpdateProvider::RemoveUpdate(const UpdateAction& action) {
+    if (handler_) {
+        handler_->onUpdate.Remove(action.key());
+    }
+}
+
+void UpdateProvider::AddFixedUpdate(UpdateAction action) {
+    if (handler_) {
+        handler_->onFixedUpdate.Add(std::move(action));
+    }
+}
+
+void UpdateProvider::RemoveFixedUpdate(const UpdateAction& action) {
+    if (handler_) {
+        handler_->onFixedUpdate.Remove(action.key());
+    }
+}
+
+void UpdateProvider::AddLateUpdate(UpdateAction action) {
+    if (handler_) {
+        handler_->onLateUpdate.Add(std::move(action));
+    }
+}
+
+void UpdateProvider::RemoveLateUpdate(const UpdateAction& action) {
+    if (handler_) {
+        handler_->onLateUpdate.Remove(action.key());
+    }
+}
+
+RoutineHandle UpdateProvider::StartCoroutine(Routine routine) {
+    return handler_ ? handler_->StartRoutine(std::move(routine)) : RoutineHandle{};
+}
+
+void UpdateProvider::StopCoroutine(const RoutineHandle& routine) {
+    if (handler_) {
+        handler_->StopRoutine(routine);
+    }
+}
+
+void UpdateProvider::StopAllCoroutines() {
+    if (handler_) {
+        handler_->StopAllRoutines();
+    }
+}
+
+std::shared_ptr<IScheduledUpdateAction> UpdateProvider::AddUpdateScheduledAction(
+    float remainingTime, UpdateAction onUpdate, UpdateAction onComplete) {
+    auto action = std::make_shared<ScheduledUpdateAction>(remainingTime, std::move(onUpdate),
+                                                          std::move(onComplete));
+    // Weak on both sides: the list holds the action, and the provider may go before it.
+    action->AddOnComplete(
+        [provider = weak_from_this(), weakAction = std::weak_ptr<ScheduledUpdateAction>(action)] {
+            const auto self = provider.lock();
+            const auto done = weakAction.lock();
+            if (self && done) {
+                self->RemoveUpdateScheduledAction(done);
+            }
+        });
+    action->Run();
+    AddUpdate(TickOf(action));
+    return action;
+}
+
+void UpdateProvider::RemoveUpdateScheduledAction(
+    const std::shared_ptr<IScheduledUpdateAction>& action) {
+    if (!action) {
+        return;
+    }
+    action->ResetAction();
+    RemoveUpdate(TickOf(action));
+}
+
+}  // namespace sv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/update/UpdateCallbackList.h"
+#include "platform/engine/Behaviour.h"
+
+namespace sv {
+
+// The behaviour on a context's updater object: relays the engine's per-frame, physics-step
+// and after-frame callbacks to the lists an update provider fills.
+class UpdateProviderEventHandler : public Behaviour {
+public:
+    UpdateCallbackList onUpdate;
+    UpdateCallbackList onLateUpdate;
+    UpdateCallbackList onFixedUpdate;
+
+    void Update() override { onUpdate.Invoke(); }
+    void FixedUpdate() override { onFixedUpdate.Invoke(); }
+    void LateUpdate() override { onLateUpdate.Invoke(); }
+    // Lets go of what the callbacks hold as soon as the updater goes, not at the end of the frame.
+    void OnDestroy() override;
+};
+
+}  // namespace sv
