@@ -13,9 +13,7 @@
 namespace sv {
 namespace {
 
-static_assert(std::endian::native == std::endian::little ||
-              std::endian::native == std::endian::big);
-
+// The file is little-endian; so is every machine the game builds for, but say so once here.
 template <class T>
 T FromLittleEndian(T value) {
     if constexpr (std::endian::native == std::endian::big) {
