@@ -17,31 +17,9 @@ std::vector<Canvas*>& Enabled() {
     return canvases;
 }
 
-bool Runs(const Component* component) {
+bool IsOn(const Component* component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
-}
-
-// Content sizes first, then the rect, then what the rect lays out, then the children.
-void UpdateTree(const RectTransform& rect) {
-    const GameObject& go = *rect.gameObject();
-    for (auto* fitter : go.GetComponents<ILayoutSelfController>()) {
-        if (Runs(dynamic_cast<const Component*>(fitter))) {
-            fitter->FitSelf();
-        }
-    }
-    rect.Refresh();
-    for (auto* group : go.GetComponents<ILayoutGroupController>()) {
-        if (Runs(dynamic_cast<const Component*>(group))) {
-            group->LayoutChildren();
-        }
-    }
-    for (const Transform* child : rect.children()) {
-        const auto* childRect = dynamic_cast<const RectTransform*>(child);
-        if (childRect != nullptr && child->gameObject()->activeInHierarchy()) {
-            UpdateTree(*childRect);
-        }
-    }
 }
 
 void Collect(const GameObject& go, const Canvas& batch, std::vector<Graphic*>& out) {
@@ -151,6 +129,28 @@ void Canvas::DriveRect(RectTransform& rect) const {
     const Vector3 above = parent != nullptr ? parent->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
     rect.SetLocalScale({divide(scale, above.x), divide(scale, above.y), rect.localScale().z});
+}
+
+// Content sizes first, then the rect, then what the rect lays out, then the children.
+void Canvas::UpdateTree(const RectTransform& rect) {
+    const GameObject& go = *rect.gameObject();
+    for (auto* fitter : go.GetComponents<ILayoutSelfController>()) {
+        if (IsOn(dynamic_cast<const Component*>(fitter))) {
+            fitter->FitSelf();
+        }
+    }
+    rect.Apply();  // the parent was placed just before
+    for (auto* group : go.GetComponents<ILayoutGroupController>()) {
+        if (IsOn(dynamic_cast<const Component*>(group))) {
+            group->LayoutChildren();
+        }
+    }
+    for (const Transform* child : rect.children()) {
+        const auto* childRect = dynamic_cast<const RectTransform*>(child);
+        if (childRect != nullptr && child->gameObject()->activeInHierarchy()) {
+            UpdateTree(*childRect);
+        }
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -55,6 +55,8 @@ private:
 
     Vector2 CanvasSize() const;
     void DriveRect(RectTransform& rect) const;
+    // Fitters, then the rect, then its layout group, then the children, depth first.
+    static void UpdateTree(const RectTransform& rect);
     // Canvases that start a draw batch: roots and nested ones with their own sorting.
     static std::vector<const Canvas*> SortedBatches();
 };

@@ -153,7 +153,10 @@ void EventSystem::Release(PointerEventData& data) {
     data.pointerDrag = nullptr;
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPosition) {
+namespace {
+
+// Raycast targets under the point, top-most first; stops at the first when `firstOnly`.
+std::vector<Graphic*> Raycast(const Vector2& screenPosition, bool firstOnly) {
     std::vector<Graphic*> hits;
     const std::vector<Graphic*> drawn = Canvas::GraphicsInDrawOrder();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
@@ -162,13 +165,22 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPosition) {
         if (g->raycastTarget && g->Raycast(screenPosition) && CanvasGroup::AllowsRaycasts(go) &&
             Mask::PassesMasks(go, screenPosition)) {
             hits.push_back(g);
+            if (firstOnly) {
+                break;
+            }
         }
     }
     return hits;
 }
 
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPosition) {
+    return Raycast(screenPosition, false);
+}
+
 GameObject* EventSystem::RaycastTop(const Vector2& screenPosition) {
-    const std::vector<Graphic*> hits = RaycastAll(screenPosition);
+    const std::vector<Graphic*> hits = Raycast(screenPosition, true);
     return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 

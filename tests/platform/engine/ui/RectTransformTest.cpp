@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/cameras/Camera.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/TransformTweens.h"
 #include "tests/platform/engine/ui/UITest.h"
@@ -201,6 +202,22 @@ TEST_F(RectTransformTest, AClonedRectLaysOutLikeItsOriginal) {
     ExpectNear(Vector2(original->position()), Vector2(copy->position()));
     copy->SetAnchoredPosition({0, -100});
     ExpectNear({540, 1820}, Vector2(copy->position()));
+}
+
+TEST_F(RectTransformTest, AMarkerPlacedAtACamerasScreenPointSitsOverTheWorldPoint) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->transform()->SetPosition({0, 10, -10});
+    eye->transform()->LookAt(Vector3::zero());
+    RectTransform* marker = MakeRect("Marker", root, {50, 50});
+    Screen::SetResolution(1080, 2340);
+
+    const Vector3 above = Camera::main()->WorldToScreenPoint({0, 3, 0});
+    marker->SetPosition({above.x, above.y, 0});
+    ExpectNear({540, 1170}, Vector2(Camera::main()->WorldToScreenPoint(Vector3::zero())));
+    EXPECT_GT(marker->position().y, 1170.0f);
+    ExpectNear(Vector2(above), marker->screenRect().center());
 }
 
 }  // namespace
