@@ -102,8 +102,8 @@ void SequenceCore::MoveHead(double to, bool loopJump) {
             MoveChild(item, to, forward, fire);
         } else if (fire && !item.fired && (forward ? item.at <= to : item.at >= to)) {
             item.fired = true;
-            auto callback = item.callback;
-            callback();
+            const auto callback = item.callback;
+            RunCallback(callback);
         }
         if (!active()) {
             return;

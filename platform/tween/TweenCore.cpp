@@ -1,7 +1,10 @@
 #include "platform/tween/TweenCore.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+
+#include "platform/engine/Debug.h"
 
 namespace sv {
 namespace {
@@ -10,6 +13,17 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
+
+// Game code in a callback must not stop the tween clock, nor the rest of the frame.
+void TweenCore::RunCallback(const std::function<void()>& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, "Tween callback");
+    } catch (...) {
+        Debug::LogError("Tween callback: unknown exception");
+    }
+}
 
 double TweenCore::FullDuration() const {
     if (loops < 0) {
@@ -84,7 +98,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
         loopIndex_ += 1;
         completedLoops_ = loopIndex_;
         if (fireCallbacks && onStepComplete) {
-            onStepComplete();
+            RunCallback(onStepComplete);
             if (!active_) {
                 return;
             }
@@ -102,7 +116,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
         return;
     }
     if (fireCallbacks && onUpdate) {
-        onUpdate();
+        RunCallback(onUpdate);
         if (!active_) {
             return;
         }
@@ -115,7 +129,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
     if (completedLoops_ < loopCount) {
         completedLoops_ = loopCount;
         if (fireCallbacks && onStepComplete) {
-            onStepComplete();
+            RunCallback(onStepComplete);
             if (!active_) {
                 return;
             }
@@ -124,7 +138,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
     if (!completed_) {
         completed_ = true;
         if (fireCallbacks && onComplete) {
-            onComplete();
+            RunCallback(onComplete);
         }
     }
 }
@@ -153,8 +167,8 @@ void TweenCore::Kill(bool complete) {
     playing_ = false;
     OnKilled();
     if (onKill) {
-        auto callback = std::move(onKill);
-        callback();
+        const auto callback = std::move(onKill);
+        RunCallback(callback);
     }
 }
 

@@ -85,6 +85,8 @@ protected:
     // loop `loopIndex`. `loopJump` marks the jump from one loop to the next.
     virtual void Apply(float t, int loopIndex, bool loopJump) = 0;
     virtual void OnKilled() {}
+    // Runs a game callback; an exception is logged and the tween carries on.
+    static void RunCallback(const std::function<void()>& callback);
     float Eased(float t) const {
         return EaseCurve::Evaluate(ease, t, overshootOrAmplitude, period);
     }

@@ -1,7 +1,9 @@
 #include "platform/tween/TweenManager.h"
 
+#include <exception>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 
@@ -100,7 +102,13 @@ void TweenManager::Update(UpdateType type) {
             tween.KillSilently();
             continue;
         }
-        tween.Advance(DeltaFor(tween));
+        try {
+            tween.Advance(DeltaFor(tween));
+        } catch (const std::exception& e) {
+            // A throwing getter or setter: that tween ends, the others play on.
+            Debug::LogException(e, "Tween");
+            tween.KillSilently();
+        }
         if (list.generation != generation) {
             return;  // reset from a callback: the list is already clean
         }

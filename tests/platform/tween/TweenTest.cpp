@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
@@ -312,6 +314,29 @@ TEST_F(TweenTest, TweensMadeInACallbackStartNextRun) {
     EXPECT_FLOAT_EQ(second, 0.0f);
     Engine::Step(0.5f);
     EXPECT_NEAR(second, 0.5f, 1e-4);
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTweensGoOn) {
+    Debug::SetConsoleEnabled(false);
+    LogCapture capture;
+    float other = 0.0f;
+    Tween thrower = FloatTo(1.0f, 0.1f).OnComplete([] { throw std::runtime_error("fade broke"); });
+    Tween next = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+                     .SetEase(Ease::Linear);
+    Sequence sequence =
+        Tweens::MakeSequence().AppendCallback([] { throw std::runtime_error("cue"); });
+    Tween badSetter = Tweens::To<float>(
+        [] { return 0.0f; }, [](float) { throw std::runtime_error("setter"); }, 1.0f, 1.0f);
+    EXPECT_NO_THROW(Engine::Step(0.1f));
+    EXPECT_TRUE(capture->Contains(LogType::Exception, "setter"));
+    EXPECT_FALSE(badSetter.IsActive());
+    EXPECT_TRUE(capture->Contains(LogType::Exception, "fade broke"));
+    EXPECT_TRUE(capture->Contains(LogType::Exception, "cue"));
+    EXPECT_FLOAT_EQ(value_, 1.0f);
+    EXPECT_FALSE(thrower.IsActive());  // completed and auto-killed all the same
+    EXPECT_NO_THROW(Engine::Step(0.4f));
+    EXPECT_NEAR(other, 0.5f, 1e-4);  // the rest of the tweens keep running
+    Debug::SetConsoleEnabled(true);
 }
 
 }  // namespace
