@@ -102,6 +102,13 @@ Task<> Async::WaitWhile(std::function<bool()> predicate, FramePhase phase,
         phase, std::make_unique<PredicateNode>(std::move(predicate), false, std::move(token)));
 }
 
+Task<> detail::WaitForOperation(std::shared_ptr<AsyncOperation> operation) {
+    if (operation == nullptr || operation->isDone()) {
+        return Task<>();
+    }
+    return Async::WaitUntil([operation] { return operation->isDone(); });
+}
+
 Task<> Async::WhenAll(const std::vector<Task<>>& tasks) {
     return WhenAllStates(detail::StatesOf(tasks));
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/tasks/TaskPromiseBase.h"
 #include "platform/tasks/TaskState.h"
 
@@ -41,6 +42,18 @@ decltype(auto) GetAwaiter(A&& a) {
         return std::forward<A>(a);
     }
 }
+
+// An engine operation (a scene load or unload, a resource request) held by its shared pointer.
+template <class P>
+concept EngineOperationPtr = requires {
+    typename P::element_type;
+}
+&&std::same_as<P, std::shared_ptr<typename P::element_type>>&&
+    std::derived_from<typename P::element_type, AsyncOperation>;
+
+// The wait a task body stands in when it awaits an engine operation: over in the update
+// phase once the operation is done (at once when it already is, or when there is none).
+Task<> WaitForOperation(std::shared_ptr<AsyncOperation> operation);
 
 // Wraps whatever a task body awaits so the coroutine knows when it is off the stack: only
 // a suspended coroutine may be ended by its owner's death or by Engine::Reset.
@@ -188,6 +201,16 @@ public:
 
     template <class A>
     auto await_transform(A&& awaitable) {
+        if constexpr (detail::EngineOperationPtr<std::remove_cvref_t<A>>) {
+            return await_transform(detail::WaitForOperation(awaitable));
+        } else {
+            return Transform(std::forward<A>(awaitable));
+        }
+    }
+
+private:
+    template <class A>
+    auto Transform(A&& awaitable) {
         using Awaiter = decltype(detail::GetAwaiter(std::forward<A>(awaitable)));
         using Stored = std::conditional_t<std::is_lvalue_reference_v<Awaiter>, Awaiter,
                                           std::remove_cvref_t<Awaiter>>;
@@ -197,7 +220,8 @@ public:
 
 // An async operation on the main loop. A coroutine returning Task<T> starts at once, runs
 // until its first wait, and resumes in the frame phase of what it awaited. The handle is
-// shared: copies watch the same operation. Awaiting rethrows a failure, and a cancelled
+// shared: copies watch the same operation. A task body can also await an engine operation
+// (`co_await SceneManager::LoadSceneAsync(...)`). Awaiting rethrows a failure, and a cancelled
 // task throws OperationCanceledException. A default task is already complete.
 template <class T>
 class [[nodiscard]] Task {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Async.h"
 #include "platform/tasks/CompletionSource.h"
@@ -186,6 +190,37 @@ TEST_F(TaskTest, YieldResumesInTheNamedPhaseOncePerRun) {
     Engine::Step(0.016f);
     EXPECT_TRUE(late.IsCompleted());
     EXPECT_TRUE(end.IsCompleted());
+}
+
+// Loads a scene, then a resource, noting the frame each await ends in.
+Task<std::string> LoadLevelThenText(std::vector<std::int64_t>& frames) {
+    AsyncOperationPtr load = SceneManager::LoadSceneAsync("Level_1");
+    co_await load;
+    frames.push_back(Time::frameCount());
+    ResourceRequestPtr request = Resources::LoadAsync("Texts/Missing");
+    co_await request;
+    frames.push_back(Time::frameCount());
+    co_return SceneManager::GetActiveScene().name() + (request->asset() == nullptr ? " none" : "");
+}
+
+TEST_F(TaskTest, EngineOperationsCanBeAwaited) {
+    SceneManager::RegisterScene("Level_1", [](Scene) { GameObject::Create("ground"); });
+    std::vector<std::int64_t> frames;
+    Task<std::string> task = LoadLevelThenText(frames);
+    Engine::StepFrames(2);  // an async scene load takes two frames
+    EXPECT_EQ(frames, std::vector<std::int64_t>{2});
+    Engine::StepFrames(1);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(task.Result(), "Level_1 none");
+
+    auto done = std::make_shared<AsyncOperation>();
+    done->Complete();
+    auto awaitDone = [](AsyncOperationPtr op) -> Task<bool> {
+        co_await op;
+        co_return op->isDone();
+    };
+    EXPECT_TRUE(awaitDone(done).Result());  // already done: no wait at all
+    SceneManager::UnregisterScene("Level_1");
 }
 
 }  // namespace
