@@ -45,11 +45,9 @@ decltype(auto) GetAwaiter(A&& a) {
 
 // An engine operation (a scene load or unload, a resource request) held by its shared pointer.
 template <class P>
-concept EngineOperationPtr = requires {
-    typename P::element_type;
-}
-&&std::same_as<P, std::shared_ptr<typename P::element_type>>&&
-    std::derived_from<typename P::element_type, AsyncOperation>;
+struct IsEngineOperationPtr : std::false_type {};
+template <class T>
+struct IsEngineOperationPtr<std::shared_ptr<T>> : std::is_base_of<AsyncOperation, T> {};
 
 // The wait a task body stands in when it awaits an engine operation: over in the update
 // phase once the operation is done (at once when it already is, or when there is none).
@@ -201,7 +199,7 @@ public:
 
     template <class A>
     auto await_transform(A&& awaitable) {
-        if constexpr (detail::EngineOperationPtr<std::remove_cvref_t<A>>) {
+        if constexpr (detail::IsEngineOperationPtr<std::remove_cvref_t<A>>::value) {
             return await_transform(detail::WaitForOperation(awaitable));
         } else {
             return Transform(std::forward<A>(awaitable));
