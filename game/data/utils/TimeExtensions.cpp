@@ -11,7 +11,16 @@ DateTime TimeExtensions::ToDateTime(std::int64_t unixSeconds) {
 }
 
 DateTime TimeExtensions::FromUnixTimestamp(std::int64_t unixSeconds) {
-    return UnixEpoch + std::chrono::seconds(unixSeconds);
+    using std::chrono::seconds;
+    const std::int64_t first = std::chrono::floor<seconds>(MinValue - UnixEpoch).count();
+    const std::int64_t last = std::chrono::floor<seconds>(MaxValue - UnixEpoch).count();
+    if (unixSeconds < first) {
+        return MinValue;
+    }
+    if (unixSeconds > last) {
+        return MaxValue;
+    }
+    return UnixEpoch + seconds(unixSeconds);
 }
 
 std::int64_t TimeExtensions::ToUnixTimestamp(DateTime time) {

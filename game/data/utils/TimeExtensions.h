@@ -17,9 +17,15 @@ public:
     static constexpr DateTime UnixEpoch{};
     static constexpr DateTime MinValue{
         std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1}};
+    // The last microsecond of 9999-12-31, the end of the calendar dates are read in.
+    static constexpr DateTime MaxValue{
+        std::chrono::sys_days{std::chrono::year{10000} / std::chrono::January / 1} -
+        std::chrono::microseconds(1)};
 
     // MinValue for 0 or less, else the epoch plus the seconds.
     static DateTime ToDateTime(std::int64_t unixSeconds);
+    // The epoch plus the seconds, held within MinValue and MaxValue (a damaged save's
+    // timestamp cannot overflow the clock).
     static DateTime FromUnixTimestamp(std::int64_t unixSeconds);
     // Whole seconds since the epoch, truncated toward zero.
     static std::int64_t ToUnixTimestamp(DateTime time);

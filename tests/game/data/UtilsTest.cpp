@@ -54,6 +54,13 @@ TEST(TimeExtensions, UnixConversions) {
     EXPECT_EQ(TimeExtensions::ToUnixTimestamp(TimeExtensions::UnixEpoch -
                                               std::chrono::milliseconds(1500)),
               -1);  // truncated toward zero
+    // A damaged save's timestamp is held to the calendar instead of overflowing the clock.
+    EXPECT_EQ(TimeExtensions::ToDateTime(std::numeric_limits<std::int64_t>::max()),
+              TimeExtensions::MaxValue);
+    EXPECT_EQ(TimeExtensions::ToUnixTimestamp(TimeExtensions::ToDateTime(253402300799)),
+              253402300799);  // 9999-12-31 23:59:59
+    EXPECT_EQ(TimeExtensions::FromUnixTimestamp(std::numeric_limits<std::int64_t>::min()),
+              TimeExtensions::MinValue);
     EXPECT_EQ(TimeExtensions::AddUnixTimestampHours(100, 24), 100 + 86400);
     // 600000 hours overflow 32 bits; the wrap is the stored data's own rule.
     EXPECT_EQ(TimeExtensions::AddUnixTimestampHours(0, 600000),
