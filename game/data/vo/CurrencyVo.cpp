@@ -1,6 +1,7 @@
 #include "game/data/vo/CurrencyVo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sv {
 
@@ -28,8 +29,12 @@ void CurrencyVo::SetCurrency(CurrencyType type, std::int32_t amount) {
     }
 }
 
-void CurrencyVo::ChangeBy(CurrencyType type, std::int32_t delta) {
-    SetCurrency(type, GetCurrency(type) + delta);
+void CurrencyVo::ChangeBy(CurrencyType type, std::int64_t delta) {
+    // Held to the 32-bit range: a huge cheat or a damaged save must not wrap a wallet around.
+    const std::int64_t amount = std::clamp<std::int64_t>(GetCurrency(type) + delta,
+                                                         std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max());
+    SetCurrency(type, static_cast<std::int32_t>(amount));
 }
 
 void CurrencyVo::AddCurrency(CurrencyType type, std::int32_t amount, const TransformVo& source,
@@ -47,7 +52,7 @@ void CurrencyVo::AddCurrency(CurrencyType type, std::int32_t amount,
 
 void CurrencyVo::SpendCurrency(CurrencyType type, std::int32_t amount,
                                CurrencySource currencySource) {
-    ChangeBy(type, -amount);
+    ChangeBy(type, -static_cast<std::int64_t>(amount));
     for (std::int32_t i = 0; i < amount; ++i) {
         OnCurrencySpend.Invoke(*this, type, currencySource);
     }

@@ -61,7 +61,7 @@ public:
 private:
     CurrencyItemVo* Find(CurrencyType type);
     const CurrencyItemVo* Find(CurrencyType type) const;
-    void ChangeBy(CurrencyType type, std::int32_t delta);
+    void ChangeBy(CurrencyType type, std::int64_t delta);
 };
 
 }  // namespace sv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/data/meta/ActiveStatBoosts.h"
 #include "game/data/meta/ProductItem.h"
 #include "game/data/meta/TimedChestStats.h"
@@ -70,6 +72,15 @@ TEST_F(RecordsTest, WalletCapacityIgnoresAmmunition) {
     EXPECT_FALSE(wallet.IsCapacityFull(1));
     wallet.hasCapacity = false;
     EXPECT_FALSE(wallet.IsCurrencyCapacityFull(CurrencyType::AMMO, 0));
+
+    // Amounts past the 32-bit range stop at its ends instead of wrapping around.
+    const auto limit = std::numeric_limits<std::int32_t>::max();
+    wallet.SetCurrency(CurrencyType::AMMO, limit - 1);
+    wallet.AddCurrency(CurrencyType::AMMO, 5, CurrencySource::CHEAT);
+    EXPECT_EQ(wallet.GetCurrency(CurrencyType::AMMO), limit);
+    wallet.SetCurrency(CurrencyType::DOG_TAG_GREY, -limit);
+    wallet.SpendCurrency(CurrencyType::DOG_TAG_GREY, 5, CurrencySource::CHEAT);
+    EXPECT_EQ(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY), -limit - 1);
 }
 
 TEST_F(RecordsTest, HealthRules) {
@@ -122,8 +133,9 @@ TEST_F(RecordsTest, BuildingPricesAndUpgrade) {
 TEST_F(RecordsTest, WeaponDps) {
     const std::tuple<float, int, float, float, int> cases[] = {
         {0.5f, 10, 1.0f, 0.0f, 5},  {0.5f, 10, 1.0f, 1.2f, 5},
-        {0.5f, 10, 1.0f, 2.4f, 20}, {0.5f, 5, 1.0f, 0.0f, 2},  // 2.5 goes to the even neighbour
-        {0.5f, 7, 1.0f, 0.0f, 4},                              // 3.5 as well
+        {0.5f, 10, 1.0f, 2.4f, 20}, {0.5f, 5, 1.0f, 0.0f, 2},   // 2.5 goes to the even neighbour
+        {0.5f, 7, 1.0f, 0.0f, 4},                               // 3.5 as well
+        {0.5f, 10, 0.0f, 0.0f, 0},  {0.0f, 10, 0.0f, 0.0f, 0},  // no fire delay: no rate
     };
     for (const auto& [chance, damage, delay, range, dps] : cases) {
         WeaponVo weapon;
