@@ -154,7 +154,8 @@ void Canvas::UpdateTree(const RectTransform& rect) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (const Canvas* canvas : Enabled()) {
+    const std::vector<Canvas*> canvases = Enabled();  // layout code may enable others
+    for (const Canvas* canvas : canvases) {
         if (canvas->isRootCanvas()) {
             if (const RectTransform* rect = canvas->rectTransform()) {
                 UpdateTree(*rect);

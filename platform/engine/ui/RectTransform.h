@@ -61,9 +61,10 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // The screen-aligned bounds of the world corners.
     Rect screenRect() const;
-    // A screen point in this rect's local units (relative to the pivot).
+    // A screen point in this rect's local units (relative to the pivot), against the last
+    // layout (the event system lays the canvases out before it asks).
     Vector2 ScreenToLocalPoint(const Vector2& screenPoint) const;
-    // Lower and left edges inside, upper and right edges outside.
+    // Lower and left edges inside, upper and right edges outside; the last layout as above.
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
     RectTransform* parentRect() const;

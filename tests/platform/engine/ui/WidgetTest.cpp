@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Joystick.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UIDriver.h"
 #include "tests/platform/engine/ui/UITest.h"
@@ -67,6 +69,36 @@ TEST_F(WidgetTest, ASliderClampsFollowsThePointerAndCanBeSetSilently) {
     slider->wholeNumbers = true;
     slider->SetValue(3.4f);
     EXPECT_FLOAT_EQ(3.0f, slider->value());
+}
+
+TEST_F(WidgetTest, AClonedButtonsListenerActsOnTheClonesOwnObjects) {
+    RectTransform* counter = MakeRect("Counter", root);
+    counter->gameObject()->AddComponent<Image>();
+    auto* text = MakeRect("Label", counter)->gameObject()->AddComponent<Text>();
+    text->SetText("0");
+    auto* button = counter->gameObject()->AddComponent<Button>();
+    const Ref<Text> shown(text);  // a handle inside the copied tree: each clone gets its own
+    button->onClick.AddListener(
+        [shown] { shown->SetText(std::to_string(std::stoi(shown->text()) + 1)); });
+    counter->gameObject()->SetActive(false);
+
+    GameObject* first = Object::Instantiate(counter->gameObject(), root);
+    GameObject* second = Object::Instantiate(counter->gameObject(), root);
+    first->SetActive(true);
+    second->SetActive(true);
+    auto* secondRect = dynamic_cast<RectTransform*>(second->transform());
+    ASSERT_NE(nullptr, secondRect);
+    secondRect->SetAnchoredPosition({0, 300});
+
+    UIDriver::Tap(*first);
+    UIDriver::Tap(*first);
+    UIDriver::Tap(*second);
+    auto label = [](GameObject* go) {
+        return go->transform()->Find("Label")->GetComponent<Text>()->text();
+    };
+    EXPECT_EQ("2", label(first));
+    EXPECT_EQ("1", label(second));
+    EXPECT_EQ("0", text->text());
 }
 
 class JoystickTest : public UITest {
