@@ -5,6 +5,7 @@
 
 #include "game/data/vo/GroundedDogTag.h"
 #include "platform/collections/InsertionOrderedMap.h"
+#include "platform/collections/InsertionOrderedSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/store/Record.h"
@@ -15,9 +16,10 @@ namespace sv {
 class GroundedDogTagsVo {
 public:
     using Tags = InsertionOrderedMap<std::int32_t, GroundedDogTag>;
+    using TagObjects = InsertionOrderedSet<Ref<GameObject>, RefHash, RefIdentityEqual>;
 
-    // The ground tag objects, each once; run time only.
-    std::vector<Ref<GameObject>> groundedCurrencySetRef;
+    // The ground tag objects, each once however often it is added; run time only.
+    TagObjects groundedCurrencySetRef;
     // Absent until the first tag is added.
     std::optional<Tags> groundedDogTags;
 
@@ -30,7 +32,9 @@ public:
     std::optional<std::vector<std::pair<std::int32_t, GroundedDogTag>>> GetAllGroundedDogTags()
         const;
     void ClearAll() { groundedDogTags = Tags(); }
-    std::vector<Ref<GameObject>> groundedCurrencyArray() const { return groundedCurrencySetRef; }
+    std::vector<Ref<GameObject>> groundedCurrencyArray() const {
+        return {groundedCurrencySetRef.begin(), groundedCurrencySetRef.end()};
+    }
 
     template <class V>
     void Visit(V& v) {

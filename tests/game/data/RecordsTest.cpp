@@ -15,14 +15,22 @@
 #include "game/data/vo/UnitStatsVo.h"
 #include "game/data/vo/WeaponVo.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace sv {
 namespace {
 
 class RecordsTest : public testing::Test {
 protected:
-    void SetUp() override { Debug::SetConsoleEnabled(false); }
-    void TearDown() override { Debug::SetConsoleEnabled(true); }
+    void SetUp() override {
+        Engine::Reset();
+        Debug::SetConsoleEnabled(false);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Debug::SetConsoleEnabled(true);
+    }
 };
 
 TEST_F(RecordsTest, WalletEventsFireOncePerUnitAfterTheChange) {
@@ -211,6 +219,14 @@ TEST_F(RecordsTest, GroundTagAddedTwiceStaysWithItsNewPose) {
     EXPECT_TRUE(capture->Contains(LogType::Warning, "Handle me 42"));
     tags.RemoveGroundedTag(42);
     EXPECT_TRUE(tags.GetAllGroundedDogTags()->empty());
+
+    // The run-time set holds each tag object once.
+    const Ref<GameObject> first(GameObject::Create("tag"));
+    const Ref<GameObject> second(GameObject::Create("tag"));
+    tags.groundedCurrencySetRef.Add(first);
+    tags.groundedCurrencySetRef.Add(second);
+    tags.groundedCurrencySetRef.Add(first);
+    EXPECT_EQ(tags.groundedCurrencyArray(), (std::vector<Ref<GameObject>>{first, second}));
 }
 
 TEST_F(RecordsTest, StatBoosts) {
