@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <ostream>
 
 #include "platform/engine/math/Vector3.h"
@@ -19,21 +20,25 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
-    static Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    static Quaternion Euler(const Vector3& degrees) {
+        return Euler(degrees.x, degrees.y, degrees.z);
+    }
     // Angles in [0, 360).
     Vector3 eulerAngles() const;
     static Quaternion AngleAxis(float angleDeg, const Vector3& axis);
     void ToAngleAxis(float& angleDeg, Vector3& axis) const;
     // Identity for a zero forward; keeps `forward` exact and `up` as close as it can.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
-    // The shortest rotation from one direction to another, with a fallback axis when they are opposite.
+    // The shortest rotation from one direction to another, with a fallback axis when they are
+    // opposite.
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
-    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to,
+                                    float maxDegreesDelta);
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Inverse(const Quaternion& q);
     static Quaternion Normalize(const Quaternion& q);
@@ -59,7 +64,7 @@ struct Quaternion {
                 (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
     }
     // Same rotation (q and -q included) within float noise.
-    bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
+    bool operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
     constexpr bool Equals(const Quaternion& o) const {
         return x == o.x && y == o.y && z == o.z && w == o.w;

@@ -41,8 +41,8 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
     // Roll of 90 turns right to up.
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
     // Order: roll first, then pitch, then yaw.
-    const Quaternion composed = Quaternion::Euler(0, 90, 0) * Quaternion::Euler(30, 0, 0) *
-                                Quaternion::Euler(0, 0, 45);
+    const Quaternion composed =
+        Quaternion::Euler(0, 90, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 45);
     EXPECT_LT(Quaternion::Angle(composed, Quaternion::Euler(30, 90, 45)), 1e-3f);
     ExpectNear(Quaternion::Euler(30, 0, 0).eulerAngles(), Vector3(30, 0, 0));
     ExpectNear(Quaternion::Euler(-30, 0, 0).eulerAngles(), Vector3(330, 0, 0));
@@ -62,12 +62,9 @@ TEST(Quaternion, LookRotationPointsForwardWithUpKept) {
 TEST(Quaternion, FromToRotationHandlesOppositeVectors) {
     const struct {
         Vector3 from, to;
-    } cases[] = {{Vector3::forward(), Vector3::right()},
-                 {Vector3::forward(), Vector3::back()},
-                 {Vector3::right(), Vector3::left()},
-                 {Vector3::up(), Vector3::down()},
-                 {Vector3(1, 2, 3), Vector3(-1, -2, -3)},
-                 {Vector3(1, 2, 3), Vector3(1, 2, 3)}};
+    } cases[] = {{Vector3::forward(), Vector3::right()},  {Vector3::forward(), Vector3::back()},
+                 {Vector3::right(), Vector3::left()},     {Vector3::up(), Vector3::down()},
+                 {Vector3(1, 2, 3), Vector3(-1, -2, -3)}, {Vector3(1, 2, 3), Vector3(1, 2, 3)}};
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
         ExpectNear(q * c.from.normalized(), c.to.normalized());
@@ -80,6 +77,8 @@ TEST(Quaternion, SlerpRotateTowardsAngleInverse) {
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 10.0f)), 10.0f, 1e-3f);
     EXPECT_TRUE(Quaternion::RotateTowards(a, b, 200.0f) == b);
+    EXPECT_TRUE(b == Quaternion(-b.x, -b.y, -b.z, -b.w));  // one rotation, two signs
+    EXPECT_FALSE(b == Quaternion::Euler(0, 91, 0));
     ExpectNear(Quaternion::Inverse(b) * (b * Vector3(1, 2, 3)), Vector3(1, 2, 3));
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Euler(0, 0, 120)), 120.0f, 1e-3f);
 }
@@ -88,8 +87,10 @@ TEST(Vector3, HelpersMatchKnownValues) {
     EXPECT_TRUE(Vector3::Normalize(Vector3(0, 0, 1e-6f)).Equals(Vector3::zero()));
     ExpectNear(Vector3::Normalize(Vector3(3, 0, 4)), Vector3(0.6f, 0, 0.8f));
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::forward(), Vector3::right()), 90.0f);
-    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f);
-    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90.0f);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()),
+                    90.0f);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()),
+                    -90.0f);
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::zero(), Vector3::right()), 0.0f);
     ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3), Vector3(3, 0, 0));
     ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(1, 0, 0), 3), Vector3(1, 0, 0));
@@ -124,7 +125,8 @@ TEST(Mathf, ScalarHelpers) {
 }
 
 TEST(Matrix4x4, TrsInverseRoundTrip) {
-    const Matrix4x4 m = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(10, 70, -20), Vector3(2, 0.5f, 3));
+    const Matrix4x4 m =
+        Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(10, 70, -20), Vector3(2, 0.5f, 3));
     const Vector3 p(4, -5, 6);
     ExpectNear(m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p);
     ExpectNear(m.MultiplyPoint(p), m.MultiplyPoint3x4(p));
