@@ -38,36 +38,47 @@ const bool registered = [] {
 
 void EventSystem::InjectPointer(PointerAction action, const Vector2& screenPosition,
                                 int pointerId) {
-    State& s = state();
     if (action == PointerAction::Down) {
-        if (auto it = s.down.find(pointerId); it != s.down.end()) {
-            Release(it->second);  // a second press without a release ends the first
-            s.down.erase(it);
-        }
-        if (!Input::multiTouchEnabled() && (!s.down.empty() || s.ignored.contains(pointerId))) {
-            s.ignored.insert(pointerId);
-            return;
-        }
-        s.ignored.erase(pointerId);
-        PointerEventData data;
-        data.pointerId = pointerId;
-        data.position = screenPosition;
-        data.pressPosition = screenPosition;
-        Press(data);
-        s.down[pointerId] = data;
+        BeginPointer(screenPosition, pointerId);
+    } else {
+        ContinuePointer(action == PointerAction::Up, screenPosition, pointerId);
+    }
+}
+
+void EventSystem::BeginPointer(const Vector2& screenPosition, int pointerId) {
+    State& s = state();
+    if (auto it = s.down.find(pointerId); it != s.down.end()) {
+        PointerEventData unfinished = it->second;  // a second press without a release
+        s.down.erase(it);
+        Release(unfinished);
+    }
+    if (!Input::multiTouchEnabled() && (!s.down.empty() || s.ignored.contains(pointerId))) {
+        s.ignored.insert(pointerId);
         return;
     }
+    s.ignored.erase(pointerId);
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = screenPosition;
+    data.pressPosition = screenPosition;
+    Press(data);
+    s.down[pointerId] = data;
+}
+
+// Handlers may inject further events: the pointer is worked on as a copy and stored back
+// only while it is still down.
+void EventSystem::ContinuePointer(bool lift, const Vector2& screenPosition, int pointerId) {
+    State& s = state();
     auto it = s.down.find(pointerId);
     if (it == s.down.end()) {
-        if (action == PointerAction::Up) {
+        if (lift) {
             s.ignored.erase(pointerId);
         }
         return;
     }
-    // Handlers may inject further events; work on a copy and store it back if still down.
     PointerEventData data = it->second;
     Move(data, screenPosition);
-    if (action == PointerAction::Up) {
+    if (lift) {
         s.down.erase(pointerId);
         Release(data);
     } else if (auto again = s.down.find(pointerId); again != s.down.end()) {

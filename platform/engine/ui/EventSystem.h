@@ -40,6 +40,8 @@ public:
 private:
     struct State;
     static State& state();
+    static void BeginPointer(const Vector2& screenPosition, int pointerId);
+    static void ContinuePointer(bool lift, const Vector2& screenPosition, int pointerId);
     static void Press(PointerEventData& data);
     static void Move(PointerEventData& data, const Vector2& position);
     static void Release(PointerEventData& data);

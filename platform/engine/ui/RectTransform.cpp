@@ -23,28 +23,22 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
-    AdoptTransformMove();
-    anchorMin_ = value;
-    Apply();
+    Relayout([&] { anchorMin_ = value; });
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
-    AdoptTransformMove();
-    anchorMax_ = value;
-    Apply();
+    Relayout([&] { anchorMax_ = value; });
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
-    AdoptTransformMove();
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Apply();
+    Relayout([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    });
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
-    AdoptTransformMove();
-    pivot_ = value;
-    Apply();
+    Relayout([&] { pivot_ = value; });
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -59,9 +53,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
-    AdoptTransformMove();
-    sizeDelta_ = value;
-    Apply();
+    Relayout([&] { sizeDelta_ = value; });
 }
 
 Vector2 RectTransform::offsetMin() const {

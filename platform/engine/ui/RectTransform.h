@@ -74,6 +74,13 @@ public:
 private:
     friend class Canvas;
 
+    // Changes a layout value with any pending direct move kept, then places the transform.
+    template <class F>
+    void Relayout(F&& change) {
+        AdoptTransformMove();
+        change();
+        Apply();
+    }
     // Takes a direct move of the transform into the anchored position.
     void AdoptTransformMove() const;
     // Places the transform from the layout, assuming the parent is current.
