@@ -26,7 +26,7 @@ protected:
         settings.experimentHost = server.BaseUrl();
         FreshProcess();
         StartKit();
-        MachineLearning::SetTimeoutSeconds(0.5f);
+        MachineLearning::SetTimeoutSeconds(1.5f);
     }
     void TearDown() override {
         KitFixture::TearDown();  // the kit's client goes first

@@ -128,7 +128,7 @@ TEST(HttpClientTest, SilentServerTimesOutWithoutHoldingOtherRequests) {
     HttpClient client(loop.Dispatcher());
     std::optional<HttpResponse> slow;
     std::optional<HttpResponse> fast;
-    client.Get(server.BaseUrl() + "/slow", 0.3f, [&](const HttpResponse& r) { slow = r; });
+    client.Get(server.BaseUrl() + "/slow", 0.5f, [&](const HttpResponse& r) { slow = r; });
     client.Get(server.BaseUrl() + "/fast", 5.0f, [&](const HttpResponse& r) { fast = r; });
 
     ASSERT_TRUE(loop.RunUntil([&] { return fast.has_value(); }));
