@@ -1,5 +1,6 @@
 #include "platform/engine/Resources.h"
 
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Time.h"
 
 namespace sv {
 
@@ -18,7 +20,11 @@ struct Resources::State {
     std::map<std::string, std::variant<TemplateBuilder, AssetFactory>, std::less<>> builders;
     std::map<std::string, Ref<Object>, std::less<>> loaded;
     std::vector<std::unique_ptr<Object>> owned;  // assets that are not game objects
-    std::deque<ResourceRequestPtr> pending;
+    struct Pending {
+        ResourceRequestPtr request;
+        std::int64_t frame;  // the frame it was made in
+    };
+    std::deque<Pending> pending;
     bool hold = false;
     std::optional<std::filesystem::path> rootOverride;
 };
@@ -168,7 +174,7 @@ std::unique_ptr<Object> Resources::ReadText(const std::string& path) {
 
 ResourceRequestPtr Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>(std::string(path));
-    state().pending.push_back(request);
+    state().pending.push_back({request, Time::frameCount()});
     return request;
 }
 
@@ -182,8 +188,14 @@ void Resources::RunRequests() {
     if (s.hold) {
         return;
     }
-    // Requests made by completion callbacks wait for the next frame.
-    std::deque<ResourceRequestPtr> due = std::exchange(s.pending, {});
+    // Only requests of earlier frames: one made this frame (by a scene built at its start, or
+    // by a completion callback below) waits for the next.
+    const std::int64_t frame = Time::frameCount();
+    std::vector<ResourceRequestPtr> due;
+    while (!s.pending.empty() && s.pending.front().frame < frame) {
+        due.push_back(std::move(s.pending.front().request));
+        s.pending.pop_front();
+    }
     for (const auto& request : due) {
         Finish(request);
     }
@@ -199,11 +211,11 @@ std::size_t Resources::pendingRequestCount() {
 bool Resources::CompleteRequest(std::string_view path) {
     auto& pending = state().pending;
     auto it = std::find_if(pending.begin(), pending.end(),
-                           [&](const auto& r) { return r->path() == path; });
+                           [&](const auto& p) { return p.request->path() == path; });
     if (it == pending.end()) {
         return false;
     }
-    ResourceRequestPtr request = *it;
+    ResourceRequestPtr request = it->request;
     pending.erase(it);
     Finish(request);
     return true;

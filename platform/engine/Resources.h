@@ -38,7 +38,7 @@ public:
     }
     static Object* LoadObject(std::string_view path);
 
-    // Completes on a later frame (at the start of the frame), in request order.
+    // Completes at the start of a later frame than the one it was made in, in request order.
     static ResourceRequestPtr LoadAsync(std::string_view path);
 
     static std::filesystem::path assetsRoot();

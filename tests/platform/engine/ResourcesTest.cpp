@@ -208,5 +208,21 @@ TEST_F(ResourcesTest, AsyncRequestsCanArriveOutOfOrder) {
     EXPECT_EQ(missing->asset(), nullptr);
 }
 
+TEST_F(ResourcesTest, ARequestMadeWhileAFrameStartsArrivesInALaterFrame) {
+    ResourceRequestPtr request;
+    SceneManager::RegisterScene("Barracks", [&](Scene) {
+        GameObject::Create("barracks");
+        request = Resources::LoadAsync("Units/Soldier");
+    });
+    SceneManager::LoadScene("Barracks");
+    Engine::Step(0.016f);  // the scene is built at the start of this frame
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->isDone());
+    Engine::Step(0.016f);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_NE(request->asset<GameObject>(), nullptr);
+    SceneManager::UnregisterScene("Barracks");
+}
+
 }  // namespace
 }  // namespace sv
