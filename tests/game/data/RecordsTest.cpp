@@ -17,21 +17,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class RecordsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-};
+using RecordsTest = EngineTest;
 
 TEST_F(RecordsTest, WalletEventsFireOncePerUnitAfterTheChange) {
     CurrencyVo wallet;

@@ -7,21 +7,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class SceneRecordsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-};
+using SceneRecordsTest = EngineTest;
 
 TEST_F(SceneRecordsTest, EntityPoseGoesToTheRecordAndBack) {
     GameObject* parent = GameObject::Create("base");
