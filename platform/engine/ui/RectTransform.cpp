@@ -82,8 +82,7 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     AdoptTransformMove();
     const int i = axis == Axis::Horizontal ? 0 : 1;
-    const RectTransform* parent = parentRect();
-    const float parentSize = parent != nullptr ? parent->Size()[i] : 0.0f;
+    const float parentSize = ParentArea().size()[i];
     sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
     Apply();
 }
@@ -99,8 +98,8 @@ Vector3 RectTransform::position() const {
 }
 
 void RectTransform::SetPosition(const Vector3& world) {
-    if (const RectTransform* parent = parentRect()) {
-        parent->Refresh();
+    if (const RectTransform* above = LayoutParent()) {
+        above->Refresh();
     }
     Transform::SetPosition(world);
     Apply();
@@ -150,9 +149,35 @@ RectTransform* RectTransform::parentRect() const {
     return dynamic_cast<RectTransform*>(parent());
 }
 
+const RectTransform* RectTransform::LayoutParent() const {
+    for (const Transform* t = parent(); t != nullptr; t = t->parent()) {
+        if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
+            return rect;
+        }
+    }
+    return nullptr;
+}
+
+// Plain transforms between two rects (a template's root) span the rect above them.
+Rect RectTransform::ParentArea() const {
+    const RectTransform* above = LayoutParent();
+    if (above == nullptr) {
+        return Rect();
+    }
+    const Rect area = above->rect();
+    if (above == parent()) {
+        return area;
+    }
+    const Vector2 a(parent()->InverseTransformPoint(above->TransformPoint(Vector3(area.min()))));
+    const Vector2 b(parent()->InverseTransformPoint(above->TransformPoint(Vector3(area.max()))));
+    const Vector2 min = Vector2::Min(a, b);
+    const Vector2 max = Vector2::Max(a, b);
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
 void RectTransform::Refresh() const {
     std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r != nullptr; r = r->parentRect()) {
+    for (const RectTransform* r = this; r != nullptr; r = r->LayoutParent()) {
         chain.push_back(r);
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -191,11 +216,7 @@ void RectTransform::MarkApplied() const {
 // The anchors' reference point (the anchor rectangle at the pivot) in the parent's local
 // units, which are relative to the parent's pivot.
 Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (parent == nullptr) {
-        return Vector2::zero();
-    }
-    const Rect area = parent->rect();
+    const Rect area = ParentArea();
     const Vector2 min = area.min() + Vector2::Scale(area.size(), anchorMin_);
     const Vector2 max = area.min() + Vector2::Scale(area.size(), anchorMax_);
     return min + Vector2::Scale(max - min, pivot_);
@@ -205,9 +226,7 @@ Vector2 RectTransform::Size() const {
     if (const Canvas* canvas = DrivingCanvas()) {
         return canvas->CanvasSize();
     }
-    const RectTransform* parent = parentRect();
-    const Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::zero();
-    return Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return Vector2::Scale(ParentArea().size(), anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Canvas* RectTransform::DrivingCanvas() const {

@@ -67,6 +67,8 @@ public:
     // Lower and left edges inside, upper and right edges outside; the last layout as above.
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
+    // The parent when it is a rect. A rect under a plain transform (the root of a template)
+    // is laid out in the nearest rect above, as if the plain transform stretched over it.
     RectTransform* parentRect() const;
     // Lays out the parent chain and then this rect.
     void Refresh() const;
@@ -85,6 +87,10 @@ private:
     void AdoptTransformMove() const;
     // Places the transform from the layout, assuming the parent is current.
     void Apply() const;
+    // The nearest rect above, across plain transforms.
+    const RectTransform* LayoutParent() const;
+    // The rect this one is laid out in, in the parent transform's local units.
+    Rect ParentArea() const;
     Vector2 AnchorReference() const;
     Vector2 Size() const;
     Canvas* DrivingCanvas() const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/cameras/Camera.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/TransformTweens.h"
@@ -202,6 +204,28 @@ TEST_F(RectTransformTest, AClonedRectLaysOutLikeItsOriginal) {
     ExpectNear(Vector2(original->position()), Vector2(copy->position()));
     copy->SetAnchoredPosition({0, -100});
     ExpectNear({540, 1820}, Vector2(copy->position()));
+}
+
+TEST_F(RectTransformTest, ATemplateWithAPlainRootLaysItsRectsOutInTheRectAboveIt) {
+    Resources::RegisterTemplate("Screens/Test/Plain", [](ObjectBuilder& t) {
+        auto* panel = static_cast<RectTransform*>(t.Child<RectTransform>("Panel").transform());
+        panel->SetAnchors({0, 0}, {1, 1});
+        panel->SetSizeDelta({-40, -40});
+        auto* corner = static_cast<RectTransform*>(
+            ObjectBuilder(*panel->gameObject()).Child<RectTransform>("Corner").transform());
+        corner->SetAnchors({1, 1}, {1, 1});
+        corner->SetPivot({1, 1});
+        corner->SetSizeDelta({100, 50});
+    });
+    RectTransform* layer = MakeRect("Layer7", root, {0, 0});
+    layer->SetAnchors({0, 0}, {1, 1});
+    GameObject* screen =
+        Object::Instantiate(Resources::Load<GameObject>("Screens/Test/Plain"), layer);
+    const auto* corner = static_cast<RectTransform*>(screen->transform()->Find("Panel/Corner"));
+    const Rect r = corner->screenRect();
+    EXPECT_NEAR(1080 - 20 - 100, r.x, 1e-2f);
+    EXPECT_NEAR(1920 - 20 - 50, r.y, 1e-2f);
+    Resources::Unregister("Screens/Test/Plain");
 }
 
 TEST_F(RectTransformTest, AMarkerPlacedAtACamerasScreenPointSitsOverTheWorldPoint) {
