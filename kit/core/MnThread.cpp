@@ -1,27 +1,21 @@
 #include "kit/core/MnThread.h"
 
-#include <deque>
 #include <exception>
-#include <mutex>
 #include <thread>
 
 #include "kit/core/ExtTask.h"
 #include "kit/core/VantrellApp.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/tasks/ActionQueue.h"
 #include "platform/tasks/Async.h"
 
 namespace sv {
 namespace {
 
-struct ActionQueue {
-    std::mutex mutex;
-    std::deque<std::function<void()>> actions;
-};
-
 // Never destroyed: producer threads may still append while the process exits.
 ActionQueue& Queue() {
-    static auto* queue = new ActionQueue();
+    static auto* queue = new ActionQueue("MnThread");
     return *queue;
 }
 
@@ -45,9 +39,7 @@ void MnThread::ExecuteInThread(std::function<void()> call, bool useMainThread, i
         std::thread([call = std::move(call)] { RunGuarded(call); }).detach();
         return;
     }
-    ActionQueue& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    queue.actions.push_back(std::move(call));
+    Queue().Post(std::move(call));
 }
 
 void MnThread::Register() {
@@ -68,32 +60,15 @@ Task<> MnThread::AsyncUpdate() {
 }
 
 void MnThread::Drain() {
-    ActionQueue& queue = Queue();
-    for (;;) {
-        std::function<void()> action;
-        {
-            std::lock_guard lock(queue.mutex);
-            if (queue.actions.empty()) {
-                return;
-            }
-            action = std::move(queue.actions.front());
-            queue.actions.pop_front();
-        }
-        RunGuarded(action);
-    }
+    Queue().Drain();
 }
 
 std::size_t MnThread::PendingCount() {
-    ActionQueue& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    return queue.actions.size();
+    return Queue().PendingCount();
 }
 
 void MnThread::Reset() {
-    std::deque<std::function<void()>> dropped;
-    ActionQueue& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    dropped.swap(queue.actions);
+    Queue().Clear();
 }
 
 }  // namespace sv
