@@ -1,0 +1,13 @@
+#pragma once
+
+namespace sv {
+
+// Two integers, for ranges such as [from, to).
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const Vector2Int&, const Vector2Int&) = default;
+};
+
+}  // namespace sv
