@@ -17,7 +17,7 @@
 namespace sv {
 
 struct Resources::State {
-    std::map<std::string, std::variant<TemplateBuilder, AssetFactory>, std::less<>> builders;
+    std::map<std::string, std::variant<TemplateEntry, AssetFactory>, std::less<>> builders;
     std::map<std::string, Ref<Object>, std::less<>> loaded;
     std::vector<std::unique_ptr<Object>> owned;  // assets that are not game objects
     struct Pending {
@@ -67,8 +67,13 @@ std::filesystem::path AssetsNearExecutable() {
     std::error_code error;
     std::filesystem::path dir =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (int up = 0; !error && !dir.empty() && up < 8; ++up) {
-        if (std::filesystem::is_directory(dir / "assets", error)) {
+    if (error) {
+        return {};
+    }
+    for (int up = 0; !dir.empty() && up < 8; ++up) {
+        // A folder with no assets/ sets the error code; that only means "look higher".
+        std::error_code missing;
+        if (std::filesystem::is_directory(dir / "assets", missing)) {
             return dir / "assets";
         }
         if (dir == dir.parent_path()) {
@@ -82,7 +87,13 @@ std::filesystem::path AssetsNearExecutable() {
 }  // namespace
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
-    state().builders.insert_or_assign(std::move(path), std::move(builder));
+    RegisterTemplateEntry(std::move(path), std::move(builder),
+                          [](std::string name) { return GameObject::Make(std::move(name), true); });
+}
+
+void Resources::RegisterTemplateEntry(std::string path, TemplateBuilder builder,
+                                      RootMaker makeRoot) {
+    state().builders.insert_or_assign(std::move(path), TemplateEntry{std::move(builder), makeRoot});
 }
 
 void Resources::RegisterAsset(std::string path, AssetFactory factory) {
@@ -137,8 +148,9 @@ Object* Resources::Build(const std::string& path) {
         }
         return raw;
     }
-    const TemplateBuilder build = std::get<TemplateBuilder>(it->second);
-    GameObject* root = GameObject::Make(LastPart(path), true);
+    const TemplateEntry entry = std::get<TemplateEntry>(it->second);
+    const TemplateBuilder& build = entry.build;
+    GameObject* root = entry.makeRoot(LastPart(path));
     try {
         ObjectBuilder builder(*root);
         build(builder);

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/ResourceRequest.h"
 #include "platform/engine/TextAsset.h"
@@ -29,6 +31,16 @@ class Resources {
 public:
     // Builders are kept across engine resets; registering a path again replaces its builder.
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
+    // The same with a root transform of a derived kind (a screen's RectTransform).
+    template <class TRootTransform>
+    static void RegisterTemplateWith(std::string path, TemplateBuilder builder) {
+        static_assert(std::is_base_of_v<Transform, TRootTransform>,
+                      "RegisterTemplateWith takes a transform type");
+        RegisterTemplateEntry(std::move(path), std::move(builder), [](std::string name) {
+            return GameObject::Make(std::move(name), true, std::make_unique<TRootTransform>(),
+                                    &GameObject::CloneAs<TRootTransform>);
+        });
+    }
     static void RegisterAsset(std::string path, AssetFactory factory);
     static void Unregister(std::string_view path);
 
@@ -52,6 +64,14 @@ public:
     static bool CompleteRequest(std::string_view path);
 
 private:
+    using RootMaker = GameObject* (*)(std::string name);
+    struct TemplateEntry {
+        TemplateBuilder build;
+        RootMaker makeRoot;
+    };
+    static void RegisterTemplateEntry(std::string path, TemplateBuilder builder,
+                                      RootMaker makeRoot);
+
     struct State;
     static State& state();
     static void RunRequests();

@@ -119,6 +119,16 @@ TEST_F(ResourcesTest, ClonesKeepTheKindOfTheirTransforms) {
     EXPECT_EQ(bar->width, 320.0f);
     EXPECT_EQ(bar->GetComponent<Panel>(), bar);
     Resources::Unregister("Screens/Game/Hud");
+
+    // A template whose root itself is of the derived kind, and its clones.
+    Resources::RegisterTemplateWith<Panel>("Screens/Game/Popup", [](ObjectBuilder& t) {
+        static_cast<Panel*>(t.object()->transform())->width = 640.0f;
+    });
+    GameObject* popup = Object::Instantiate(Resources::Load<GameObject>("Screens/Game/Popup"));
+    auto* root = dynamic_cast<Panel*>(popup->transform());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->width, 640.0f);
+    Resources::Unregister("Screens/Game/Popup");
 }
 
 // Notes its wake under its object's name; the first one to wake may spawn another template.
