@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/backend/BackendService.h"
+#include "framework/backend/BackendServiceFunctions.h"
+#include "framework/backend/BackendServiceListener.h"
+#include "framework/backend/DefaultProcessor.h"
+#include "framework/backend/DummyBackendService.h"
+#include "framework/backend/GenericResponseVO.h"
+#include "framework/backend/ResponseProcessor.h"
+#include "framework/context/MVCContext.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "tests/platform/engine/EngineTest.h"
+
+namespace sv {
+namespace {
+
+struct Profile {
+    std::string name;
+    int level = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Profile, name, level)
+
+// Answers each request it is given with a success carrying the request's data.
+class EchoProcessor : public IRequestProcessor {
+public:
+    explicit EchoProcessor(std::string command, bool answer = true)
+        : command_(std::move(command)), answer_(answer) {}
+    void SetService(IProcessorService* service) override { service_ = service; }
+    void Process(const std::string& command, const std::string& data) override {
+        seen.push_back(command);
+        if (answer_) {
+            GenericResponseVO response(true);
+            response.SetData(data);
+            service_->SetResponse(command, nlohmann::json(response));
+        }
+    }
+    const std::string& Command() const override { return command_; }
+
+    std::vector<std::string> seen;
+
+private:
+    std::string command_;
+    bool answer_;
+    IProcessorService* service_ = nullptr;
+};
+
+class BackendServiceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        context = MVCContext::Create<MVCContext>(GameObject::Create("Root"));
+        context->Start();
+        binder().Bind<BackendServiceSignals>().ToSingleton();
+        binder().Bind<IBackendService>().Bind<BackendService>().To<BackendService>().ToSingleton();
+        service = binder().GetInstance<BackendService>();
+    }
+    void TearDown() override {
+        service.reset();
+        MVCContext::RemoveContext(context);
+        EngineTest::TearDown();
+    }
+    InjectionBinder& binder() { return *context->injectionBinder(); }
+
+    std::shared_ptr<MVCContext> context;
+    std::shared_ptr<BackendService> service;
+};
+
+TEST_F(BackendServiceTest, AGroupsProcessorAnswersAndEveryoneWaitingHearsIt) {
+    const auto auth = std::make_shared<EchoProcessor>("amazon-auth");
+    service->AddProcessor(auth);
+    std::vector<std::string> heard;
+    service->Listen("amazon-auth_login", [&] { heard.push_back("listener"); });
+    binder().GetInstance<BackendServiceSignals>()->ResponseHelper.AddListener(
+        [&](const std::string& command) { heard.push_back("signal " + command); });
+
+    const Task<> task = service->Request("amazon-auth_login", nlohmann::json(Profile{"ann", 3}));
+
+    EXPECT_EQ(auth->seen, std::vector<std::string>{"amazon-auth_login"});
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener", "signal amazon-auth_login"}));
+    const auto answer = service->GetData<GenericResponseVO>("amazon-auth_login");
+    EXPECT_TRUE(answer.success);
+    EXPECT_EQ(answer.responseCode, ResponseCode::Success);
+    EXPECT_EQ(answer.GetData<Profile>().name, "ann");
+    EXPECT_EQ(service->GetData("amazon-auth_login"), "");  // taken out of the store
+}
+
+TEST_F(BackendServiceTest, CommandsWithoutAGroupGoToTheirOwnProcessorAndUnservedOnesWait) {
+    const auto whole = std::make_shared<EchoProcessor>("ping");
+    service->AddProcessor(whole);
+    EXPECT_EQ(service->Request("ping").Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(whole->seen, std::vector<std::string>{"ping"});
+
+    const Task<> first = service->Request("shop_buy", std::string("{}"));
+    EXPECT_EQ(first.Status(), TaskStatus::Pending);
+    const Task<> second = service->Request("shop_buy", std::string("{}"));
+    EXPECT_EQ(first.Status(), TaskStatus::Faulted);  // replaced, not left hanging
+    EXPECT_EQ(second.Status(), TaskStatus::Pending);
+    service->SetResponse("shop_buy", nlohmann::json(GenericResponseVO(true)));
+    EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
+}
+
+TEST_F(BackendServiceTest, RequestLogsNameAndSizeButNeverThePayload) {
+    LogCapture capture;
+    service->AddProcessor(std::make_shared<DefaultProcessor>());
+    service->Request("amazon-auth_login", std::string(R"({"password":"hunter2"})"));
+    service->Request("default", std::string(R"({"token":"hunter2"})"));
+    service->Send("amazon-auth_login", std::string("hunter2"));
+
+    EXPECT_TRUE(capture->Contains(
+        LogType::Log,
+        "Service.Request |> command: amazon-auth_login | type: amazon-auth  | data: 22 bytes"));
+    EXPECT_FALSE(capture->Contains("hunter2"));
+    EXPECT_EQ(service->ClearList(), std::vector<std::string>{"socket_default"});
+}
+
+TEST_F(BackendServiceTest, ProcessorsListenersAndProgressKeepTheFirstRegistration) {
+    LogCapture capture;
+    service->AddProcessor(std::make_shared<EchoProcessor>("amazon-auth"));
+    service->AddProcessor(std::make_shared<EchoProcessor>("amazon-auth", false));
+    EXPECT_TRUE(
+        capture->Contains(LogType::Warning, "Data Service already has proccessor for amazon-auth"));
+
+    int first = 0, second = 0;
+    service->Listen("amazon-auth_login", [&] { ++first; });
+    service->Listen("other_login", [&] { ++second; });
+    EXPECT_TRUE(capture->Contains(LogType::Log, "Already listening command: login"));
+    service->Request("amazon-auth_login");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    service->RemoveListen("amazon-auth_login");
+    service->Request("amazon-auth_login");
+    EXPECT_EQ(first, 1);
+
+    std::int64_t progress = 0;
+    service->AddProgressBarListener("bar", [&](std::int64_t p) { progress = p; });
+    service->UpdateProgressBar("bar", 40);
+    service->RemoveProgressBarListener("bar");
+    service->UpdateProgressBar("bar", 90);
+    EXPECT_EQ(progress, 40);
+}
+
+TEST_F(BackendServiceTest, MalformedAnswersReadAsEmptyRecordsWithAnError) {
+    service->ResponseMap()["bad_data"] = "{not json";
+    LogCapture capture;
+    const auto profile = service->GetData<Profile>("bad_data");
+    EXPECT_EQ(profile.name, "");
+    EXPECT_TRUE(capture->Contains(LogType::Error, "could not be read"));
+
+    GenericResponseVO response;
+    response.SetData(std::string("[1,2"));
+    EXPECT_EQ(response.GetData<Profile>().level, 0);
+    EXPECT_EQ(GenericResponseVO().GetData<Profile>().name, "");
+}
+
+TEST_F(BackendServiceTest, ResponseProcessorReportsAnAnswerStillMarkedNew) {
+    service->SetResponse("amazon-auth_login", nlohmann::json(GenericResponseVO()));
+    LogCapture capture;
+    context->commandBinder->RunCommand<ResponseProcessor>(std::string("amazon-auth_login"));
+    EXPECT_TRUE(capture->Contains(
+        LogType::Log,
+        "LOGIN request is overrided by a promise ( It is not a bug or problem, just reminder )"));
+}
+
+TEST_F(BackendServiceTest, ListenerFindsNoSocketFunctionsAmongTheShippedOnes) {
+    binder().Bind<BackendServiceListener>().ToSingleton();
+    EXPECT_TRUE(binder().GetInstance<BackendServiceListener>()->processorList().empty());
+}
+
+TEST_F(BackendServiceTest, DummyServiceAnswersItselfAfterATenthOfASecond) {
+    binder().Bind<DummyBackendService>().ToSingleton();
+    const auto dummy = binder().GetInstance<DummyBackendService>();
+
+    const Task<> task = dummy->Request("amazon-auth_login", std::string("{}"));
+    EXPECT_EQ(dummy->GetData<GenericResponseVO>("amazon-auth_login").responseCode,
+              ResponseCode::New);
+    EXPECT_NE(dummy->GetData("amazon-auth_login"), "");  // kept in the store
+    Engine::StepFrames(3, 60.0f);
+    EXPECT_EQ(task.Status(), TaskStatus::Pending);
+    Engine::StepFrames(10, 60.0f);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+
+    LogCapture capture;
+    dummy->Request("", std::string("{}"));
+    EXPECT_TRUE(capture->Contains(LogType::Warning, "Extension cmd missing!"));
+    EXPECT_THROW(dummy->RemoveListen("a_b"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace sv
