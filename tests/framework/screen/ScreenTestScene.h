@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/confirm/ConfirmPanel.h"
+#include "framework/confirm/ConfirmPanelMediator.h"
 #include "framework/context/MVCContextRoot.h"
 #include "framework/screen/BaseUIContext.h"
 #include "framework/screen/ScreenManager.h"
 #include "framework/screen/ScreenModel.h"
-#include "framework/view/MVCView.h"
+#include "framework/view/MVCScreenView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -24,19 +26,13 @@ inline std::vector<std::string>& ScreenJournal() {
     return lines;
 }
 
-// A screen view placed by the manager (it never registers itself).
-class TestScreenView : public MVCView, public IPanel {
+// A screen with a text parameter, placed by the manager.
+class TestScreenView : public MVCScreenView<std::string> {
 public:
-    TestScreenView() { SetAutoRegisterWithContext(false); }
-    TestScreenView(const TestScreenView& other) : MVCView(other), IPanel(other) {}
-
-    const std::shared_ptr<IPanelVO>& vo() const override { return vo_; }
-    void SetVo(std::shared_ptr<IPanelVO> vo) override { vo_ = std::move(vo); }
-    GameObject* GetGameObject() const override { return gameObject(); }
-    void CastParams() override { ScreenJournal().push_back("cast " + vo_->Key()); }
-
-private:
-    std::shared_ptr<IPanelVO> vo_;
+    void CastParams() override {
+        MVCScreenView<std::string>::CastParams();
+        ScreenJournal().push_back("cast " + vo()->Key());
+    }
 };
 
 // How many history entries and open panels the model held when a screen's mediator
@@ -53,10 +49,9 @@ public:
 
     void OnRegister() override {
         ModelAtRegistration().emplace_back(model->History().size(), model->CurrentPanels().size());
-        const auto& vo = view->vo();
-        std::string line = "register " + vo->Key();
-        if (const auto* param = std::any_cast<std::string>(&vo->Params())) {
-            line += " " + *param;
+        std::string line = "register " + view->vo()->Key();
+        if (!view->screenParam.empty()) {
+            line += " " + view->screenParam;
         }
         ScreenJournal().push_back(line);
     }
@@ -82,6 +77,9 @@ protected:
     void mapBindings() override {
         BaseUIContext::mapBindings();
         screenBinder->Bind<TestScreenView>("Test/A").To<TestScreenMediator>();
+        screenBinder->Bind<ConfirmPanel>("Test/Confirm")
+            .To<ConfirmPanelMediator>()
+            .ToAbstraction<IConfirmPanel>();
     }
 };
 
