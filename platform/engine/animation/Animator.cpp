@@ -225,6 +225,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         if (index >= 0) {
             layers_[l].state = index;
             layers_[l].normalizedTime = normalizedTime;
+            layers_[l].entered = true;
             return;
         }
     }
@@ -307,7 +308,7 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     }
 }
 
-void Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
+void Animator::FireEvents(const AnimatorStateDef& state, float from, float to, bool fromIncluded) {
     if (state.events.empty() || to <= from) {
         return;
     }
@@ -320,7 +321,8 @@ void Animator::FireEvents(const AnimatorStateDef& state, float from, float to) {
         // state).
         const float first = std::ceil(from - e.normalizedTime);
         for (float k = std::max(first, 0.0f); k + e.normalizedTime <= to; k += 1.0f) {
-            if (k + e.normalizedTime <= from) {
+            const float at = k + e.normalizedTime;
+            if (at < from || (at == from && !fromIncluded)) {
                 continue;
             }
             if (!state.loop && k > 0.0f) {
@@ -355,6 +357,7 @@ void Animator::EvaluateLayer(int layer, float dt) {
             ConsumeTriggers(t);
             ls.state = to;
             ls.normalizedTime = 0.0f;
+            ls.entered = true;
             pass = 2;
             break;
         }
@@ -362,14 +365,18 @@ void Animator::EvaluateLayer(int layer, float dt) {
     const AnimatorStateDef& state = layerDef.states[ls.state];
     const float length = state.length > 0.0f ? state.length : 1.0f;
     const float from = ls.normalizedTime;
+    const bool fromIncluded = ls.entered;
+    ls.entered = false;
     ls.normalizedTime += dt * speed * state.speed / length;
-    FireEvents(state, from, ls.normalizedTime);
+    FireEvents(state, from, ls.normalizedTime, fromIncluded);
 }
 
 void Animator::Evaluate(float dt) {
     if (!controller_) {
         return;
     }
+    // An event receiver may swap the controller; the states being evaluated must outlive it.
+    const std::shared_ptr<const RuntimeAnimatorController> evaluating = controller_;
     for (int l = 0; l < layerCount(); ++l) {
         EvaluateLayer(l, dt);
     }

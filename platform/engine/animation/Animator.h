@@ -129,6 +129,7 @@ private:
         int state = -1;
         float normalizedTime = 0.0f;
         float weight = 1.0f;
+        bool entered = true;  // the next pass starts the state: events at its start time fire
     };
     struct IKGoal {
         Vector3 position;
@@ -145,7 +146,7 @@ private:
     void ConsumeTriggers(const AnimatorTransition& t);
     int StateIndex(int layer, std::string_view name) const;
     void EvaluateLayer(int layer, float dt);
-    void FireEvents(const AnimatorStateDef& state, float from, float to);
+    void FireEvents(const AnimatorStateDef& state, float from, float to, bool fromIncluded);
 
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::unordered_map<int, Parameter> parameters_;

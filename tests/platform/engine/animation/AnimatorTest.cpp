@@ -141,6 +141,46 @@ TEST_F(AnimatorTest, EventFiresOnceAtItsTimeAndIkRunsInTheAnimationPass) {
     EXPECT_TRUE(a->GetIKPosition(AvatarIKGoal::RightHand) == Vector3(1, 2, 3));
 }
 
+TEST_F(AnimatorTest, EventAtTheStartOfAStateFiresWhenTheStateIsEntered) {
+    auto c = SoldierController();
+    AnimationEvent draw;
+    draw.functionName = "OnDraw";
+    c->layers[0].states[2].events.insert(c->layers[0].states[2].events.begin(), draw);
+    Animator* a = MakeSoldier();
+    a->SetController(c);
+    a->SetTrigger("Shoot");
+    Engine::Step(0.1f);  // enters the shot and plays 0.25 of it
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"OnDraw"}));
+    a->Play("Shoot");
+    Engine::StepFrames(3, 10.0f);
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"OnDraw", "OnDraw", "OnShotFired"}));
+}
+
+// Swaps its animator's controller from inside an event, dropping the last owner of the old one.
+class ControllerSwapper : public Behaviour, public IAnimationEventReceiver {
+public:
+    std::shared_ptr<RuntimeAnimatorController> next;
+    int calls = 0;
+    void OnAnimationEvent(const AnimationEvent&) override {
+        ++calls;
+        if (next) {
+            GetComponent<Animator>()->SetController(std::move(next));
+        }
+    }
+};
+
+TEST_F(AnimatorTest, EventReceiverMaySwapTheController) {
+    GameObject* go = GameObject::Create("Soldier");
+    auto* swapper = go->AddComponent<ControllerSwapper>();
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(SoldierController());
+    swapper->next = SoldierController();
+    a->Play("Shoot");
+    Engine::Step(1.0f);  // crosses the shot's event
+    EXPECT_EQ(swapper->calls, 1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
 TEST_F(AnimatorTest, DeactivationForgetsStateAndParameters) {
     Animator* a = MakeSoldier();
     a->SetBool("IsRunning", true);
