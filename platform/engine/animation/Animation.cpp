@@ -56,6 +56,15 @@ std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
     return s != nullptr ? s->clip : nullptr;
 }
 
+std::vector<std::string> Animation::GetClipNames() const {
+    std::vector<std::string> names;
+    names.reserve(states_.size());
+    for (const State& s : states_) {
+        names.push_back(s.name);
+    }
+    return names;
+}
+
 Animation::State* Animation::Find(std::string_view name) {
     for (State& s : states_) {
         if (s.name == name) {

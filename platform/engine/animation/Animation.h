@@ -25,6 +25,8 @@ public:
     void RemoveClip(std::string_view name);
     std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
     int GetClipCount() const { return static_cast<int>(states_.size()); }
+    // The names clips are held under, in the order they were added.
+    std::vector<std::string> GetClipNames() const;
 
     // Plays the clip and stops the others; a clip already playing goes on from where it is.
     bool Play();

@@ -227,8 +227,10 @@ TEST_F(AnimatorTest, LegacyClipsEndByWrapMode) {
     player->Play("move");
     Engine::StepFrames(30, 10.0f);
     EXPECT_TRUE(player->IsPlaying("move"));
+    EXPECT_EQ(player->GetClipNames(), (std::vector<std::string>{"fire", "move"}));
     player->RemoveClip("move");
     EXPECT_EQ(player->GetClip("move"), nullptr);
+    EXPECT_EQ(player->GetClipNames(), (std::vector<std::string>{"fire"}));
     EXPECT_FALSE(player->Play("move"));
 }
 
