@@ -3,6 +3,9 @@
 namespace sv {
 
 Bounds Mesh::bounds() const {
+    if (customBounds) {
+        return *customBounds;
+    }
     Bounds b;
     if (vertices.empty()) {
         return b;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,15 @@ struct Mesh {
     std::vector<std::uint32_t> triangles;
     std::vector<std::string> blendShapeNames;
 
+    // Bounds set by hand (a shader that draws past the vertices), kept until recalculated.
+    std::optional<Bounds> customBounds;
+
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
+    // The bounds set by hand, else the box around the vertices.
     Bounds bounds() const;
+    void SetBounds(const Bounds& value) { customBounds = value; }
+    void RecalculateBounds() { customBounds.reset(); }
     // Smooth normals: area-weighted mean of the faces around each vertex.
     void RecalculateNormals();
 };

@@ -63,6 +63,18 @@ TEST_F(RenderingTest, BlendShapeTweensOnASkinnedMesh) {
     EXPECT_FLOAT_EQ(parachute->GetBlendShapeWeight(3), 0.0f);
 }
 
+TEST_F(RenderingTest, MeshBoundsSetByHandHoldUntilRecalculated) {
+    Mesh quad;
+    quad.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    EXPECT_TRUE(quad.bounds().size() == Vector3(1, 1, 0));
+    quad.SetBounds(Bounds(Vector3::zero(), Vector3(4, 4, 4)));
+    quad.vertices.push_back({9, 9, 9});
+    EXPECT_TRUE(quad.bounds().size() == Vector3(4, 4, 4));
+    EXPECT_TRUE(quad.bounds().center == Vector3::zero());
+    quad.RecalculateBounds();
+    EXPECT_TRUE(quad.bounds().max() == Vector3(9, 9, 9));
+}
+
 TEST_F(RenderingTest, CombineChildrenMergesMeshesInTheRootsSpace) {
     auto quad = std::make_shared<Mesh>();
     quad->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
