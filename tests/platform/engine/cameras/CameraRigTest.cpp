@@ -112,12 +112,14 @@ TEST_F(CameraRigTest, ScreenAndWorldPointsRoundTrip) {
     EXPECT_EQ(Camera::main(), camera);
 }
 
-TEST_F(CameraRigTest, ImpulsesAreKept) {
+TEST_F(CameraRigTest, ImpulsesAreKeptUntilTheWorldResets) {
     auto* source = GameObject::Create("Shake")->AddComponent<ImpulseSource>();
     ImpulseSource::ClearImpulses();
     source->GenerateImpulseAt(Vector3(1, 0, 1), Vector3(0.1f, 0.1f, 0.1f));
     ASSERT_EQ(ImpulseSource::impulses().size(), 1u);
     EXPECT_TRUE(ImpulseSource::impulses()[0].velocity == Vector3(0.1f, 0.1f, 0.1f));
+    Engine::Reset();
+    EXPECT_TRUE(ImpulseSource::impulses().empty());
 }
 
 }  // namespace
