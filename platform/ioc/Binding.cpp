@@ -154,8 +154,16 @@ const std::any& Binding::ResolveValue(std::size_t index, InjectionBinder& asker)
             BuildingGuard guard(building_);
             Injector::FillMembers(*instance_->injectable, asker);
         }
+        // Marked first: its PostConstruct may ask for it again. A failed PostConstruct leaves
+        // it empty and not injected, so the next request tries again in full.
         valueInjected_ = true;
-        Injector::PostConstruct(*instance_->injectable);
+        try {
+            Injector::PostConstruct(*instance_->injectable);
+        } catch (...) {
+            valueInjected_ = false;
+            Injector::ClearMembers(*instance_->injectable);
+            throw;
+        }
     }
     return instance_->views[index];
 }

@@ -25,9 +25,7 @@ void Injector::FillMembers(Injectable& target, InjectionBinder& asker,
             slot->Fill(*value, target);
         }
     } catch (...) {
-        for (InjectSlot* slot : target.slots_) {
-            slot->Clear();
-        }
+        ClearMembers(target);
         throw;
     }
 }
@@ -36,10 +34,14 @@ void Injector::PostConstruct(Injectable& target) {
     target.PostConstruct();
 }
 
-void Injector::Uninject(Injectable& target) {
+void Injector::ClearMembers(Injectable& target) {
     for (InjectSlot* slot : target.slots_) {
         slot->Clear();
     }
+}
+
+void Injector::Uninject(Injectable& target) {
+    ClearMembers(target);
     target.Deconstruct();
 }
 

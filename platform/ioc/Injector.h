@@ -16,6 +16,8 @@ public:
     static void FillMembers(Injectable& target, InjectionBinder& asker,
                             const ArgumentScope* overlay = nullptr);
     static void PostConstruct(Injectable& target);
+    // Empties every member without running Deconstruct.
+    static void ClearMembers(Injectable& target);
     // Clears every member, then Deconstruct.
     static void Uninject(Injectable& target);
 };

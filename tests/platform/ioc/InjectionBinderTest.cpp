@@ -203,6 +203,26 @@ TEST_F(InjectionBinderTest, FailedSingletonIsNotCachedHalfFilled) {
     const auto model = std::dynamic_pointer_cast<Model>(first->GetInstance<IModel>());
     EXPECT_EQ(model->provider->owner, "late");
     EXPECT_EQ(Model::constructed, 2);
+
+    // An object bound as a singleton: a failed PostConstruct leaves it empty and is run again.
+    struct FailsOnce : Injectable {
+        Inject<Provider> provider{this};
+        int attempts = 0;
+
+    protected:
+        void PostConstruct() override {
+            if (attempts++ == 0) {
+                throw std::runtime_error("first");
+            }
+        }
+    };
+    const auto object = std::make_shared<FailsOnce>();
+    BindingExtension::BindSingleton<FailsOnce>(*first, object);
+    EXPECT_THROW(first->GetInstance<FailsOnce>(), std::runtime_error);
+    EXPECT_EQ(object->provider.get(), nullptr);
+    EXPECT_EQ(first->GetInstance<FailsOnce>(), object);
+    EXPECT_EQ(object->attempts, 2);
+    EXPECT_EQ(object->provider->owner, "late");
 }
 
 struct CycleA;
