@@ -73,11 +73,7 @@ void ParticleSystem::Play(bool withChildren) {
         ps->emitting_ = true;
         ps->time_ = 0.0f;
         ps->emitDebt_ = 0.0f;
-        for (const Burst& b : ps->bursts) {
-            if (b.time <= 0.0f) {
-                ps->Spawn(b.count);
-            }
-        }
+        ps->SpawnBursts(0.0f, 0.0f, true);
     }
 }
 
@@ -124,6 +120,15 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
+void ParticleSystem::SpawnBursts(float from, float to, bool fromIncluded) {
+    for (const Burst& b : bursts) {
+        const float at = std::max(b.time, 0.0f);
+        if ((at > from || (fromIncluded && at == from)) && at <= to) {
+            Spawn(b.count);
+        }
+    }
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (!playing_ || paused_) {
         return;
@@ -136,18 +141,16 @@ void ParticleSystem::Simulate(float dt) {
     if (emitting_) {
         const float from = time_;
         time_ += dt;
-        for (const Burst& b : bursts) {
-            if (b.time > 0.0f && b.time > from && b.time <= time_) {
-                Spawn(b.count);
-            }
-        }
+        SpawnBursts(from, std::min(time_, main.duration), false);
         emitDebt_ += rateOverTime * dt;
         const int whole = static_cast<int>(std::floor(emitDebt_));
         emitDebt_ -= static_cast<float>(whole);
         Spawn(whole);
         if (time_ >= main.duration) {
             if (main.loop) {
+                // A new cycle starts, with its own bursts.
                 time_ = std::fmod(time_, main.duration > 0.0f ? main.duration : 1.0f);
+                SpawnBursts(0.0f, time_, true);
             } else {
                 time_ = main.duration;
                 emitting_ = false;

@@ -62,6 +62,8 @@ private:
     std::vector<ParticleSystem*> WithChildren(bool withChildren);
     void Simulate(float dt);
     void Spawn(int count);
+    // Bursts of the cycle between two of its times (the later one included).
+    void SpawnBursts(float from, float to, bool fromIncluded);
 
     bool playing_ = false;
     bool emitting_ = false;

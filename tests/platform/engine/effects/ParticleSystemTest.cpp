@@ -68,6 +68,20 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachChildren) {
     EXPECT_EQ(root->particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, LoopingSystemBurstsEveryCycle) {
+    ParticleSystem* ps = MakeBurst("MuzzleFlash");
+    ps->main.loop = true;
+    ps->main.startLifetime = 0.3f;
+    ps->rateOverTime = 0.0f;
+    ps->bursts = {{0.0f, 5}, {0.5f, 2}};
+    ps->Play();
+    const int expected[] = {5, 2, 2, 5, 5, 2};  // after each quarter second
+    for (const int count : expected) {
+        Engine::Step(0.25f);
+        EXPECT_EQ(ps->particleCount(), count) << "at " << Time::time();
+    }
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeAndDeactivation) {
     auto* ps = GameObject::Create("Trail")->AddComponent<ParticleSystem>();
     EXPECT_TRUE(ps->isPlaying());  // loops and plays on awake by default
