@@ -24,14 +24,13 @@ public:
             Debug::LogError("task is null!, returns default(R)");
             return Async::FromResult(R{});
         }
-        try {
-            return task_(std::move(value));
-        } catch (...) {
-            return Task<R>::FromException(std::current_exception());
-        }
+        return CallKept(task_, std::move(value));
     }
 
 private:
+    // The callback's copy outlives a Set or Clear made while its task still runs.
+    static Task<R> CallKept(Delegate call, V value) { co_return co_await call(std::move(value)); }
+
     Delegate task_;
 };
 

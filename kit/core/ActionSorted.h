@@ -38,11 +38,7 @@ public:
         }
         set->Add(call);
         if (canBuffer && hasBuffer_) {
-            try {
-                ExtTask::Skip(call(bufferValue_));
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
+            ExtTask::Skip(ExtTask::CaptureErrors(CallOne(call, bufferValue_)));
         }
     }
 
@@ -61,14 +57,15 @@ public:
     }
 
     // One callback only: the first of the lowest order, or the last of the highest.
+    // An order made empty by TryCreateOrder has nobody to call.
     Task<> InvokeFirst(V value) {
-        if (sortedList_.empty()) {
+        if (sortedList_.empty() || sortedList_.begin()->second->empty()) {
             return Task<>();
         }
         return CallOne(sortedList_.begin()->second->front(), std::move(value));
     }
     Task<> InvokeLast(V value) {
-        if (sortedList_.empty()) {
+        if (sortedList_.empty() || sortedList_.rbegin()->second->empty()) {
             return Task<>();
         }
         return CallOne(sortedList_.rbegin()->second->back(), std::move(value));
@@ -141,7 +138,10 @@ private:
         }
     }
 
-    static Task<> CallOne(Delegate call, V value) { return Start(call, value); }
+    // The copy lives in this frame until the call's task ends: a capturing callback reads
+    // its captures from the very copy it was called on, also after a wait. A throw while
+    // being called fails this task.
+    static Task<> CallOne(Delegate call, V value) { co_await call(std::move(value)); }
 
     static Task<> RunOrders(std::vector<std::shared_ptr<Set>> orders, V value) {
         for (const auto& set : orders) {

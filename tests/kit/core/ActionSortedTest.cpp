@@ -196,6 +196,49 @@ TEST_F(ActionSortedTest, FirstAndLastCallOneCallbackAndCarryItsFailure) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// A capturing callback that waits reads its captures after the wait: the hook must keep
+// the callback alive until its task ends, whoever made the call.
+TEST_F(ActionSortedTest, WaitingCallbacksStayAliveUntilTheyFinish) {
+    auto waitsThenReads = [](std::string name) {
+        return TaskDelegate<int>::Lambda([name](int) -> Task<> {
+            co_await Async::NextFrame();
+            calls.push_back(name);
+        });
+    };
+    ActionSorted<int> hook(0);
+    hook.Register(true, waitsThenReads("first-of-lowest"), 1);
+    hook.Register(true, waitsThenReads("last-of-highest"), 2);
+    const Task<> first = hook.InvokeFirst(0);
+    const Task<> last = hook.InvokeLast(0);
+    hook.ClearOrder(1);
+    hook.ClearOrder(2);
+    hook.Register(true, waitsThenReads("buffered"), 3, true);
+    hook.ClearOrder(3);
+    Engine::Step(0.016f);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(last.IsCompleted());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first-of-lowest", "last-of-highest", "buffered"}));
+
+    ActionResultSingle<int, int> result;
+    result.Set(
+        TaskResultDelegate<int, int>::Lambda([name = std::string("result")](int v) -> Task<int> {
+            co_await Async::NextFrame();
+            co_return static_cast<int>(name.size()) + v;
+        }));
+    const Task<int> answer = result.Invoke(1);
+    result.ClearView();
+    Engine::Step(0.016f);
+    EXPECT_EQ(answer.Result(), 7);
+}
+
+TEST_F(ActionSortedTest, FirstAndLastOfAnEmptyOrderCallNothing) {
+    ActionSorted<int> hook;
+    hook.TryCreateOrder(1);
+    EXPECT_TRUE(hook.InvokeFirst(0).IsCompleted());
+    EXPECT_TRUE(hook.InvokeLast(0).IsCompleted());
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ActionSortedTest, OrderManagement) {
     ActionSorted<int> hook;
     hook.TryCreateOrder(4);
