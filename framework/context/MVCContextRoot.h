@@ -38,6 +38,14 @@ public:
 
 protected:
     MVCContextRoot() = default;
+    // A clone makes a context of its own when it wakes.
+    MVCContextRoot(const MVCContextRoot& other)
+        : Behaviour(other),
+          Injectable(other),
+          IMVCRoot(other),
+          requiresContext_(other.requiresContext_),
+          registeredWithContext_(other.registeredWithContext_),
+          autoRegisterWithContext_(other.autoRegisterWithContext_) {}
     virtual void InitializeContext() = 0;
 
     std::shared_ptr<MVCContext> _context;
@@ -78,6 +86,9 @@ protected:
     virtual void AfterCreateBeforeStartContext() {}
     virtual void AfterStartBeforeLaunchContext() {}
     virtual void AfterLaunchContext() {}
+
+    MVCContextRoot() = default;
+    MVCContextRoot(const MVCContextRoot& other) : MVCContextRoot<void>(other) {}
 
     std::shared_ptr<TContext> _typedContext;
 };

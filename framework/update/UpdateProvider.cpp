@@ -25,40 +25,40 @@ void UpdateProvider::Deconstruct() {
     handler_ = nullptr;
 }
 
-void UpdateProvider::AddUpdate(UpdateAction action) {
+void UpdateProvider::AddTo(List list, UpdateAction action) {
     if (handler_) {
-        handler_->onUpdate.Add(std::move(action));
+        ((*handler_).*list).Add(std::move(action));
     }
+}
+
+void UpdateProvider::RemoveFrom(List list, const UpdateAction& action) {
+    if (handler_) {
+        ((*handler_).*list).Remove(action.key());
+    }
+}
+
+void UpdateProvider::AddUpdate(UpdateAction action) {
+    AddTo(&UpdateProviderEventHandler::onUpdate, std::move(action));
 }
 
 void UpdateProvider::RemoveUpdate(const UpdateAction& action) {
-    if (handler_) {
-        handler_->onUpdate.Remove(action.key());
-    }
+    RemoveFrom(&UpdateProviderEventHandler::onUpdate, action);
 }
 
 void UpdateProvider::AddFixedUpdate(UpdateAction action) {
-    if (handler_) {
-        handler_->onFixedUpdate.Add(std::move(action));
-    }
+    AddTo(&UpdateProviderEventHandler::onFixedUpdate, std::move(action));
 }
 
 void UpdateProvider::RemoveFixedUpdate(const UpdateAction& action) {
-    if (handler_) {
-        handler_->onFixedUpdate.Remove(action.key());
-    }
+    RemoveFrom(&UpdateProviderEventHandler::onFixedUpdate, action);
 }
 
 void UpdateProvider::AddLateUpdate(UpdateAction action) {
-    if (handler_) {
-        handler_->onLateUpdate.Add(std::move(action));
-    }
+    AddTo(&UpdateProviderEventHandler::onLateUpdate, std::move(action));
 }
 
 void UpdateProvider::RemoveLateUpdate(const UpdateAction& action) {
-    if (handler_) {
-        handler_->onLateUpdate.Remove(action.key());
-    }
+    RemoveFrom(&UpdateProviderEventHandler::onLateUpdate, action);
 }
 
 RoutineHandle UpdateProvider::StartCoroutine(Routine routine) {

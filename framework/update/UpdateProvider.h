@@ -45,6 +45,10 @@ protected:
     void Deconstruct() override;
 
 private:
+    using List = UpdateCallbackList UpdateProviderEventHandler::*;
+    void AddTo(List list, UpdateAction action);
+    void RemoveFrom(List list, const UpdateAction& action);
+
     Ref<UpdateProviderEventHandler> handler_;
 };
 

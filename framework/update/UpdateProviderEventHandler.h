@@ -13,6 +13,10 @@ public:
     UpdateCallbackList onLateUpdate;
     UpdateCallbackList onFixedUpdate;
 
+    UpdateProviderEventHandler() = default;
+    // A clone starts with empty lists: callbacks belong to the provider that added them.
+    UpdateProviderEventHandler(const UpdateProviderEventHandler& other) : Behaviour(other) {}
+
     void Update() override { onUpdate.Invoke(); }
     void FixedUpdate() override { onFixedUpdate.Invoke(); }
     void LateUpdate() override { onLateUpdate.Invoke(); }

@@ -21,6 +21,17 @@ public:
     float _openAnimationDuration = 0.5f;
     Ref<Transform> _scaleObject;
 
+    MVCAnimatedView() = default;
+    // A clone plays its own open tween.
+    MVCAnimatedView(const MVCAnimatedView& other)
+        : MVCView(other),
+          IPanel(other),
+          TransitionType(other.TransitionType),
+          UseIndependentTime(other.UseIndependentTime),
+          _openAnimationDuration(other._openAnimationDuration),
+          _scaleObject(other._scaleObject),
+          _canvasGroup(other._canvasGroup) {}
+
     const std::shared_ptr<IPanelVO>& vo() const override { return vo_; }
     void SetVo(std::shared_ptr<IPanelVO> vo) override { vo_ = std::move(vo); }
     GameObject* GetGameObject() const override { return gameObject(); }

@@ -170,6 +170,16 @@ TEST_F(MVCContextTest, RootCreatesStartsAndLaunchesItsContextWithHooksInOrder) {
                      "AfterStartBeforeLaunchContext 1", "AfterLaunchContext 1"}));
 }
 
+TEST_F(MVCContextTest, ACloneOfARootMakesAContextOfItsOwn) {
+    auto* root = MakeRoot<1>("LevelRoot");
+    GameObject* clone = Object::Instantiate(root->gameObject());
+    auto* cloneRoot = clone->GetComponent<TestRoot<1>>();
+    ASSERT_NE(cloneRoot, nullptr);
+    EXPECT_NE(ContextOf(*cloneRoot), ContextOf(*root));
+    EXPECT_EQ(ContextOf(*cloneRoot)->GetContextView(), clone);
+    EXPECT_NE(clone->transform()->Find("Updater[LevelRoot(Clone)]"), nullptr);
+}
+
 TEST_F(MVCContextTest, DestroyingARootWithoutContextMakesNone) {
     GameObject* object = GameObject::Create("Dormant");
     object->SetActive(false);

@@ -140,5 +140,17 @@ TEST_F(SceneUnloadTest, LevelCallbacksAndRoutinesStopWithTheirSceneWhileTheAppli
     EXPECT_EQ(levelTicks, 1);
 }
 
+TEST_F(SceneUnloadTest, UpdateCallbackUnloadingItsOwnSceneFinishesTheFrameSafely) {
+    const std::weak_ptr<TestContext<2>> level = LevelContext();
+    int later = 0;
+    level.lock()->updateProvider->AddUpdate([] { SceneManager::UnloadScene("LevelContext"); });
+    level.lock()->updateProvider->AddUpdate([&] { ++later; });
+    Engine::Step(0.016f);
+    EXPECT_EQ(later, 1) << "the list runs as it stood when the frame's call began";
+    EXPECT_TRUE(level.expired());
+    Engine::Step(0.016f);
+    EXPECT_EQ(later, 1);
+}
+
 }  // namespace
 }  // namespace sv::test
