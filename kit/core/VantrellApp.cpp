@@ -4,6 +4,7 @@
 #include "kit/core/ExtTask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioListener.h"
 
 namespace sv {
 
@@ -20,7 +21,6 @@ struct VantrellApp::Hooks {
     ActionSortedSingle<bool> onApplicationFocus{true};
     float oldTimeScale = 1.0f;
     float oldVolume = 1.0f;
-    float volume = 1.0f;
 };
 
 std::unique_ptr<VantrellApp::Hooks>& VantrellApp::hooksSlot() {
@@ -126,28 +126,28 @@ void VantrellApp::SetPause(bool state) {
         if (Time::timeScale() != 0.0f) {
             h.oldTimeScale = Time::timeScale();
         }
-        if (h.volume != 0.0f) {
-            h.oldVolume = h.volume;
+        if (AudioListener::volume() != 0.0f) {
+            h.oldVolume = AudioListener::volume();
         }
         Time::SetTimeScale(0.0f);
-        h.volume = 0.0f;
+        AudioListener::SetVolume(0.0f);
         return;
     }
     if (h.oldTimeScale != 0.0f) {
         Time::SetTimeScale(h.oldTimeScale);
     }
     if (h.oldVolume != 0.0f) {
-        h.volume = h.oldVolume;
+        AudioListener::SetVolume(h.oldVolume);
     }
     h.oldTimeScale = 0.0f;
     h.oldVolume = 0.0f;
 }
 
 float VantrellApp::volume() {
-    return hooks().volume;
+    return AudioListener::volume();
 }
 void VantrellApp::SetVolume(float volume) {
-    hooks().volume = volume;
+    AudioListener::SetVolume(volume);
 }
 
 void VantrellApp::Reset() {

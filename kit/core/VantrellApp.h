@@ -39,7 +39,7 @@ public:
 
     // The game pause around a full-screen ad: time scale and sound volume to 0 and back.
     static void SetPause(bool state);
-    // The sound listener's volume that SetPause silences.
+    // The sound listener's volume that SetPause silences (the engine's AudioListener).
     static float volume();
     static void SetVolume(float volume);
     static std::string platformTarget() { return "Android"; }

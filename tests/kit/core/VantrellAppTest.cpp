@@ -11,6 +11,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioListener.h"
 
 namespace sv {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(VantrellAppTest, GamePauseKeepsTheValuesFromBeforeTheFirstPause) {
     VantrellApp::SetVolume(0.8f);
     VantrellApp::SetPause(true);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(VantrellApp::volume(), 0.0f);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);  // the game's sound is what goes quiet
     VantrellApp::SetPause(true);
     VantrellApp::SetPause(false);
     EXPECT_EQ(Time::timeScale(), 0.5f);
