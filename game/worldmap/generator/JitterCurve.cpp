@@ -1,7 +1,9 @@
 #include "game/worldmap/generator/JitterCurve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace sv {
 namespace {
@@ -16,6 +18,9 @@ float Slope(const JitterCurve::Key& a, const JitterCurve::Key& b) {
 float JitterCurve::Evaluate(float time) const {
     if (Keys.empty())
         return 0.0f;
+    // NaN fails every comparison below and would search past the last key.
+    if (std::isnan(time))
+        return std::numeric_limits<float>::quiet_NaN();
     if (time <= Keys.front().Time)
         return Keys.front().Value;
     if (time >= Keys.back().Time)

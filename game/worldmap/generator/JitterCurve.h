@@ -30,7 +30,7 @@ public:
     // between its neighbours (one-sided at the ends).
     TangentMode Tangents = TangentMode::Smooth;
 
-    // 0 for a curve without keys.
+    // 0 for a curve without keys; NaN for a NaN time.
     float Evaluate(float time) const;
 
     template <class V>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,7 @@ TEST(JitterCurveTest, LinearAndSmoothEvaluation) {
     EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 0.5f);
     EXPECT_EQ(curve.Evaluate(-3.0f), 0.0f);  // held at the ends
     EXPECT_EQ(curve.Evaluate(9.0f), 0.0f);
+    EXPECT_TRUE(std::isnan(curve.Evaluate(std::nanf(""))));
 
     curve.Tangents = JitterCurve::TangentMode::Smooth;
     EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
