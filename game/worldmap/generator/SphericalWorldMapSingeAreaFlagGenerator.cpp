@@ -36,7 +36,9 @@ void SphericalWorldMapSingeAreaFlagGenerator::GenerateFlags() {
                                     std::to_string(eligible) + " surface faces for " +
                                     std::to_string(wanted) + " flags");
     }
-    random_.InitState(Source.Config.NoiseSeedInt() + AreaIndex);
+    // Wraps like the editor's 32-bit sum instead of overflowing near the top of the seed range.
+    random_.InitState(static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(Source.Config.NoiseSeedInt()) + AreaIndex));
     std::vector<std::uint16_t> picked;
     while (picked.size() < wanted) {
         const auto face =

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/worldmap/generator/SphericalWorldMapGenerator.h"
 #include "game/worldmap/generator/SphericalWorldMapSingeAreaFlagGenerator.h"
 #include "game/worldmap/geometry/SwmDebug.h"
@@ -139,6 +141,26 @@ TEST_F(SurfaceFinishingTest, FlagPreviewDrawsDistinctFacesOrUsesStoredOnes) {
     config.Flags.CustomFlags.Clear();
     config.Flags.numberOfRandomFlags = 81;
     EXPECT_THROW(flags.GenerateFlags(), std::invalid_argument);
+}
+
+TEST_F(SurfaceFinishingTest, FlagSeedWrapsAtTheTopOfTheSeedRange) {
+    // 200 one-face areas, so an area position can push the seed past the 32-bit maximum.
+    MultimeshIcoSphere sphere = OneTriangle();
+    SubmeshMap areas;
+    for (std::uint16_t a = 0; a < 200; ++a) {
+        auto area = std::make_shared<Submesh>(a, std::vector<Face>{Face(0, 1, 2)});
+        area->SurfaceFaces = area->Faces;
+        areas.Set(a, area);
+    }
+    sphere.SetSubMeshes(std::move(areas));
+    SphericalWorldMapGenerator generator(sphere, config, random);
+    config.NoiseSeed = 2147483.5f;  // NoiseSeedInt 2147483500
+    config.Flags.numberOfRandomFlags = 1;
+
+    SphericalWorldMapSingeAreaFlagGenerator flags(generator, random, 199);
+    flags.GenerateFlags();
+    EXPECT_EQ(random.seeds,
+              std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::min() + 51});
 }
 
 }  // namespace
