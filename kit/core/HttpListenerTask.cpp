@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -20,14 +22,24 @@ namespace {
 
 std::atomic<int> lastPort{0};
 
+// The address's port, 80 when it names none, -1 when it is not a port number (a text or a
+// value past 65535 would otherwise listen on some other port).
 int PortOf(const std::string& url) {
     const std::size_t scheme = url.find("://");
     const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
     const std::size_t colon = url.find(':', hostStart);
-    if (colon == std::string::npos) {
+    if (colon == std::string::npos || colon >= hostEnd) {
         return 80;
     }
-    return std::atoi(url.c_str() + colon + 1);
+    const std::string_view digits(url.data() + colon + 1, hostEnd - colon - 1);
+    int port = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        port < 0 || port > 65535) {
+        return -1;
+    }
+    return port;
 }
 
 // The request target of the first line ("GET /?a=1 HTTP/1.1"), or empty.
@@ -91,11 +103,16 @@ int HttpListenerTask::BoundPort() {
 Task<> HttpListenerTask::ListenAsync(const std::string& url,
                                      std::function<void(Parameters)> callback,
                                      CancellationToken token) {
+    const int port = PortOf(url);
+    if (port < 0) {
+        return Task<>::FromException(
+            std::make_exception_ptr(std::runtime_error("HttpListenerTask: not a port in " + url)));
+    }
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(PortOf(url)));
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd, 4) != 0) {
         if (fd >= 0) {

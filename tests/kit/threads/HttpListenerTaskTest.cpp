@@ -62,6 +62,17 @@ TEST(HttpListenerTaskTest, CancellingStopsTheListener) {
     Engine::Reset();
 }
 
+TEST(HttpListenerTaskTest, AnAddressWithoutAUsablePortIsRefused) {
+    Engine::Reset();
+    for (const char* url : {"http://127.0.0.1:70000/", "http://127.0.0.1:abc/",
+                            "http://127.0.0.1:/", "http://127.0.0.1:-1/"}) {
+        EXPECT_TRUE(
+            HttpListenerTask::ListenAsync(url, [](HttpListenerTask::Parameters) {}).IsFaulted())
+            << url;
+    }
+    Engine::Reset();
+}
+
 TEST(HttpListenerTaskTest, QueryParsing) {
     EXPECT_TRUE(HttpListenerTask::ParseQuery("/path").empty());
     EXPECT_EQ(HttpListenerTask::ParseQuery("/?a=1&b=&c&a=2&x+y=%41"),
