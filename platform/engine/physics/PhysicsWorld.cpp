@@ -116,6 +116,8 @@ void PhysicsWorld::Reset() {
     colliders_.clear();
     syncs_.clear();
     freeColliders_.clear();
+    dispatching_ = false;
+    retiredColliders_.clear();
     bodies_.clear();
     freeBodies_.clear();
     grid_.Clear();
@@ -220,7 +222,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     Unregister(collider);
     colliders_[id] = ColliderSlot{};
     syncs_[id] = SyncSlot{};
-    freeColliders_.push_back(id);
+    (dispatching_ ? retiredColliders_ : freeColliders_).push_back(id);
     collider.physicsId_ = -1;
 }
 
@@ -284,12 +286,16 @@ int PhysicsWorld::ResolveBodyId(const Collider& collider) const {
 
 void PhysicsWorld::ReresolveBodies(const std::vector<int>& colliderIds) {
     for (const int id : colliderIds) {
-        ColliderSlot& slot = colliders_[id];
-        const int body = ResolveBodyId(*slot.collider);
-        if (slot.live && body != slot.body) {
-            AttachToBody(id, body);
-            DropPairsOf(id);
-        }
+        ReresolveBody(id);
+    }
+}
+
+void PhysicsWorld::ReresolveBody(int colliderId) {
+    ColliderSlot& slot = colliders_[colliderId];
+    const int body = ResolveBodyId(*slot.collider);
+    if (slot.live && body != slot.body) {
+        AttachToBody(colliderId, body);
+        DropPairsOf(colliderId);
     }
 }
 
@@ -308,10 +314,13 @@ void PhysicsWorld::AttachToBody(int colliderId, int bodyId) {
     }
 }
 
-Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
     const int id = SlotOf(collider);
     if (id < 0) {
         return nullptr;
+    }
+    if (colliders_[id].live && Changed(id)) {
+        Refit(id);
     }
     const int body = colliders_[id].body;
     return body >= 0 ? bodies_[body].body : nullptr;
@@ -321,7 +330,7 @@ PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
     const int id = SlotOf(collider);
     if (id >= 0 && colliders_[id].live) {
         if (Changed(id)) {
-            Rebuild(id);
+            Refit(id);
         }
         return colliders_[id].shape;
     }
@@ -360,6 +369,28 @@ bool PhysicsWorld::Changed(int id) const {
     return false;
 }
 
+bool PhysicsWorld::Reparented(int id) const {
+    const SyncSlot& slot = syncs_[id];
+    if (slot.depth == 0) {
+        return true;  // a chain deeper than the snapshot: look again every time
+    }
+    const Transform* t = slot.transform;
+    for (int i = 0; i < slot.depth; ++i) {
+        if (t != slot.chain[i].transform || t->parent() != slot.chain[i].parent) {
+            return true;
+        }
+        t = t->parent();
+    }
+    return false;
+}
+
+void PhysicsWorld::Refit(int id) {
+    if (Reparented(id)) {
+        ReresolveBody(id);
+    }
+    Rebuild(id);
+}
+
 void PhysicsWorld::Rebuild(int id) {
     ColliderSlot& slot = colliders_[id];
     SyncSlot& sync = syncs_[id];
@@ -391,7 +422,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
         if (syncs_[id].live && Changed(id)) {
-            Rebuild(id);
+            Refit(id);
         }
     }
     syncedTransformVersion_ = version;
@@ -446,7 +477,11 @@ void PhysicsWorld::Step(float dt) {
     std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(),
                         std::back_inserter(enters));
     pairs_ = std::move(now);
+    dispatching_ = true;
     Dispatch(exits, enters);
+    dispatching_ = false;
+    freeColliders_.insert(freeColliders_.end(), retiredColliders_.begin(), retiredColliders_.end());
+    retiredColliders_.clear();
 }
 
 void PhysicsWorld::MoveBody(int bodyId, float dt) {
@@ -686,17 +721,51 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
+template <class Call>
+void PhysicsWorld::Tell(int self, const char* event, Call&& call) {
+    if (!colliders_[self].live) {
+        return;
+    }
+    std::vector<GameObject*> targets;
+    Targets(self, targets);
+    // Every behaviour of the object hears it, switched on or not, as engines do.
+    for (GameObject* go : targets) {
+        for (Behaviour* b : BehavioursOf(*go)) {
+            if (b->IsDestroyed() || !colliders_[self].live) {
+                continue;
+            }
+            Lifecycle::Guard(*b, event, [&] { call(*b); });
+        }
+    }
+}
+
 void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters) {
     // A pair whose colliders are both still there is told to both sides; a side whose own
     // collider went away during the other side's callback (an object that switches itself off
-    // on its first enter) is not told.
+    // on its first enter) is not told. Both colliders are taken before either side hears, so a
+    // collider destroyed by the first side's callback is still the one the second side is told.
     auto bothLive = [this](const Pair& p) {
         return colliders_[p.lo].live && colliders_[p.hi].live;
     };
+    auto trigger = [this](const Pair& p, bool enter) {
+        Collider& lo = *colliders_[p.lo].collider;
+        Collider& hi = *colliders_[p.hi].collider;
+        const char* event = enter ? "OnTriggerEnter" : "OnTriggerExit";
+        auto tellAbout = [enter](Collider& other) {
+            return [&other, enter](Behaviour& b) {
+                if (enter) {
+                    b.OnTriggerEnter(other);
+                } else {
+                    b.OnTriggerExit(other);
+                }
+            };
+        };
+        Tell(p.lo, event, tellAbout(hi));
+        Tell(p.hi, event, tellAbout(lo));
+    };
     for (const Pair& p : exits) {
         if (p.kind == PairKind::Trigger && bothLive(p)) {
-            NotifyTrigger(p.lo, p.hi, false);
-            NotifyTrigger(p.hi, p.lo, false);
+            trigger(p, false);
         }
     }
     for (const Pair& p : enters) {
@@ -704,12 +773,13 @@ void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pa
             continue;
         }
         if (p.kind == PairKind::Trigger) {
-            NotifyTrigger(p.lo, p.hi, true);
-            NotifyTrigger(p.hi, p.lo, true);
-        } else {
-            NotifyContact(p.lo, p.hi);
-            NotifyContact(p.hi, p.lo);
+            trigger(p, true);
+            continue;
         }
+        Collision toLo = ContactFor(p.lo, p.hi);
+        Collision toHi = ContactFor(p.hi, p.lo);
+        Tell(p.lo, "OnCollisionEnter", [&toLo](Behaviour& b) { b.OnCollisionEnter(toLo); });
+        Tell(p.hi, "OnCollisionEnter", [&toHi](Behaviour& b) { b.OnCollisionEnter(toHi); });
     }
 }
 
@@ -726,35 +796,7 @@ void PhysicsWorld::Targets(int self, std::vector<GameObject*>& out) const {
     }
 }
 
-void PhysicsWorld::NotifyTrigger(int self, int other, bool enter) {
-    if (!colliders_[self].live) {
-        return;
-    }
-    std::vector<GameObject*> targets;
-    Targets(self, targets);
-    Collider& otherCollider = *colliders_[other].collider;
-    const char* name = enter ? "OnTriggerEnter" : "OnTriggerExit";
-    // Every behaviour of the object hears it, switched on or not, as engines do.
-    for (GameObject* go : targets) {
-        for (Behaviour* b : BehavioursOf(*go)) {
-            if (b->IsDestroyed() || !colliders_[self].live) {
-                continue;
-            }
-            Lifecycle::Guard(*b, name, [&] {
-                if (enter) {
-                    b->OnTriggerEnter(otherCollider);
-                } else {
-                    b->OnTriggerExit(otherCollider);
-                }
-            });
-        }
-    }
-}
-
-void PhysicsWorld::NotifyContact(int self, int other) {
-    if (!colliders_[self].live) {
-        return;
-    }
+Collision PhysicsWorld::ContactFor(int self, int other) const {
     const ColliderSlot& mine = colliders_[self];
     const ColliderSlot& theirs = colliders_[other];
     const Vector3 selfVelocity =
@@ -770,17 +812,7 @@ void PhysicsWorld::NotifyContact(int self, int other) {
     } else {
         contact.normal = (mine.shape.center - contact.point).normalized();
     }
-    Collision collision(theirs.collider, mine.collider, otherVelocity - selfVelocity, contact);
-    std::vector<GameObject*> targets;
-    Targets(self, targets);
-    for (GameObject* go : targets) {
-        for (Behaviour* b : BehavioursOf(*go)) {
-            if (b->IsDestroyed() || !colliders_[self].live) {
-                continue;
-            }
-            Lifecycle::Guard(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(collision); });
-        }
-    }
+    return Collision(theirs.collider, mine.collider, otherVelocity - selfVelocity, contact);
 }
 
 // ---- queries --------------------------------------------------------------------------------

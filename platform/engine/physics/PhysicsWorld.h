@@ -15,6 +15,7 @@ namespace sv {
 
 class CharacterController;
 class Collider;
+class Collision;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -45,7 +46,8 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void Forget(Rigidbody& body);
-    Rigidbody* BodyOf(const Collider& collider) const;
+    // The body carrying the collider as its place in the tree stands now.
+    Rigidbody* BodyOf(const Collider& collider);
     // The collider's world shape as its transform stands now.
     PhysicsShape ShapeOf(const Collider& collider);
 
@@ -129,10 +131,15 @@ private:
     int SlotOf(const Collider& collider) const;
     int SlotOf(const Rigidbody& body) const;
     bool Changed(int id) const;
+    // Whether the chain of parents differs from the one the shape was built with.
+    bool Reparented(int id) const;
     void Rebuild(int id);
+    // Rebuilds a changed collider, first finding its body again when it moved in the tree.
+    void Refit(int id);
     void SyncIfAuto();
     int ResolveBodyId(const Collider& collider) const;
     void ReresolveBodies(const std::vector<int>& colliderIds);
+    void ReresolveBody(int colliderId);
     void AttachToBody(int colliderId, int bodyId);
     int LayerOf(int colliderId) const;
     bool Blocks(int a, int b) const;
@@ -159,14 +166,21 @@ private:
 
     void FindPairs(std::vector<Pair>& out);
     void Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters);
-    void NotifyTrigger(int self, int other, bool enter);
-    void NotifyContact(int self, int other);
+    // What `self`'s side learns of a new contact, read before either side is told.
+    Collision ContactFor(int self, int other) const;
+    // Tells every behaviour that hears `self`'s events, while `self` stays live.
+    template <class Call>
+    void Tell(int self, const char* event, Call&& call);
     // The collider's object, and its body's object when that is another one.
     void Targets(int self, std::vector<GameObject*>& out) const;
 
     std::vector<ColliderSlot> colliders_;
     std::vector<SyncSlot> syncs_;
     std::vector<int> freeColliders_;
+    // Ids freed while events are being told wait until the telling is over, so a collider
+    // made in a callback cannot take the id of a pair still to be told.
+    bool dispatching_ = false;
+    std::vector<int> retiredColliders_;
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodies_;
     SpatialGrid grid_;

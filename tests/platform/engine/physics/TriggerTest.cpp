@@ -48,6 +48,52 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToItsBody) {
     EXPECT_EQ(Take(), (Events{"detector enter tag", "unit enter tag", "tag enter detector"}));
 }
 
+TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyReportsForThatBody) {
+    Rigidbody* first = Walker("first", {0, 0, 0});
+    Rigidbody* second = Walker("second", {10, 0, 0});
+    GameObject* sensor = Object("sensor", {0, 0, 0}, first->transform());
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    Physics1();
+    Take();
+
+    sensor->transform()->SetParent(second->transform(), false);
+    Zone("tag", {10, 0.5f, 3}, {1, 1, 1})->SetIsTrigger(false);
+    sphere->SetRadius(3);
+    EXPECT_EQ(sphere->attachedRigidbody(), second);
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"sensor enter tag", "second enter tag", "tag enter sensor"}));
+
+    // Under no body it is a static zone of its own, which the walker it left now enters.
+    sensor->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"second enter sensor", "sensor enter second"}));
+}
+
+TEST_F(PhysicsTest, ZoneDestroyedAtOnceInItsEnterMisleadsNoLaterEvent) {
+    // The crate breaks at the first touch and drops a tag far away; the second walker of the
+    // same step neither hears of the crate nor of the tag.
+    struct Breaks : Behaviour {
+        void OnTriggerEnter(Collider&) override {
+            Object::DestroyImmediate(gameObject());
+            GameObject* tag = GameObject::Create("tag");
+            tag->transform()->SetPosition({50, 0, 0});
+            tag->AddComponent<SphereCollider>();
+        }
+    };
+    BoxCollider* crate = Zone("crate", {0, 1, 0}, {2, 2, 2});
+    crate->gameObject()->AddComponent<Breaks>();
+    Rigidbody* w1 = Walker("w1", {-6, 0, 0});
+    Rigidbody* w2 = Walker("w2", {6, 0, 0});
+    w1->MovePosition({-1.2f, 0, 0});
+    w2->MovePosition({1.2f, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"crate enter w1", "w1 enter crate"}));
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+}
+
 struct GoAway {
     const char* name;
     std::function<void(Collider&)> leave;
