@@ -1,5 +1,6 @@
 #include "game/worldmap/generator/PlanetSettingsFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
@@ -14,8 +15,9 @@ PlanetSettingsFile PlanetSettingsFile::Load(const std::string& path) {
     const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_object() && json.contains("iterations")) {
         const nlohmann::json& iterations = json["iterations"];
-        if (!iterations.is_number_integer() || iterations.get<int>() < 0 ||
-            iterations.get<int>() > kMaxIterations) {
+        // Read wide: narrowing first would let 4294967299 pass as 3.
+        if (!iterations.is_number_integer() || iterations.get<std::int64_t>() < 0 ||
+            iterations.get<std::int64_t>() > kMaxIterations) {
             throw std::runtime_error(path + ": iterations must be a whole number from 0 to " +
                                      std::to_string(kMaxIterations));
         }

@@ -40,8 +40,11 @@ TEST(ShippedPlanetSettingsTest, SettingsRegenerateTheShippedFilesByteForByte) {
 
 TEST(ShippedPlanetSettingsTest, IterationsOutOfRangeAreRefused) {
     const fs::path file = fs::temp_directory_path() / "planet-settings-iterations.json";
-    std::ofstream(file) << R"({"iterations": 9})";
-    EXPECT_THROW((void)PlanetSettingsFile::Load(file.string()), std::runtime_error);
+    for (const char* iterations : {"9", "-1", "2.5", "4294967299"}) {
+        std::ofstream(file) << R"({"iterations": )" << iterations << "}";
+        EXPECT_THROW((void)PlanetSettingsFile::Load(file.string()), std::runtime_error)
+            << iterations;
+    }
     std::ofstream(file) << R"({"NoiseSeed": 2.5})";
     const PlanetSettingsFile defaults = PlanetSettingsFile::Load(file.string());
     EXPECT_EQ(defaults.iterations, PlanetSettingsFile::kDefaultIterations);
