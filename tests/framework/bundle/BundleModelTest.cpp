@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "framework/bundle/BundleModel.h"
+#include "framework/context/MVCContext.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "tests/platform/engine/EngineTest.h"
+#include "tests/platform/sdk/LocalHttpServer.h"
+
+namespace sv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kUnitsBundle = R"({
+  "assets": {"greeting": "hello", "stats": {"hp": 5}},
+  "templates": {"Crate": {"position": [4, 5, 6], "children": [{"name": "Lid", "position": [0, 1, 0]}]}}
+})";
+
+class BundleModelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Application::SetVersion("1.10.0");
+        folder = fs::temp_directory_path() /
+                 ("bundles-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        context = MVCContext::Create<MVCContext>(GameObject::Create("Root"));
+        context->Start();
+        context->injectionBinder()->Bind<BundleModel>().ToSingleton();
+        model = context->injectionBinder()->GetInstance<BundleModel>();
+    }
+    void TearDown() override {
+        model.reset();
+        MVCContext::RemoveContext(context);
+        fs::remove_all(folder);
+        Application::Reset();
+        EngineTest::TearDown();
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) const {
+        const fs::path path = folder / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    // Steps frames until the task is done (downloads finish on another thread).
+    template <class T>
+    void StepUntil(const Task<T>& task) {
+        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+            Engine::Step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+
+    fs::path folder;
+    std::shared_ptr<MVCContext> context;
+    std::shared_ptr<BundleModel> model;
+};
+
+TEST_F(BundleModelTest, DownloadsOverHttpCachesByVersionAndHandsOutAssetsAndTemplates) {
+    testing::LocalHttpServer server([](const testing::RecordedRequest&) {
+        return testing::CannedResponse{200, kUnitsBundle};
+    });
+    const std::string address = server.BaseUrl() + "/units.json";
+
+    const auto first = model->LoadBundle("units", address, false);
+    StepUntil(first);
+    ASSERT_EQ(first.Status(), TaskStatus::Succeeded);
+
+    const auto kept = model->GetBundleByName("units");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Vers, BundleVersion::Parse("1.10.0"));
+    EXPECT_EQ(kept->Bundle->LoadAsset("greeting")->text(), "hello");
+    EXPECT_EQ(kept->Bundle->LoadAsset("stats")->text(), R"({"hp":5})");
+    GameObject* crate = model->GetPrefabByAssetName("units", "Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->transform()->position(), Vector3::zero());
+    ASSERT_NE(crate->transform()->Find("Lid"), nullptr);
+    EXPECT_EQ(crate->transform()->Find("Lid")->localPosition(), Vector3(0, 1, 0));
+
+    // Kept: answered at once. Cleared and asked again for the same version: from the cache.
+    EXPECT_EQ(model->LoadBundle("units", address, false).Status(), TaskStatus::Succeeded);
+    model->Clear("units", true);
+    StepUntil(model->LoadBundle("units", address, false));
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    // Another version is another download ("11.0.0" is not "1.10.0").
+    model->Clear("units", true);
+    auto newer = std::make_shared<BundleLoadData>();
+    newer->Name = "units";
+    newer->Path = address;
+    newer->Vers = BundleVersion::Parse("11.0.0");
+    StepUntil(model->LoadBundle(newer));
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(BundleModelTest, DownloadsRunOneAtATimeInOrderAndAFailureOnlyFailsItself) {
+    const std::string a = WriteFile("a.json", kUnitsBundle);
+    const std::string b = WriteFile("b.json", R"({"assets": {"x": "y"}})");
+    const std::string broken = WriteFile("broken.json", "{oops");
+    LogCapture capture;
+
+    std::vector<Task<std::shared_ptr<BundleLoadData>>> tasks{
+        model->LoadBundle("a", a, false),
+        model->LoadBundle("missing", (folder / "nope").string(), false),
+        model->LoadBundle("broken", broken, false), model->LoadBundle("b", b, false)};
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_EQ(model->waitingCount(), 3u);
+
+    std::vector<std::size_t> finished;
+    for (int frame = 0; frame < 100 && finished.size() < tasks.size(); ++frame) {
+        Engine::Step(1.0f / 60);
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            if (tasks[i].IsCompleted() &&
+                std::find(finished.begin(), finished.end(), i) == finished.end()) {
+                finished.push_back(i);
+            }
+        }
+    }
+    EXPECT_EQ(finished, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(tasks[0].Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(tasks[1].Status(), TaskStatus::Faulted);
+    EXPECT_EQ(tasks[2].Status(), TaskStatus::Faulted);
+    EXPECT_EQ(tasks[3].Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(
+        capture->Contains(LogType::Warning, "missing bundle loading problem. no bundle at"));
+    EXPECT_TRUE(capture->Contains(LogType::Warning, "broken bundle loading problem. not a bundle"));
+
+    EXPECT_FALSE(model->isBusy());  // nothing left waiting
+    const auto next = model->LoadBundle("again", WriteFile("c.json", "{}"), false);
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_EQ(model->waitingCount(), 0u);
+    StepUntil(next);
+    EXPECT_EQ(next.Status(), TaskStatus::Succeeded);
+}
+
+TEST_F(BundleModelTest, AFolderBundleWithLoadAllIsReadyWhenItCompletes) {
+    WriteFile("tower/readme.txt", "climb");
+    WriteFile("tower/templates/Tower.json", R"({"children": [{"name": "Top"}]})");
+    const auto task = model->LoadBundle("tower", (folder / "tower").string(), true);
+    StepUntil(task);
+    ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(task.Result()->Bundle->LoadAsset("readme")->text(), "climb");
+    EXPECT_NE(model->GetPrefabByAssetName("tower", "Tower")->transform()->Find("Top"), nullptr);
+
+    LogCapture capture;
+    EXPECT_EQ(model->GetBundleByName("castle"), nullptr);
+    EXPECT_TRUE(capture->Contains(LogType::Warning, "Bundle not found by name :castle"));
+    EXPECT_EQ(model->GetPrefabByAssetName("tower", "Moat"), nullptr);
+    EXPECT_TRUE(capture->Contains(LogType::Error, "no template Moat in bundle tower"));
+    model->ClearLayers({"tower"});
+    EXPECT_EQ(model->GetPrefabByAssetName("tower", "Tower"), nullptr);
+}
+
+TEST(BundleVersionTest, ComparesPartByPart) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;  // sign of a <=> b
+    };
+    const std::vector<Case> cases{
+        {"1.10.0", "11.0.0", -1}, {"1.9.0", "1.10.0", -1}, {"1.2", "1.2.0", 0}, {"01.2", "1.2", 0},
+        {"1.2-beta", "1.2", -1},  {"2.0", "1.99.99", 1},   {"", "0", 0},        {"1.a", "1.b", -1},
+    };
+    for (const auto& c : cases) {
+        const auto order = BundleVersion::Parse(c.a) <=> BundleVersion::Parse(c.b);
+        const int sign = order < 0 ? -1 : (order > 0 ? 1 : 0);
+        EXPECT_EQ(sign, c.order) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(BundleCatalogueTest, RowsReadFromJsonWithMissingFieldsDefaulted) {
+    const auto info =
+        nlohmann::json::parse(
+            R"({"root": "cdn", "list": [{"Key": "units", "Version": 2.5, "Size": 10}]})")
+            .get<BundleInfoResponseVo>();
+    ASSERT_EQ(info.list.size(), 1u);
+    EXPECT_EQ(info.root, "cdn");
+    EXPECT_EQ(info.list[0].Key, "units");
+    EXPECT_EQ(info.list[0].Size, 10);
+    EXPECT_EQ(info.list[0].Priority, 0);
+}
+
+}  // namespace
+}  // namespace sv
