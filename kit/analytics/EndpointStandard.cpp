@@ -106,9 +106,8 @@ Task<> EndpointStandard::PushEvents(HttpClient& client) {
     isRequestRunning_ = false;
     lastPush_ = 0.0f;
     if (!response.IsSuccess()) {
-        for (std::size_t i = texts.size(); i-- > 0;) {
-            eventLog_.Push(std::move(texts[i]));
-        }
+        // Events logged while the request was out stay on top: they are the newer ones.
+        eventLog_.PushUnder({texts.rbegin(), texts.rend()});
         pushInterval_ += 1.0f;
     } else {
         pushInterval_ = initialPushInterval_;

@@ -56,6 +56,14 @@ std::optional<std::string> EventLog::Pop() {
     return top;
 }
 
+void EventLog::PushUnder(const std::vector<std::string>& oldestFirst) {
+    std::lock_guard lock(mutex_);
+    texts_.insert(texts_.begin(), oldestFirst.begin(), oldestFirst.end());
+    while (texts_.size() > kCapacity) {
+        texts_.pop_front();
+    }
+}
+
 std::vector<std::string> EventLog::Snapshot() const {
     std::lock_guard lock(mutex_);
     return {texts_.begin(), texts_.end()};

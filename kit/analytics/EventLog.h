@@ -18,6 +18,9 @@ public:
 
     void Push(std::string text);
     std::optional<std::string> Pop();
+    // Puts texts taken off earlier back under the ones pushed since, oldest first; the
+    // bound still keeps the newest.
+    void PushUnder(const std::vector<std::string>& oldestFirst);
     // Oldest first.
     std::vector<std::string> Snapshot() const;
     std::size_t Count() const;

@@ -60,6 +60,29 @@ TEST_F(EventBatchUploadTest, SendsTheLogOldestFirstAndKeepsItOnFailure) {
     server.Stop();
 }
 
+TEST_F(EventBatchUploadTest, AFailedBatchGoesBackUnderEventsLoggedMeanwhile) {
+    LocalHttpServer server([](const RecordedRequest&) { return CannedResponse{500, ""}; }, 1);
+    settings.analyticsHost = server.BaseUrl();
+    FreshProcess();
+    HttpClient client;
+    SnowflakeEndpoint endpoint(plugin);
+    endpoint.Init();
+    endpoint.eventLog().Push(R"({"n":1})");
+    endpoint.eventLog().Push(R"({"n":2})");
+
+    const Task<> push = endpoint.PushEvents(client);
+    endpoint.eventLog().Push(R"({"n":3})");  // while the request is out
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!push.IsCompleted() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    ASSERT_TRUE(push.IsCompleted());
+    EXPECT_EQ(endpoint.eventLog().Snapshot(),
+              (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
+    server.Stop();
+}
+
 TEST_F(EventBatchUploadTest, NothingIsSentWithoutAHost) {
     HttpClient client;
     BigqueryEndpoint endpoint(plugin);
