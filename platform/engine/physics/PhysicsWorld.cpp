@@ -487,9 +487,9 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::MoveBody(int bodyId, float dt) {
     Rigidbody& rb = *bodies_[bodyId].body;
     Transform& t = *rb.transform();
+    const Vector3 before = t.position();
     bool moved = false;
     if (rb.pendingPosition_ || rb.pendingRotation_) {
-        const Vector3 before = t.position();
         if (rb.pendingPosition_) {
             t.SetPosition(*rb.pendingPosition_);
         }
@@ -498,20 +498,21 @@ void PhysicsWorld::MoveBody(int bodyId, float dt) {
         }
         rb.pendingPosition_.reset();
         rb.pendingRotation_.reset();
-        if (rb.isKinematic_ && dt > 0.0f) {
-            rb.velocity_ = (t.position() - before) / dt;
-        }
         moved = true;
     } else if (!rb.isKinematic_) {
         Integrate(rb, dt);
         moved = true;
     }
-    if (!moved) {
-        return;
+    if (moved) {
+        RebuildBodyColliders(bodyId);
+        if (rb.detectCollisions_) {
+            ResolveBody(bodyId, !rb.isKinematic_, dt);
+        }
     }
-    RebuildBodyColliders(bodyId);
-    if (rb.detectCollisions_) {
-        ResolveBody(bodyId, !rb.isKinematic_, dt);
+    // A kinematic body's velocity is what this step carried it, after the ground held it up:
+    // a soldier standing still reads zero, not the speed of his last step.
+    if (rb.isKinematic_) {
+        rb.velocity_ = moved && dt > 0.0f ? (t.position() - before) / dt : Vector3::zero();
     }
 }
 

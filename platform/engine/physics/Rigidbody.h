@@ -54,6 +54,7 @@ public:
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints) { constraints_ = constraints; }
 
+    // Each physics step sets a kinematic body's velocity from how far it carried the body.
     const Vector3& velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v) { velocity_ = v; }
     const Vector3& angularVelocity() const { return angularVelocity_; }

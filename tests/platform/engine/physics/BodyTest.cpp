@@ -45,6 +45,11 @@ TEST_F(PhysicsTest, BodyMovedIntoAWallIsPushedBackOut) {
     EXPECT_NEAR(walker->position().x, 2.5f - 0.5f, 1e-4f);
     EXPECT_EQ(walker->position().y, 0.0f);
     EXPECT_NEAR(walker->position().z, 1.0f, 1e-6f);
+    // Its velocity is the step's real travel, and nothing once it stands still.
+    EXPECT_NEAR(walker->velocity().x, 2.0f / 0.02f, 0.05f);
+    EXPECT_EQ(walker->velocity().y, 0.0f);
+    Physics1();
+    EXPECT_EQ(walker->velocity(), Vector3::zero());
 
     // The last move before a step wins; nothing moves before the step.
     walker->MovePosition({-5, 0, 0});
