@@ -292,11 +292,18 @@ std::vector<std::uint8_t> SerializedWorldMap::Serialize(
 
 void SerializedWorldMap::WriteFile(const std::string& path, const SerializedWorldMap& record) {
     const std::vector<std::uint8_t> bytes = Serialize(record);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written next to the target and moved over it, so a failed write keeps the old planet.
+    const std::filesystem::path temporary = path + ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) {
+    std::error_code error;
+    if (out) {
+        std::filesystem::rename(temporary, path, error);
+    }
+    if (!out || error) {
+        std::filesystem::remove(temporary, error);
         throw PlanetFileError("Could not write file " + path);
     }
 }

@@ -1,9 +1,11 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,29 @@ TEST_F(SerializedWorldMapFileTest, WritingReplacesAnExistingFile) {
     std::ofstream(file) << std::string(4096, 'x');
     SerializedWorldMap::WriteFile(file.string(), testing::OneAreaRecord());
     EXPECT_EQ(SerializedWorldMap::LoadFromFile(file.string()), testing::OneAreaRecord());
+}
+
+TEST_F(SerializedWorldMapFileTest, AFailedWriteKeepsTheOldFile) {
+    const fs::path file = dir_ / "Planet1.bytes";
+    const std::string old(4096, 'x');
+    std::ofstream(file) << old;
+    // A file size limit below the planet's size makes the write fail part-way, as a full
+    // disk would.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error =
+        ErrorOf([&] { SerializedWorldMap::WriteFile(file.string(), testing::OneAreaRecord()); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(error, "Could not write file " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST(SerializedWorldMapTest, ReadsAStreamOfAnotherQualityAndWindow) {
