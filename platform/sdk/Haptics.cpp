@@ -8,6 +8,11 @@ void Haptics::PlayPreset(PresetType preset) {
     if (!active_ || preset == PresetType::None) {
         return;
     }
+    // The newest pulses only, so a long session does not grow without end.
+    constexpr std::size_t kMaxPulses = 1024;
+    if (played_.size() >= kMaxPulses) {
+        played_.erase(played_.begin(), played_.begin() + kMaxPulses / 2);
+    }
     played_.push_back({preset, Time::unscaledTime()});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,14 @@ struct AudioPlayEvent {
 
 class AudioPlayRecorder {
 public:
-    static void Record(AudioPlayEvent event) { events_.push_back(std::move(event)); }
+    // Keeps the newest kMaxEvents, so a long session does not grow without end.
+    static void Record(AudioPlayEvent event) {
+        if (events_.size() >= kMaxEvents) {
+            events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+        }
+        events_.push_back(std::move(event));
+    }
+    static constexpr std::size_t kMaxEvents = 4096;
     static const std::vector<AudioPlayEvent>& events() { return events_; }
     static void Clear() { events_.clear(); }
 

@@ -21,6 +21,11 @@ void EnsureImpulseReset() {
 
 void ImpulseSource::GenerateImpulseAt(const Vector3& position, const Vector3& velocity) {
     EnsureImpulseReset();
+    // The newest impulses only, so a long session does not grow without end.
+    constexpr std::size_t kMaxImpulses = 1024;
+    if (impulses_.size() >= kMaxImpulses) {
+        impulses_.erase(impulses_.begin(), impulses_.begin() + kMaxImpulses / 2);
+    }
     impulses_.push_back({position, velocity, Time::unscaledTime()});
 }
 

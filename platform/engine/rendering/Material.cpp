@@ -5,8 +5,15 @@
 namespace sv {
 namespace {
 
-const int kColor = Shader::PropertyToID("_Color");
-const int kMainTex = Shader::PropertyToID("_MainTex");
+// Looked up on first use, so no start-up order can read them unset.
+int ColorId() {
+    static const int id = Shader::PropertyToID("_Color");
+    return id;
+}
+int MainTexId() {
+    static const int id = Shader::PropertyToID("_MainTex");
+    return id;
+}
 
 }  // namespace
 
@@ -51,16 +58,16 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 }
 
 Color Material::color() const {
-    return colors_.count(kColor) > 0 ? colors_.at(kColor) : Color::white();
+    return colors_.count(ColorId()) > 0 ? colors_.at(ColorId()) : Color::white();
 }
 void Material::SetColor(const Color& value) {
-    SetColor(kColor, value);
+    SetColor(ColorId(), value);
 }
 std::shared_ptr<Texture> Material::mainTexture() const {
-    return GetTexture(kMainTex);
+    return GetTexture(MainTexId());
 }
 void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
-    SetTexture(kMainTex, std::move(texture));
+    SetTexture(MainTexId(), std::move(texture));
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {

@@ -79,3 +79,21 @@ TEST_F(AudioSourceTest, InactiveSourceDoesNotPlay) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST(AudioPlayRecorder, KeepsOnlyTheNewestEvents) {
+    AudioPlayRecorder::Clear();
+    for (int i = 0; i < 5000; ++i) {
+        AudioPlayEvent e;
+        e.clip = "TAP" + std::to_string(i);
+        AudioPlayRecorder::Record(e);
+    }
+    EXPECT_LE(AudioPlayRecorder::events().size(), AudioPlayRecorder::kMaxEvents);
+    EXPECT_EQ(AudioPlayRecorder::events().back().clip, "TAP4999");
+    AudioPlayRecorder::Clear();
+}
+
+}  // namespace
+}  // namespace sv
