@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/utils/Vector2Int.h"
+#include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Math.h"
 
 namespace sv {

@@ -8,5 +8,6 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"

@@ -2,7 +2,7 @@
 
 namespace sv {
 
-// Two integers, for ranges such as [from, to).
+// Two integers: a grid cell, or a range such as [from, to).
 struct Vector2Int {
     int x = 0;
     int y = 0;
