@@ -2,6 +2,7 @@
 // Generates a planet from its settings file and writes the planet file the lobby loads. The
 // settings file is the generator's own, plus "iterations" (icosphere subdivisions, default 3).
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -38,9 +39,11 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "--preview" && i + 1 < argc) {
             options.preview = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
+            const char* text = argv[++i];
             char* end = nullptr;
-            options.seed = std::strtof(argv[++i], &end);
-            if (*end != '\0') {
+            options.seed = std::strtof(text, &end);
+            // An empty or non-finite seed would silently make another planet.
+            if (end == text || *end != '\0' || !std::isfinite(*options.seed)) {
                 Usage();
             }
         } else if (!arg.empty() && arg[0] == '-') {
