@@ -20,7 +20,10 @@ using testing::RecordedRequest;
 class EventBatchUploadTest : public testing::KitFixture {
 protected:
     bool Push(EndpointStandard& endpoint, HttpClient& client) {
-        const Task<> push = endpoint.PushEvents(client);
+        return Finished(endpoint.PushEvents(client));
+    }
+    // Steps frames until the upload is over (a few seconds at most).
+    bool Finished(const Task<>& push) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!push.IsCompleted() && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -72,12 +75,7 @@ TEST_F(EventBatchUploadTest, AFailedBatchGoesBackUnderEventsLoggedMeanwhile) {
 
     const Task<> push = endpoint.PushEvents(client);
     endpoint.eventLog().Push(R"({"n":3})");  // while the request is out
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!push.IsCompleted() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frame();
-    }
-    ASSERT_TRUE(push.IsCompleted());
+    ASSERT_TRUE(Finished(push));
     EXPECT_EQ(endpoint.eventLog().Snapshot(),
               (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
     server.Stop();
