@@ -17,9 +17,10 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
-void PlanetPreview::Write(const MultimeshIcoSphere& sphere, const std::string& path) {
+void PlanetPreview::Write(const MultimeshIcoSphere& sphere, const SphericalWorldMapConfig& config,
+                          const std::string& path) {
     if (EndsWith(path, ".svg")) {
-        WriteSvg(sphere, path);
+        WriteSvg(sphere, config, path);
     } else if (EndsWith(path, ".obj")) {
         WriteObj(sphere, path);
     } else {
@@ -27,7 +28,8 @@ void PlanetPreview::Write(const MultimeshIcoSphere& sphere, const std::string& p
     }
 }
 
-void PlanetPreview::WriteSvg(const MultimeshIcoSphere& sphere, const std::string& path) {
+void PlanetPreview::WriteSvg(const MultimeshIcoSphere& sphere,
+                             const SphericalWorldMapConfig& config, const std::string& path) {
     SvgDebugDraw draw;
     const auto areas = sphere.SubMeshes();
     for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -42,6 +44,8 @@ void PlanetPreview::WriteSvg(const MultimeshIcoSphere& sphere, const std::string
             }
         }
     }
+    // The tool stands in for selecting the settings object: the markers its DrawDebug asks for.
+    config.DrawGizmosSelected(draw, Vector3::zero(), Vector3::one());
     draw.Save(path);
 }
 

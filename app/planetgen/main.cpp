@@ -119,7 +119,7 @@ int Run(const Options& options) {
             std::printf("  flat layout skipped: three vertices per face pass 16-bit indices\n");
         }
         Timed("Preview", announce,
-              [&] { sv::PlanetPreview::Write(pipeline.Sphere(), *options.preview); });
+              [&] { sv::PlanetPreview::Write(pipeline.Sphere(), config, *options.preview); });
     }
     PrintCounts(file);
     std::printf("planetgen: wrote %s\n", options.out.c_str());
