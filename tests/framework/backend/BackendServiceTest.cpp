@@ -108,8 +108,8 @@ TEST_F(BackendServiceTest, CommandsWithoutAGroupGoToTheirOwnProcessorAndUnserved
 TEST_F(BackendServiceTest, RequestLogsNameAndSizeButNeverThePayload) {
     LogCapture capture;
     service->AddProcessor(std::make_shared<DefaultProcessor>());
-    service->Request("amazon-auth_login", std::string(R"({"password":"hunter2"})"));
-    service->Request("default", std::string(R"({"token":"hunter2"})"));
+    service->Request("amazon-auth_login", std::string(R"({"password":"hunter2"})")).Forget();
+    service->Request("default", std::string(R"({"token":"hunter2"})")).Forget();
     service->Send("amazon-auth_login", std::string("hunter2"));
 
     EXPECT_TRUE(capture->Contains(
@@ -130,11 +130,11 @@ TEST_F(BackendServiceTest, ProcessorsListenersAndProgressKeepTheFirstRegistratio
     service->Listen("amazon-auth_login", [&] { ++first; });
     service->Listen("other_login", [&] { ++second; });
     EXPECT_TRUE(capture->Contains(LogType::Log, "Already listening command: login"));
-    service->Request("amazon-auth_login");
+    service->Request("amazon-auth_login").Forget();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     service->RemoveListen("amazon-auth_login");
-    service->Request("amazon-auth_login");
+    service->Request("amazon-auth_login").Forget();
     EXPECT_EQ(first, 1);
 
     std::int64_t progress = 0;
@@ -186,7 +186,7 @@ TEST_F(BackendServiceTest, DummyServiceAnswersItselfAfterATenthOfASecond) {
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 
     LogCapture capture;
-    dummy->Request("", std::string("{}"));
+    dummy->Request("", std::string("{}")).Forget();
     EXPECT_TRUE(capture->Contains(LogType::Warning, "Extension cmd missing!"));
     EXPECT_THROW(dummy->RemoveListen("a_b"), std::logic_error);
 }

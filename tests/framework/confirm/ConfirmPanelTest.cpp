@@ -24,7 +24,7 @@ protected:
             panel.CancelButton = &t.Child<RectTransform>("No").Add<Button>();
         });
         Resources::RegisterAsset("GUI/Sprites/Check", [] {
-            return SpriteAsset::Make(std::make_shared<Sprite>(Sprite{"Check", {64, 32}}));
+            return SpriteAsset::Make(std::make_shared<Sprite>(Sprite{"Check", {64, 32}, 100.0f, nullptr}));
         });
     }
     void TearDown() override {

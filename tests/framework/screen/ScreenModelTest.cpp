@@ -10,7 +10,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
 #include "tests/framework/command/CommandTestContext.h"
-#include "tests/platform/engine/EngineTest.h"
+#include "tests/framework/screen/ScreenTestScene.h"
 
 namespace sv {
 namespace {
@@ -23,16 +23,7 @@ std::shared_ptr<PanelVO> Entry(const std::string& name, std::any params = {}) {
     return vo;
 }
 
-// A bare panel component, enough for the model's bookkeeping.
-class BarePanel : public Behaviour, public IPanel {
-public:
-    const std::shared_ptr<IPanelVO>& vo() const override { return vo_; }
-    void SetVo(std::shared_ptr<IPanelVO> vo) override { vo_ = std::move(vo); }
-    GameObject* GetGameObject() const override { return gameObject(); }
-
-private:
-    std::shared_ptr<IPanelVO> vo_;
-};
+using test::BarePanel;
 
 class ScreenModelTest : public EngineTest {
 protected:

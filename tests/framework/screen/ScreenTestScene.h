@@ -61,8 +61,8 @@ private:
     std::string key() const { return view->vo() != nullptr ? view->vo()->Key() : "?"; }
 };
 
-// A panel that is not a view.
-class NotAViewPanel : public Behaviour, public IPanel {
+// A panel component that is not a view.
+class BarePanel : public Behaviour, public IPanel {
 public:
     const std::shared_ptr<IPanelVO>& vo() const override { return vo_; }
     void SetVo(std::shared_ptr<IPanelVO> vo) override { vo_ = std::move(vo); }
@@ -102,7 +102,7 @@ protected:
         RegisterScreen("Test/B");
         RegisterScreen("Test/C");
         Resources::RegisterTemplate("Screens/Test/NotAView",
-                                    [](ObjectBuilder& t) { t.Add<NotAViewPanel>(); });
+                                    [](ObjectBuilder& t) { t.Add<BarePanel>(); });
 
         root = GameObject::Create("UIRoot")->AddComponent<TestUIRoot>();
         GameObject* canvas = GameObject::Create("Canvas", root->transform());
