@@ -11,8 +11,6 @@ namespace {
 
 constexpr char kMagic[4] = {'V', 'T', 'E', 'L'};
 constexpr std::uint32_t kVersion = 1;
-// One event text is a few hundred bytes; anything near this is damage.
-constexpr std::uint32_t kMaxTextBytes = 1u << 20;
 
 void PutU32(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -108,7 +106,8 @@ std::vector<std::string> EventLog::Decode(const std::string& bytes) {
     texts.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t length = GetU32(bytes, at);
-        if (length > kMaxTextBytes || length > bytes.size() - at) {
+        // Bounded by the file alone: whatever Save wrote must load again.
+        if (length > bytes.size() - at) {
             throw std::runtime_error("event log text runs past the file");
         }
         texts.emplace_back(bytes, at, length);

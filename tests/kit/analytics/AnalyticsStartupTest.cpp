@@ -122,7 +122,9 @@ TEST_F(AnalyticsStartupTest, EveryLineOfTheGamesFileIsJson) {
 }
 
 TEST(EventLogTest, EncodingRoundTripsAndRejectsDamage) {
-    const std::vector<std::string> texts = {"{\"a\":1}", "", std::string("x\0y", 3)};
+    // A very large event (a big JSON node, say) must not make the whole log unreadable.
+    const std::vector<std::string> texts = {"{\"a\":1}", "", std::string("x\0y", 3),
+                                            std::string((1u << 20) + 1, 'z')};
     EXPECT_EQ(EventLog::Decode(EventLog::Encode(texts)), texts);
     const std::string good = EventLog::Encode(texts);
     const std::string damaged[] = {
