@@ -83,8 +83,19 @@ void SurfaceFinishing::DuplicateVerticesForShading(MultimeshIcoSphere& sphere,
     if (config.ShadingMode != WorldMapVertexLayout::Flat) {
         return;
     }
+    const auto areas = sphere.SubMeshes();
+    std::size_t faces = 0;
+    for (const auto& area : areas) {
+        faces += area->Faces.size();
+    }
+    // Checked before any face is renumbered, so a planet too large keeps its shared layout.
+    if (3 * faces > 65536) {
+        throw std::length_error("Flat layout needs " + std::to_string(3 * faces) +
+                                " vertices, past 16-bit indices");
+    }
     std::vector<Vector3> flat;
-    for (const auto& area : sphere.SubMeshes()) {
+    flat.reserve(3 * faces);
+    for (const auto& area : areas) {
         for (Face& face : area->Faces) {
             const auto k = static_cast<int>(flat.size());
             for (const std::uint16_t v : face.VerticesCw()) {

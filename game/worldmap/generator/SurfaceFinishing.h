@@ -24,7 +24,8 @@ public:
     static void ExtrudeEdges(MultimeshIcoSphere& sphere, const SphericalWorldMapConfig& config);
 
     // Flat layout only: every face gets three vertices of its own. Border loops and
-    // SurfaceFaces keep the old numbers, so planet files are written before this step.
+    // SurfaceFaces keep the old numbers, so planet files are written before this step. Throws
+    // std::length_error, changing nothing, when three vertices per face pass 16-bit indices.
     static void DuplicateVerticesForShading(MultimeshIcoSphere& sphere,
                                             const SphericalWorldMapConfig& config);
 };

@@ -106,6 +106,13 @@ TEST_F(SurfaceFinishingTest, FlatLayoutGivesEveryFaceItsOwnVertices) {
                                                 static_cast<std::uint16_t>(3 * i + 2)}));
         EXPECT_TRUE(sphere.vertices[3 * i + 1].Equals(vertices[faces[i].Y]));
     }
+
+    // 21,846 faces need 65,538 vertices: refused before any face is renumbered.
+    MultimeshIcoSphere large = OneTriangle();
+    large.SubMeshes()[0]->Faces.assign(21846, Face(0, 1, 2));
+    EXPECT_THROW(SurfaceFinishing::DuplicateVerticesForShading(large, config), std::length_error);
+    EXPECT_EQ(large.vertices.size(), 3u);
+    EXPECT_EQ(large.SubMeshes()[0]->Faces[1].VerticesCw(), (std::array<std::uint16_t, 3>{0, 1, 2}));
 }
 
 TEST_F(SurfaceFinishingTest, FlagPreviewDrawsDistinctFacesOrUsesStoredOnes) {
