@@ -1,7 +1,6 @@
 #include "framework/screen/RetrieveResourcesPanelProcess.h"
 
 #include "framework/screen/ScreenResources.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -12,12 +11,7 @@ sv::Routine RetrieveResourcesPanelProcess::Routine() {
     const auto signals = screenSignals.get();
     const auto request = Resources::LoadAsync(ScreenTemplatePath(vo->Key()));
     co_await request;
-    auto* panelTemplate = request->asset<GameObject>();
-    if (panelTemplate == nullptr) {
-        Debug::LogError(kPanelNotFound + vo->Key());
-        co_return;
-    }
-    signals->AfterRetrievedPanel.Dispatch(vo, Ref<GameObject>(panelTemplate));
+    DeliverPanelTemplate(*signals, vo, request->asset<GameObject>());
 }
 
 void RetrieveResourcesPanelProcess::OnReturn() {

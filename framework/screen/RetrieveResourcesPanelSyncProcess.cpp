@@ -1,19 +1,14 @@
 #include "framework/screen/RetrieveResourcesPanelSyncProcess.h"
 
 #include "framework/screen/ScreenResources.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
 
 void RetrieveResourcesPanelSyncProcess::DoStart() {
     const auto vo = PanelVo;
-    auto* panelTemplate = Resources::Load<GameObject>(ScreenTemplatePath(vo->Key()));
-    if (panelTemplate == nullptr) {
-        Debug::LogError(kPanelNotFound + vo->Key());
-        return;
-    }
-    screenSignals->AfterRetrievedPanel.Dispatch(vo, Ref<GameObject>(panelTemplate));
+    DeliverPanelTemplate(*screenSignals, vo,
+                         Resources::Load<GameObject>(ScreenTemplatePath(vo->Key())));
 }
 
 void RetrieveResourcesPanelSyncProcess::OnReturn() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "framework/screen/ScreenSignals.h"
 
 namespace sv {
 
@@ -9,7 +12,8 @@ inline std::string ScreenTemplatePath(const std::string& key) {
     return "Screens/" + key;
 }
 
-// Logged when a screen's template is missing; the key follows.
-inline constexpr const char* kPanelNotFound = "LoadFromResources! Panel not found!! ";
+// Hands a loaded template to the manager, or reports the request's template as missing.
+void DeliverPanelTemplate(ScreenSignals& signals, const std::shared_ptr<IPanelVO>& vo,
+                          GameObject* panelTemplate);
 
 }  // namespace sv

@@ -1,0 +1,16 @@
+#include "framework/screen/ScreenResources.h"
+
+#include "platform/engine/Debug.h"
+
+namespace sv {
+
+void DeliverPanelTemplate(ScreenSignals& signals, const std::shared_ptr<IPanelVO>& vo,
+                          GameObject* panelTemplate) {
+    if (panelTemplate == nullptr) {
+        Debug::LogError("LoadFromResources! Panel not found!! " + vo->Key());
+        return;
+    }
+    signals.AfterRetrievedPanel.Dispatch(vo, Ref<GameObject>(panelTemplate));
+}
+
+}  // namespace sv
