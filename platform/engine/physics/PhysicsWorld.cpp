@@ -606,6 +606,9 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     Transform& t = *rb.transform();
     bool grounded = false;
     NearbyStatics(bodies_[bodyId].colliders, statics_);
+    // A push can carry the body into another collider it did not touch before; only a body
+    // with nothing else near is done after its first push.
+    const bool othersNear = statics_.size() + (groundPlaneEnabled ? 1u : 0u) > 1u;
     for (int pass = 0; pass < kResolveIterations; ++pass) {
         bool again = false;
         int solid = 0;
@@ -622,8 +625,9 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
             }
             PushOut(t, id, contact);
             RebuildBodyColliders(bodyId);
-            // One contact undone leaves nothing to check, unless other colliders moved along.
-            again = again || touching > 1 || bodies_[bodyId].colliders.size() > 1;
+            // One contact undone leaves nothing to check, unless other colliders moved along
+            // or the push may have met something else.
+            again = again || touching > 1 || othersNear || bodies_[bodyId].colliders.size() > 1;
             const Vector3 n = contact.normal;
             grounded = grounded || n.y > kFloorCos;
             if (dynamic) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "tests/platform/engine/physics/PhysicsFixture.h"
@@ -73,6 +75,22 @@ TEST_F(PhysicsTest, BodyMovedIntoACornerLeavesBothWalls) {
     Physics1();
     EXPECT_NEAR(walker->position().x, 2.0f, 1e-4f);
     EXPECT_NEAR(walker->position().z, 2.0f, 1e-4f);
+    EXPECT_EQ(walker->position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, BodyPushedOutOfASlantedWallDoesNotEndInTheWallBeside) {
+    // Only the slanted wall is touched; its push leads towards the straight one.
+    const Vector3 out{std::sin(20.0f * Mathf::Deg2Rad), 0, std::cos(20.0f * Mathf::Deg2Rad)};
+    const float face = Vector3::Dot(out, {1.9f, 0, 0}) + 0.1f;
+    Wall("straight", {3, 1, 0}, {1, 2, 10});
+    Wall("slant", out * (face - 1.0f) + Vector3{0, 1, 0}, {2, 2, 20})
+        ->transform()
+        ->SetRotation(Quaternion::Euler(0, -70, 0));
+    Rigidbody* walker = Walker("walker", {0, 0, 3});
+    walker->MovePosition({1.9f, 0, 0});
+    Physics1();
+    EXPECT_NEAR(walker->position().x, 2.0f, 1e-3f);
+    EXPECT_GT(Vector3::Dot(out, walker->position()), face + 0.5f - 0.01f);
     EXPECT_EQ(walker->position().y, 0.0f);
 }
 
