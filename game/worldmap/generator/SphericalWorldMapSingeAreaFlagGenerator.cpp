@@ -22,8 +22,16 @@ const std::vector<Face>& SurfaceOf(SphericalWorldMapGenerator& source, std::uint
 
 }  // namespace
 
+SphericalWorldMapConfig& SphericalWorldMapSingeAreaFlagGenerator::Config() const {
+    return Source.Config;
+}
+
+MultimeshIcoSphere& SphericalWorldMapSingeAreaFlagGenerator::Sphere() const {
+    return Source.IcoSphere;
+}
+
 void SphericalWorldMapSingeAreaFlagGenerator::GenerateFlags() {
-    FlagSettings& flags = Source.Config.Flags;
+    FlagSettings& flags = Config().Flags;
     if (const auto* custom = flags.CustomFlags.Find(AreaIndex)) {
         CreateFlags(*custom);
         return;
@@ -37,8 +45,8 @@ void SphericalWorldMapSingeAreaFlagGenerator::GenerateFlags() {
                                     std::to_string(wanted) + " flags");
     }
     // Wraps like the editor's 32-bit sum instead of overflowing near the top of the seed range.
-    random_.InitState(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Source.Config.NoiseSeedInt()) + AreaIndex));
+    random_.InitState(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Config().NoiseSeedInt()) + AreaIndex));
     std::vector<std::uint16_t> picked;
     while (picked.size() < wanted) {
         const auto face =

@@ -8,6 +8,8 @@
 namespace sv {
 
 class IRandom;
+class MultimeshIcoSphere;
+class SphericalWorldMapConfig;
 class SphericalWorldMapGenerator;
 
 // The author's flag preview for one area: picks surface faces for the area's flags and keeps
@@ -27,6 +29,10 @@ public:
     SphericalWorldMapGenerator& Source;
     // List position of the area among the submeshes in ascending Index.
     std::uint16_t AreaIndex = 0;
+
+    // The source's settings and icosphere.
+    SphericalWorldMapConfig& Config() const;
+    MultimeshIcoSphere& Sphere() const;
 
     // The area's stored custom flags, or FlagsPerArea distinct faces drawn with the seed
     // NoiseSeedInt + AreaIndex (stored as custom flags when those are used). Throws
