@@ -8,7 +8,6 @@
 
 #include "kit/core/ExtTask.h"
 #include "kit/core/TaskSet.h"
-#include "platform/engine/Debug.h"
 #include "platform/tasks/Async.h"
 
 namespace sv {
