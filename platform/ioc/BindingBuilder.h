@@ -68,6 +68,11 @@ public:
     BindingBuilder& ToValue(V&& value) {
         static_assert((std::is_constructible_v<Stored<Ks>, const std::remove_cvref_t<V>&> && ...),
                       "ToValue: the value does not convert to every key's form");
+        // A shared_ptr made from a raw pointer would own (and later delete) an object that
+        // belongs to someone else.
+        static_assert(!std::is_pointer_v<std::remove_cvref_t<V>> || (!HoldsShared<Ks>() && ...),
+                      "ToValue: bind a shared_ptr, or key the binding by X* for an object owned "
+                      "elsewhere");
         Binding::Instance instance;
         instance.views = {std::any(Stored<Ks>(value))...};
         // Shared objects are injected on their first request (unless ToInject(false)); engine
@@ -99,6 +104,10 @@ public:
     const std::shared_ptr<Binding>& binding() const { return binding_; }
     operator std::shared_ptr<Binding>() const { return binding_; }
 
+    template <class K>
+    static constexpr bool HoldsShared() {
+        return !std::is_same_v<typename detail::SharedTarget<Stored<K>>::type, void>;
+    }
     template <class C, class K>
     static constexpr bool ServesKey() {
         return detail::Kind<K>::isService && std::is_base_of_v<KeyType<K>, C>;
