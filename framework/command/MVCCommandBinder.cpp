@@ -11,9 +11,20 @@ namespace sv {
 
 namespace {
 
+// The class name without its namespaces; those of template arguments stay.
 std::string ShortName(const std::string& typeName) {
-    const auto at = typeName.rfind("::");
-    return at == std::string::npos ? typeName : typeName.substr(at + 2);
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < typeName.size(); ++i) {
+        if (typeName[i] == '<') {
+            ++depth;
+        } else if (typeName[i] == '>') {
+            --depth;
+        } else if (depth == 0 && typeName[i] == ':' && typeName[i + 1] == ':') {
+            start = i + 2;
+        }
+    }
+    return typeName.substr(start);
 }
 
 }  // namespace
@@ -163,6 +174,12 @@ MVCCommandBinding& MVCCommandBinder::Bind(SignalBase& trigger) {
 MVCCommandBinding& MVCCommandBinder::AddBinding(std::shared_ptr<MVCCommandBinding> binding) {
     SignalBase* const trigger = &binding->trigger();
     auto& entries = bindings_[trigger];
+    // Bindings of a signal destroyed while bound: a new signal may have its address.
+    if (std::erase_if(entries, [](const auto& b) { return !b->triggerAlive(); }) > 0 &&
+        entries.empty()) {
+        triggerOrder_.erase(std::remove(triggerOrder_.begin(), triggerOrder_.end(), trigger),
+                            triggerOrder_.end());
+    }
     if (entries.empty()) {
         triggerOrder_.push_back(trigger);
     }
@@ -173,8 +190,8 @@ MVCCommandBinding& MVCCommandBinder::AddBinding(std::shared_ptr<MVCCommandBindin
 
 std::shared_ptr<MVCCommandBinding> MVCCommandBinder::GetBinding(SignalBase& trigger) const {
     const auto it = bindings_.find(&trigger);
-    if (it == bindings_.end() || it->second.empty()) {
-        return nullptr;
+    if (it == bindings_.end() || it->second.empty() || !it->second.front()->triggerAlive()) {
+        return nullptr;  // not bound, or bound to a signal since destroyed at this address
     }
     if (it->second.size() > 1) {
         throw BinderException(

@@ -68,6 +68,9 @@ public:
         const auto listeners = typed_.Snapshot();
         const auto once = onceTyped_.TakeAll();
         const ArraySnapshot arrays = TakeArrayListeners();
+        // A listener may destroy the signal (its owner goes away): the array listeners, which
+        // are handed the signal itself, are then not called.
+        const std::weak_ptr<void> alive = arrays.empty() ? std::weak_ptr<void>() : lifetime();
         for (const auto* list : {listeners.get(), once.get()}) {
             if (list != nullptr) {
                 for (const auto& listener : *list) {
@@ -75,8 +78,8 @@ public:
                 }
             }
         }
-        if (!arrays.empty()) {
-            DispatchToArrayListeners(arrays, SignalValues{std::any(values)...});
+        if (!arrays.empty() && !alive.expired()) {
+            DispatchToArrayListeners(*this, alive, arrays, SignalValues{std::any(values)...});
         }
     }
 

@@ -13,12 +13,16 @@ SignalBase::ArraySnapshot SignalBase::TakeArrayListeners() {
     return snapshot;
 }
 
-void SignalBase::DispatchToArrayListeners(const ArraySnapshot& snapshot,
+void SignalBase::DispatchToArrayListeners(SignalBase& self, const std::weak_ptr<void>& alive,
+                                          const ArraySnapshot& snapshot,
                                           const SignalValues& values) {
     for (const auto* list : {snapshot.listeners.get(), snapshot.once.get()}) {
         if (list != nullptr) {
             for (const auto& listener : *list) {
-                listener(*this, values);
+                if (alive.expired()) {
+                    return;
+                }
+                listener(self, values);
             }
         }
     }

@@ -96,8 +96,10 @@ protected:
         bool empty() const { return !listeners && !once; }
     };
     ArraySnapshot TakeArrayListeners();
-    // The last two steps of a dispatch: array listeners, then the one-time ones.
-    void DispatchToArrayListeners(const ArraySnapshot& snapshot, const SignalValues& values);
+    // The last two steps of a dispatch: array listeners, then the one-time ones; stops once
+    // `alive` expires. Static: `self` may be destroyed by a listener.
+    static void DispatchToArrayListeners(SignalBase& self, const std::weak_ptr<void>& alive,
+                                         const ArraySnapshot& snapshot, const SignalValues& values);
 
 private:
     ListenerList<SignalArrayListener> arrayListeners_;

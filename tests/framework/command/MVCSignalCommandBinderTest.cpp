@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,12 @@ TEST_F(MVCSignalCommandBinderTest, SignalBoundTwiceInOneBinderIsAConflictAtDispa
     EXPECT_TRUE(lines().empty());
 }
 
+template <class T>
+class Tagged : public MVCCommand<> {
+public:
+    void Execute() override {}
+};
+
 TEST_F(MVCSignalCommandBinderTest, JumpsGoOnAtTheTargetOrStopTheSequence) {
     LogCapture capture;
     On("c0", [](MVCCommandBase& c) { c.Jump<C2>(); });
@@ -284,6 +292,8 @@ TEST_F(MVCSignalCommandBinderTest, JumpsGoOnAtTheTargetOrStopTheSequence) {
     const Case cases[] = {
         {[](MVCCommandBase& c) { c.Jump<C3>(); },
          "There is no command in sequence -StepCommand<3>"},
+        {[](MVCCommandBase& c) { c.Jump<Tagged<UnitVo>>(); },
+         "There is no command in sequence -Tagged<sv::test::(anonymous namespace)::UnitVo>"},
         {[](MVCCommandBase& c) { c.Jump<C0>(); },
          "Recursive Jump Detected! StepCommand<1> => StepCommand<0>"},
         {[](MVCCommandBase& c) { c.JumpBack<C2>(); },
@@ -366,6 +376,29 @@ TEST_F(MVCSignalCommandBinderTest, RemovedBinderLeavesSharedSignalsToTheOthers) 
     EXPECT_EQ(lines(), (Lines{"c0", "c1", "c1"}));
     EXPECT_EQ(second.ListenerCount(), 0u);
     EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
+TEST_F(MVCSignalCommandBinderTest, DestroyedSignalLeavesNothingBehindInTheBinder) {
+    // Destroyed by one of its own listeners: its commands do not run.
+    auto owned = std::make_unique<Signal<int>>();
+    binder().Bind(*owned).To<C0>();
+    Signal<int>* const raw = owned.get();
+    owned->AddListener([&](int) { owned.reset(); });
+    raw->Dispatch(1);
+    EXPECT_TRUE(lines().empty());
+
+    // A new signal at the address of one destroyed while bound is a signal of its own.
+    alignas(Signal<>) std::byte storage[sizeof(Signal<>)];
+    auto* first = new (storage) Signal<>();
+    binder().Bind(*first).To<C0>();
+    first->~Signal();
+    auto* second = new (storage) Signal<>();
+    EXPECT_EQ(binder().GetBinding(*second), nullptr);
+    binder().Bind(*second).To<C1>();
+    second->Dispatch();
+    EXPECT_EQ(lines(), (Lines{"c1"}));
+    binder().Unbind(*second);
+    second->~Signal();
 }
 
 TEST_F(MVCSignalCommandBinderTest, LastCommandMayRemoveTheContextThatRunsIt) {
