@@ -1,14 +1,24 @@
-// The game's executable. For now it boots the engine headless, loads an empty start scene
-// and runs the frame loop.
+// The game's executable. For now it boots the engine headless, starts the services kit on the
+// device's save database, loads an empty start scene and runs the frame loop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <string>
 
+#include "kit/Vantrell.h"
+#include "kit/core/KitServices.h"
+#include "kit/core/VantrellApp.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/store/IClock.h"
+#include "platform/store/SqliteDatabase.h"
+#include "platform/store/SqlitePlayerPrefs.h"
+#include "platform/store/SqliteSaveStore.h"
 
 namespace {
 
@@ -29,13 +39,37 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// The kit runs on the device's own database; without one it keeps its preferences in memory.
+void HandServicesToKit() {
+    sv::KitServices::SetClock(std::make_shared<sv::SystemClock>());
+    try {
+        const auto database = sv::SqliteDatabase::OpenDefault();
+        sv::KitServices::SetPrefs(std::make_shared<sv::SqlitePlayerPrefs>(database));
+        sv::KitServices::SetSaveStore(std::make_shared<sv::SqliteSaveStore>(database));
+    } catch (const std::exception& e) {
+        sv::Debug::LogException(e, "Save database");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
+
+    // The engine's start-up stages, in order, around the first scene load.
+    HandServicesToKit();
+    sv::Vantrell::RegisterModules();
+    sv::VantrellApp::AfterAssembliesLoaded();
+    sv::VantrellApp::BeforeSplashScreen();
+    sv::VantrellApp::BeforeSceneLoad();
     sv::SceneManager::RegisterScene("Start", [](sv::Scene) {});
     sv::SceneManager::LoadScene("Start");
-    sv::Engine::StepFrames(options.frames, 60.0f);
+    sv::Engine::Step(1.0f / 60.0f);
+    sv::VantrellApp::AfterSceneLoad();
+    sv::VantrellApp::BeforeStart();
+    sv::Vantrell::InitDebugPages();
+
+    sv::Engine::StepFrames(std::max(0, options.frames - 1), 60.0f);
     std::printf("stormvale: %lld frames, %.2f s of game time, scene \"%s\", headless\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
                 sv::SceneManager::GetActiveScene().name().c_str());
