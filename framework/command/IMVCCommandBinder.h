@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "framework/command/CommandType.h"
@@ -67,9 +68,19 @@ public:
     }
 
 private:
+    // A raw pointer turned into a shared_ptr argument would be deleted by the command.
+    template <class S, class P>
+    static constexpr bool AdoptsRawPointer() {
+        return std::is_pointer_v<std::remove_cvref_t<P>> &&
+               !std::is_same_v<typename detail::SharedTarget<S>::type, void>;
+    }
+
     template <class Args, class... TParam>
     static SequenceData Pack(TParam&&... values) {
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            static_assert(
+                !(AdoptsRawPointer<Stored<std::tuple_element_t<I, Args>>, TParam>() || ...),
+                "RunCommand: pass the shared_ptr, not a raw pointer to a shared object");
             return SequenceData{
                 std::any(Stored<std::tuple_element_t<I, Args>>(std::forward<TParam>(values)))...};
         }
