@@ -263,5 +263,27 @@ TEST_F(DefaultUICanvasRootTest, MakesAPlainUIContextOnItsOwnObjectThatRunsTheScr
     Resources::Unregister("Screens/Plain");
 }
 
+TEST_F(DefaultUICanvasRootTest, LayersSkipInactiveObjectsAndFollowHierarchyOrder) {
+    auto* root = GameObject::Create("Canvas")->AddComponent<DefaultUICanvasRoot>();
+    GameObject* managerObject = GameObject::Create("Manager", root->transform());
+    const auto layer = [](const std::string& name, Transform* parent) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->AddComponent<ScreenLayer>();
+        return object->transform();
+    };
+    layer("A", managerObject->transform());
+    layer("Hidden", managerObject->transform())->gameObject()->SetActive(false);
+    Transform* b = layer("B", managerObject->transform());
+    layer("B1", b);
+    layer("C", managerObject->transform());
+    auto* manager = managerObject->AddComponent<ScreenManager>();
+
+    std::vector<std::string> names;
+    for (const auto& l : manager->Layers) {
+        names.push_back(l->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "B1", "C"}));
+}
+
 }  // namespace
 }  // namespace sv::test
