@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/screen/IPanel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -11,12 +13,15 @@ namespace sv {
 class PanelRef {
 public:
     PanelRef() = default;
-    explicit PanelRef(IPanel& panel) : component_(dynamic_cast<Component*>(&panel)) {}
+    explicit PanelRef(IPanel& panel)
+        : component_(dynamic_cast<Component*>(&panel)), vo_(panel.vo()) {}
 
     IPanel* get() const { return dynamic_cast<IPanel*>(component_.get()); }
     IPanel* operator->() const { return get(); }
     explicit operator bool() const { return static_cast<bool>(component_); }
     const Ref<Component>& component() const { return component_; }
+    // The request the panel had when it was listed; outlives the panel while others hold it.
+    std::shared_ptr<IPanelVO> listedVo() const { return vo_.lock(); }
 
     friend bool operator==(const PanelRef& a, const PanelRef& b) {
         return a.component_.identity() == b.component_.identity();
@@ -24,6 +29,7 @@ public:
 
 private:
     Ref<Component> component_;
+    std::weak_ptr<IPanelVO> vo_;
 };
 
 }  // namespace sv

@@ -25,7 +25,14 @@ void ScreenModel::PostConstruct() {
 }
 
 IScreenModel::PanelList& ScreenModel::CurrentPanels() {
-    std::erase_if(currentPanels_, [](const PanelRef& panel) { return !panel; });
+    // A screen destroyed behind the manager's back is dropped, and counts as closed.
+    std::erase_if(currentPanels_, [this](const PanelRef& panel) {
+        if (panel) {
+            return false;
+        }
+        ForgetParams(panel.listedVo());
+        return true;
+    });
     return currentPanels_;
 }
 

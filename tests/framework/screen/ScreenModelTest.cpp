@@ -40,7 +40,8 @@ protected:
 
     BarePanel& OpenPanel(const std::string& key) {
         auto* panel = GameObject::Create(key)->AddComponent<BarePanel>();
-        panel->SetVo(Entry(key));
+        panel->SetVo(Entry(key, std::string("param of ") + key));
+        model->AddToHistory(panel->vo());
         model->CurrentPanels().push_back(PanelRef(*panel));
         return *panel;
     }
@@ -122,6 +123,9 @@ TEST_F(ScreenModelTest, OpenPanelsAreFoundByKeyAndTypeUntilDestroyed) {
     EXPECT_FALSE(model->HasScreenOpened("Game/A"));
     EXPECT_EQ(model->CurrentPanels().size(), 1u);
     EXPECT_TRUE(model->HasScreenOpened("Game/B"));
+    // The destroyed screen's history entry no longer holds its parameter; the open one does.
+    EXPECT_FALSE(model->History()[0]->Params().has_value());
+    EXPECT_TRUE(model->History()[1]->Params().has_value());
 }
 
 TEST_F(ScreenModelTest, MappingKeepsTheFirstKeyAndOpeningByTypeSendsIt) {
