@@ -47,7 +47,14 @@ const std::any* InjectionBinder::Resolve(const BindingKey& key, const ArgumentSc
     if (!binding) {
         return nullptr;
     }
-    return &binding->Resolve(key.type, *this, scratch);
+    const std::any& value = binding->Resolve(key.type, *this, scratch);
+    if (&value != &scratch && binding->home() == nullptr) {
+        // Unbound while it was being made (its context went away): the binding and what it
+        // holds may go when this call returns, so hand out a copy.
+        scratch = value;
+        return &scratch;
+    }
+    return &value;
 }
 
 void InjectionBinder::Unbind(const BindingKey& key) {

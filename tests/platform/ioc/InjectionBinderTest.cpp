@@ -225,6 +225,22 @@ TEST_F(InjectionBinderTest, FailedSingletonIsNotCachedHalfFilled) {
     EXPECT_EQ(object->provider->owner, "late");
 }
 
+TEST_F(InjectionBinderTest, SingletonUnboundWhileItIsMadeIsStillHandedOut) {
+    // Its context goes away during its set-up, taking the binding with it.
+    struct Leaving : Injectable {
+        Inject<InjectionBinder> binder{this};
+
+    protected:
+        void PostConstruct() override { binder->Unbind<Leaving>(); }
+    };
+    first->Bind<InjectionBinder>().ToValue(first);
+    first->Bind<Leaving>().ToSingleton();
+    const auto leaving = first->GetInstance<Leaving>();
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->binder.get(), first);
+    EXPECT_EQ(first->GetBinding<Leaving>(), nullptr);
+}
+
 struct CycleA;
 struct CycleB : Injectable {
     Inject<CycleA> a{this};
