@@ -217,7 +217,11 @@ void MVCCommandBinder::Unbind(const std::shared_ptr<MVCCommandBinding>& binding)
     auto& entries = it->second;
     entries.erase(std::remove(entries.begin(), entries.end(), binding), entries.end());
     if (entries.empty()) {
-        Unbind(binding->trigger());
+        if (binding->triggerAlive()) {
+            Unbind(binding->trigger());
+        } else {
+            MVCCommandBinder::Unbind(binding->trigger());  // a destroyed signal has no listeners
+        }
     }
 }
 

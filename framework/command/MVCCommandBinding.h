@@ -12,7 +12,10 @@ namespace sv {
 class MVCCommandBinding {
 public:
     explicit MVCCommandBinding(SignalBase& trigger, std::shared_ptr<void> keepAlive = nullptr)
-        : trigger_(&trigger), lifetime_(trigger.lifetime()), keepAlive_(std::move(keepAlive)) {}
+        : trigger_(&trigger),
+          lifetime_(trigger.lifetime()),
+          keepAlive_(std::move(keepAlive)),
+          signalTypes_(trigger.GetTypes().begin(), trigger.GetTypes().end()) {}
 
     // Appends a command type. Typed commands are never bound to signals: they need values
     // that only RunCommand gives.
@@ -45,6 +48,8 @@ public:
     SignalBase& trigger() const { return *trigger_; }
     // False once the signal has been destroyed.
     bool triggerAlive() const { return !lifetime_.expired(); }
+    // The signal's parameter types, kept for runs that go on after the signal is gone.
+    const std::vector<TypeKey>& signalTypes() const { return signalTypes_; }
     // Each entry is the one CommandType of its class (stable for the program's life).
     const std::vector<const CommandType*>& commands() const { return commands_; }
     bool isSequence() const { return isSequence_; }
@@ -55,6 +60,7 @@ private:
     SignalBase* trigger_;
     std::weak_ptr<void> lifetime_;
     std::shared_ptr<void> keepAlive_;
+    std::vector<TypeKey> signalTypes_;
     std::vector<const CommandType*> commands_;
     bool isSequence_ = false;
     bool isOneOff_ = false;

@@ -35,7 +35,15 @@ std::shared_ptr<MVCCommandBase> MVCSignalCommandBinder::CreateCommand(
     const std::any& data) {
     ArgumentScope scope;
     if (const auto* values = std::any_cast<SignalData>(&data); values && *values) {
-        scope.BindSignalValues(binding->trigger(), **values, type.name);
+        if (binding->triggerAlive()) {
+            scope.BindSignalValues(binding->trigger(), **values, type.name);
+        } else {
+            // A run that outlived its signal: the values passed the checks when it began.
+            const auto& types = binding->signalTypes();
+            for (std::size_t i = 0; i < types.size() && i < (*values)->size(); ++i) {
+                scope.Bind(types[i], (**values)[i]);
+            }
+        }
     }
     return GetCommand(type, data, &scope);
 }

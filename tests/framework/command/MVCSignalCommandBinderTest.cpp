@@ -378,6 +378,13 @@ TEST_F(MVCSignalCommandBinderTest, RemovedBinderLeavesSharedSignalsToTheOthers) 
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
+class ValueCommand : public MVCCommand<> {
+public:
+    Inject<Journal> journal{this};
+    Inject<int> value{this};
+    void Execute() override { journal->lines.push_back("value " + std::to_string(*value)); }
+};
+
 TEST_F(MVCSignalCommandBinderTest, DestroyedSignalLeavesNothingBehindInTheBinder) {
     // Destroyed by one of its own listeners: its commands do not run.
     auto owned = std::make_unique<Signal<int>>();
@@ -386,6 +393,16 @@ TEST_F(MVCSignalCommandBinderTest, DestroyedSignalLeavesNothingBehindInTheBinder
     owned->AddListener([&](int) { owned.reset(); });
     raw->Dispatch(1);
     EXPECT_TRUE(lines().empty());
+
+    // Destroyed while a run of its one-time sequence waits: the run ends as usual.
+    On("c1", [&](MVCCommandBase& c) { context.journal->Keep(c); });
+    owned = std::make_unique<Signal<int>>();
+    binder().Bind(*owned).To<C1>().To<ValueCommand>().InSequence().Once();
+    owned->Dispatch(2);
+    owned.reset();
+    context.journal->kept.front()->Release();
+    EXPECT_EQ(lines(), (Lines{"c1", "value 2"}));
+    lines().clear();
 
     // A new signal at the address of one destroyed while bound is a signal of its own.
     alignas(Signal<>) std::byte storage[sizeof(Signal<>)];
