@@ -68,7 +68,9 @@ Task<> ExtTask::WaitUntil(std::function<bool()> predicate, int sleep, std::funct
 Task<> ExtTask::WaitFrames(int delayFrames, int sleep, std::function<void()> call) {
     // 64-bit: a float target stops counting single frames after about 2^24 frames.
     const std::int64_t target = Time::frameCount() + delayFrames - 1;
-    co_await WaitUntil([target] { return target < Time::frameCount(); }, sleep);
+    // Named first: g++ 12 can destroy a temporary in a co_await operand twice.
+    Task<> wait = WaitUntil([target] { return target < Time::frameCount(); }, sleep);
+    co_await wait;
     if (call) {
         call();
     }
@@ -79,7 +81,8 @@ Task<> ExtTask::WaitSeconds(float delaySeconds, bool unscaled, std::function<voi
         return unscaled ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
     };
     const double end = now() + delaySeconds;
-    co_await WaitUntil([now, end] { return now() > end; }, 1);
+    Task<> wait = WaitUntil([now, end] { return now() > end; }, 1);
+    co_await wait;
     if (call) {
         call();
     }
