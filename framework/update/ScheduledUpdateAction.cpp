@@ -1,5 +1,7 @@
 #include "framework/update/ScheduledUpdateAction.h"
 
+#include <utility>
+
 #include "platform/engine/Time.h"
 
 namespace sv {
@@ -27,11 +29,9 @@ void ScheduledUpdateAction::Tick() {
     if (!isRunning_) {
         return;
     }
-    const auto self = shared_from_this();  // the completion removes this action from its list
+    const auto self = weak_from_this().lock();  // the completion removes it from its list
     progressTime_ += Time::deltaTime();
-    if (onUpdate_) {
-        onUpdate_();
-    }
+    CallOnUpdate();
     if (progressTime_ >= remainingTime_) {
         // A copy: the provider's removal callback resets the list while it runs.
         const std::vector<UpdateAction> callbacks = onComplete_;
@@ -42,7 +42,27 @@ void ScheduledUpdateAction::Tick() {
     }
 }
 
+void ScheduledUpdateAction::CallOnUpdate() {
+    if (!onUpdate_) {
+        return;
+    }
+    // The callback may stop this countdown, which drops the callback: it is held here while it
+    // runs and put back afterwards unless the action was reset meanwhile.
+    struct Restore {
+        ScheduledUpdateAction& action;
+        UpdateAction callback;
+        unsigned resets;
+        ~Restore() {
+            if (action.resets_ == resets) {
+                action.onUpdate_ = std::move(callback);
+            }
+        }
+    } held{*this, std::exchange(onUpdate_, {}), resets_};
+    held.callback();
+}
+
 void ScheduledUpdateAction::ResetAction() {
+    ++resets_;
     isRunning_ = false;
     remainingTime_ = 0.0f;
     progressTime_ = 0.0f;

@@ -27,11 +27,14 @@ public:
     void Run() { isRunning_ = true; }
 
 private:
+    void CallOnUpdate();
+
     bool isRunning_ = false;
     float remainingTime_;
     float progressTime_ = 0.0f;
     UpdateAction onUpdate_;
     std::vector<UpdateAction> onComplete_;
+    unsigned resets_ = 0;
 };
 
 }  // namespace sv

@@ -186,6 +186,26 @@ TEST_F(UpdateProviderTest, RemovedActionStopsWithoutCompletingAndRestartRecounts
     EXPECT_EQ(restarted.updates, 9);
 }
 
+// The callback of a countdown may stop that countdown (or let it complete) and still use
+// what it captured: the action must not destroy the callback while it runs.
+TEST_F(UpdateProviderTest, CountdownCallbacksMayEndTheirOwnCountdown) {
+    Countdown countdown;
+    auto stopper = std::make_shared<std::string>("stopped by its own tick");
+    std::string seen;
+    countdown.action = provider->AddUpdateScheduledAction(
+        5.0f,
+        [this, &countdown, &seen, stopper] {
+            provider->RemoveUpdateScheduledAction(countdown.action);
+            seen = *stopper;
+        },
+        [&] { ++countdown.completions; });
+    stopper.reset();
+    Engine::StepFrames(3, 0.5f);
+    EXPECT_EQ(seen, "stopped by its own tick");
+    EXPECT_EQ(countdown.completions, 0);
+    EXPECT_FALSE(countdown.action->IsRunning());
+}
+
 TEST_F(UpdateProviderTest, RoutinesStopOneByOneOrAllAtOnce) {
     int a = 0;
     int b = 0;
