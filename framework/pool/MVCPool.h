@@ -83,16 +83,21 @@ public:
         }
     }
 
-    // The type is checked before anything changes.
+    // The type is checked before anything changes. The count only drops for an instance that
+    // actually leaves: a pool emptied further must not count below zero, or it would try to
+    // grow by a negative number and hand out from an empty stack.
     void Remove(const std::shared_ptr<T>& instance) {
         CheckType(instance,
                   "Attempt to remove a instance from a pool that is of the wrong Type:\n\t\tPool "
                   "type: ",
                   "\n\t\tInstance type: ");
-        --instanceCount_;
-        if (instancesInUse_.erase(instance) == 0 && !instancesAvailable_.empty()) {
+        if (instancesInUse_.erase(instance) == 0) {
+            if (instancesAvailable_.empty()) {
+                return;
+            }
             instancesAvailable_.pop_back();  // instances of one pool are interchangeable
         }
+        --instanceCount_;
     }
     void Remove(const std::vector<std::shared_ptr<T>>& instances) {
         for (const auto& instance : instances) {

@@ -90,6 +90,11 @@ TEST(MVCPoolTest, TypeChecksComeBeforeAnyChangeAndAMissingProviderThrows) {
     pool.Remove(std::make_shared<Shot>());
     EXPECT_EQ(pool.instanceCount(), 0);
     EXPECT_EQ(pool.available(), 0);
+    // Removing from an empty pool leaves it empty, and it still grows when asked.
+    pool.Remove(std::make_shared<Shot>());
+    EXPECT_EQ(pool.instanceCount(), 0);
+    EXPECT_NE(pool.GetInstance(), nullptr);
+    EXPECT_EQ(pool.instanceCount(), 1);
 
     MVCPool<Shot> bare;
     try {
