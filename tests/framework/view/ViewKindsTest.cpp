@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/pool/PoolView.h"
 #include "framework/screen/PanelVO.h"
 #include "framework/view/MVCAnimatedView.h"
 #include "framework/view/MVCPoolView.h"
@@ -43,6 +44,7 @@ TEST_F(ScreenViewTest, ScreensWaitForTheManagerAndReadTheirParameter) {
 
 class BuildingManagerView : public MVCPoolView {};
 class BuildingManagerMediator : public Mediator {};
+class CrateView : public PoolView {};
 
 using PoolViewTest = FrameworkTest;
 
@@ -60,11 +62,16 @@ TEST_F(PoolViewTest, PoolViewIsInjectedWithThePoolWhenMediated) {
     TestContext<1>::onMapBindings = [](TestContext<1>& context) {
         context.binder().Bind<IObjectPoolModel>().To<NoPool>().ToSingleton();
         context.mediationBinder->Bind<BuildingManagerView>().To<BuildingManagerMediator>();
+        context.mediationBinder->Bind<CrateView>().To<BuildingManagerMediator>();
     };
     auto* root = MakeRoot<1>("LevelRoot");
     auto* view =
         GameObject::Create("Buildings", root->transform())->AddComponent<BuildingManagerView>();
-    EXPECT_EQ(view->Pool.get(), ContextOf(*root)->GetComponent<IObjectPoolModel>());
+    auto* crates = GameObject::Create("Crates", root->transform())->AddComponent<CrateView>();
+    const auto pool = ContextOf(*root)->GetComponent<IObjectPoolModel>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(view->Pool.get(), pool);
+    EXPECT_EQ(crates->pool.get(), pool);
     ResetTestContext<1>();
 }
 
