@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/engine/ui/Canvas.h"
@@ -17,10 +16,15 @@
 namespace sv {
 namespace {
 
-// Up to two decimals, without trailing zeros.
+// Up to two decimals, without trailing zeros, at any size: a long list's content runs to
+// hundreds of thousands of pixels and must not turn into "1.2e+06".
 std::string Number(float value) {
-    const float rounded = std::round(value * 100.0f) / 100.0f;
-    return fmt::format("{:g}", rounded == 0.0f ? 0.0f : rounded);
+    std::string out = fmt::format("{:.2f}", value);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') {
+        out.pop_back();
+    }
+    return out == "-0" ? "0" : out;
 }
 
 std::string Quoted(const std::string& text) {

@@ -51,6 +51,17 @@ TEST_F(ScreenToolsTest, TheTreeDumpShowsWhatIsOnScreen) {
         UITreeDump::DumpAll());
 }
 
+TEST_F(ScreenToolsTest, TheTreeDumpKeepsTwoDecimalsAtAnySize) {
+    // A long list's content: far past six significant digits.
+    RectTransform* content = MakeRect("Content", root, {1234567.5f, 12345.67f}, {-0.004f, 0.5f});
+    content->SetAnchors({0, 0}, {0, 0});
+    content->SetPivot({0, 0});
+    EXPECT_EQ(
+        "UIRoot alpha=1 rect=(0,0 1080x1920)\n"
+        "UIRoot/Content alpha=1 rect=(0,0.5 1234567.5x12345.67)\n",
+        UITreeDump::DumpAll());
+}
+
 TEST_F(ScreenToolsTest, UITweensDriveTheirComponentAndDieWithIt) {
     RectTransform* panel = MakeRect("Panel", root, {100, 100});
     auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
