@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/ioc/InjectionBinder.h"
 
@@ -19,7 +20,13 @@ public:
         if (auto existing = binder.GetBinding<TAbstract>()) {
             return existing;
         }
-        return binder.Bind<TAbstract>().template To<TConcrete>().ToSingleton();
+        if constexpr (std::is_abstract_v<TConcrete>) {
+            // An interface nobody bound yet: nothing to build, so asking for it reports
+            // NOT_INSTANTIABLE instead of the call failing to compile for every caller.
+            return binder.Bind<TAbstract>().ToSingleton();
+        } else {
+            return binder.Bind<TAbstract>().template To<TConcrete>().ToSingleton();
+        }
     }
     template <class TDirect, class V>
     static std::shared_ptr<Binding> BindSingleton(InjectionBinder& binder, V&& value) {

@@ -81,6 +81,29 @@ TEST_F(InjectionBinderTest, LocalBindingHidesSharedOneOnlyInItsOwnContext) {
     EXPECT_EQ(second->GetInstance<IModel>(), sharedModel);
 }
 
+// A pure interface, as the update provider is: the one-type forms must still compile for it.
+struct ITicker {
+    virtual ~ITicker() = default;
+    virtual int Ticks() const = 0;
+};
+struct Ticker : ITicker {
+    int Ticks() const override { return 7; }
+};
+
+TEST_F(InjectionBinderTest, OneTypeFormsOfAnInterfaceReturnWhatIsBoundOrReportNothingToBuild) {
+    EXPECT_THROW(
+        {
+            BindingExtension::BindCrossContextSingleton<ITicker>(*first);
+            first->GetInstance<ITicker>();
+        },
+        InjectionException);
+    first->Unbind<ITicker>();
+    shared->Unbind<ITicker>();
+
+    shared->Bind<ITicker>().To<Ticker>().ToSingleton();
+    EXPECT_EQ(BindingExtension::BindCrossContextSingletonInstance<ITicker>(*second)->Ticks(), 7);
+}
+
 TEST_F(InjectionBinderTest, NamedBindingsAreSeparateFromTheUnnamedOne) {
     struct Names : Injectable {
         Inject<std::string> plain{this};
