@@ -26,10 +26,10 @@ void Collect(const GameObject& go, const Canvas& batch, std::vector<Graphic*>& o
     if (!go.activeInHierarchy()) {
         return;
     }
-    if (const auto* canvas = go.GetComponent<Canvas>(); canvas != nullptr && canvas != &batch &&
-                                                        canvas->isActiveAndEnabled() &&
-                                                        canvas->overrideSorting) {
-        return;  // drawn in its own batch
+    if (const auto* canvas = go.GetComponent<Canvas>(); canvas != nullptr && canvas != &batch) {
+        if (!canvas->enabled() || canvas->overrideSorting) {
+            return;  // a switched-off canvas shows nothing; a sorted one is its own batch
+        }
     }
     for (Graphic* g : go.GetComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) {

@@ -118,6 +118,24 @@ TEST_F(EventSystemTest, GroupsAndMasksDecideWhatThePointerCanReach) {
     EXPECT_EQ(1, inner);
 }
 
+TEST_F(EventSystemTest, ASwitchedOffNestedCanvasNeitherDrawsNorTakesClicks) {
+    int under = 0;
+    int nested = 0;
+    Button* below = MakeButton("Below", root, {400, 400}, {0, 0}, &under);
+    RectTransform* panel = MakeRect("Panel", root, {200, 200});
+    auto* panelCanvas = panel->gameObject()->AddComponent<Canvas>();
+    Button* inside = MakeButton("Inside", panel, {100, 100}, {0, 0}, &nested);
+    UIDriver::Tap(*inside->gameObject());
+    EXPECT_EQ(1, nested);
+
+    panelCanvas->SetEnabled(false);
+    UIDriver::Tap(*inside->gameObject());
+    EXPECT_EQ(1, nested);
+    EXPECT_EQ(1, under);
+    const auto drawn = Canvas::GraphicsInDrawOrder();
+    EXPECT_EQ((std::vector<Graphic*>{below->GetComponent<Graphic>()}), drawn);
+}
+
 TEST_F(EventSystemTest, PressDragAndReleaseGoToTheirHandlersInOrder) {
     std::vector<std::string> log;
     RectTransform* area = MakeRect("Area", root, {400, 400});
