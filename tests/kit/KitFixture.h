@@ -20,7 +20,7 @@
 #include "platform/store/IClock.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/Pcg32Random.h"
-#include "tests/kit/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv::testing {
 
@@ -122,7 +122,7 @@ protected:
         return text;
     }
 
-    TempFolder folder;
+    test::TempFolder folder;
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kStartMs);
     std::shared_ptr<RecordingPlugin> plugin = std::make_shared<RecordingPlugin>();

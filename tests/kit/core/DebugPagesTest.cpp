@@ -15,7 +15,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
-#include "tests/kit/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv {
 namespace {
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { ResetAll(); }
 
-    testing::TempFolder data;
+    test::TempFolder data;
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
     std::shared_ptr<MemorySaveStore> save = std::make_shared<MemorySaveStore>();
 };

@@ -4,7 +4,7 @@
 
 #include "kit/core/KitLog.h"
 #include "platform/engine/Debug.h"
-#include "tests/kit/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv {
 namespace {
@@ -21,7 +21,7 @@ protected:
         VantrellSettings::Reset();
         KitLog::Reset();
     }
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(VantrellSettingsTest, MissingAssetIsReportedAndRetriedOnTheNextUse) {

@@ -6,7 +6,7 @@
 #include "platform/store/IClock.h"
 #include "platform/store/MemorySaveStore.h"
 #include "platform/store/SqliteSaveStore.h"
-#include "tests/platform/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv {
 namespace {

@@ -1,20 +1,18 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
-namespace sv::testing {
+namespace sv::test {
 
-// A fresh folder under the system's temporary folder, removed with the test.
+// A fresh folder under the system's temporary folder, removed with its contents at the end.
 class TempFolder {
 public:
     TempFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("stormvale-kit-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "stormvale-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -26,6 +24,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
 
+    // Writes a file below the folder, making its folders.
     void Write(const std::string& relative, const std::string& text) const {
         const auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -36,4 +35,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace sv::testing
+}  // namespace sv::test
