@@ -1,6 +1,7 @@
 #include "framework/backend/BackendService.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "framework/backend/BackendServiceFunctions.h"
 
@@ -38,14 +39,20 @@ Task<> BackendService::Request(const std::string& command, const std::string& da
     Debug::Log("Service.Request |> command: " + command + " | type: " + group +
                "  | data: " + Bytes(data));
 
-    if (const auto pending = promiseMap_.find(command); pending != promiseMap_.end()) {
-        pending->second.TrySetException(
-            std::runtime_error("Request " + command + " was replaced by a newer one"));
-        promiseMap_.erase(pending);
-    }
     CompletionSource<> promise;
     const Task<> task = promise.GetTask();
-    promiseMap_.emplace(command, promise);
+    // Ours is stored before the old one is failed: its waiters resume inside that call and
+    // may ask again, which then replaces ours in turn.
+    if (const auto pending = promiseMap_.find(command); pending != promiseMap_.end()) {
+        CompletionSource<> replaced = std::exchange(pending->second, promise);
+        replaced.TrySetException(
+            std::runtime_error("Request " + command + " was replaced by a newer one"));
+        if (task.IsCompleted()) {
+            return task;  // replaced while the old one's waiters ran: the newer one is sent
+        }
+    } else {
+        promiseMap_.emplace(command, promise);
+    }
 
     const auto processor = _processorMap.find(group.empty() ? command : group);
     if (processor != _processorMap.end()) {

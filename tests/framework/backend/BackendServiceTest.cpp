@@ -105,6 +105,29 @@ TEST_F(BackendServiceTest, CommandsWithoutAGroupGoToTheirOwnProcessorAndUnserved
     EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
 }
 
+// Waits for a request and, when it is replaced, asks again at once.
+Task<> RetryWhenReplaced(BackendService& service, Task<>& retry) {
+    try {
+        co_await service.Request("shop_buy");
+    } catch (const std::exception&) {
+        retry = service.Request("shop_buy");
+    }
+}
+
+TEST_F(BackendServiceTest, AReplacedRequestThatAsksAgainAtOnceLeavesOnlyTheNewestPending) {
+    Task<> retry;
+    const Task<> waiter = RetryWhenReplaced(*service, retry);
+    const Task<> replacing = service->Request("shop_buy");  // the waiter retries inside this call
+
+    EXPECT_EQ(waiter.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(replacing.Status(), TaskStatus::Faulted);  // the retry came after it
+    ASSERT_EQ(retry.Status(), TaskStatus::Pending);
+    EXPECT_EQ(service->PromiseMap().size(), 1u);
+    service->SetResponse("shop_buy", nlohmann::json(GenericResponseVO(true)));
+    EXPECT_EQ(retry.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(service->PromiseMap().empty());
+}
+
 TEST_F(BackendServiceTest, RequestLogsNameAndSizeButNeverThePayload) {
     LogCapture capture;
     service->AddProcessor(std::make_shared<DefaultProcessor>());
