@@ -8,15 +8,13 @@
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioPlayRecorder.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
     AudioSource* MakeSource() {
         GameObject* go = GameObject::Create("Speaker");
         go->transform()->SetPosition(Vector3(4, 0, 2));

@@ -5,15 +5,13 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/effects/ParticleSystem.h"
 #include "platform/engine/effects/Shapes.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
     ParticleSystem* MakeBurst(const char* name, Transform* parent = nullptr) {
         GameObject* go =
             parent != nullptr ? GameObject::Create(name, parent) : GameObject::Create(name);

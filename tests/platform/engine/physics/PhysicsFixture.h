@@ -16,6 +16,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 
@@ -38,17 +39,8 @@ private:
     Events* events_;
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-
     GameObject* Object(const std::string& name, const Vector3& position,
                        Transform* parent = nullptr) {
         GameObject* go =

@@ -10,14 +10,13 @@
 #include "platform/engine/rendering/Shader.h"
 #include "platform/engine/rendering/SkinnedMeshRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
 namespace {
 
-class RenderingTest : public ::testing::Test {
+class RenderingTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
 };
 
 TEST_F(RenderingTest, MaterialInstanceIsOwnedSharedIsNot) {
