@@ -9,10 +9,18 @@ class ContinuousProcess : public Process {
 public:
     bool IsStarted() const { return _isRunning; }
 
+    // Marked running before DoStart: a process that gives itself back from its own start is
+    // then left not running, so it starts again on its next use.
     void Start() {
-        if (!_isRunning) {
+        if (_isRunning) {
+            return;
+        }
+        _isRunning = true;
+        try {
             DoStart();
-            _isRunning = true;
+        } catch (...) {
+            _isRunning = false;
+            throw;
         }
     }
 

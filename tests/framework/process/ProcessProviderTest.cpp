@@ -129,5 +129,28 @@ TEST_F(ProcessProviderTest, UpdatedProcessTicksOnAllThreeListsUntilItAsksToRetur
     EXPECT_EQ(provider->Get<TickingProcess>(), process);
 }
 
+// Gives itself back from its start (nothing to do), as a process that finds its work done may.
+class DoneAtOnceProcess : public UpdatedProcess<DoneAtOnceProcess> {
+public:
+    int starts = 0;
+
+protected:
+    void OnStart(bool& shouldReturn) override {
+        ++starts;
+        shouldReturn = true;
+    }
+};
+
+TEST_F(ProcessProviderTest, ProcessReturnedDuringItsOwnStartStartsAgainOnItsNextUse) {
+    const auto process = provider->Get<DoneAtOnceProcess>();
+    process->Start();
+    EXPECT_FALSE(process->IsStarted());
+    EXPECT_EQ(provider->inactiveCount(TypeKey(typeid(DoneAtOnceProcess))), 1u);
+
+    EXPECT_EQ(provider->Get<DoneAtOnceProcess>(), process);
+    process->Start();
+    EXPECT_EQ(process->starts, 2);
+}
+
 }  // namespace
 }  // namespace sv::test
