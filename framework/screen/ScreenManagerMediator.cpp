@@ -159,7 +159,10 @@ void ScreenManagerMediator::CloseAllPanels() {
             ClosePanel(*panel.get());
         }
     }
-    screenModel->CurrentPanels().clear();
+    // Only what was open: a screen that a closing listener opened meanwhile stays listed.
+    std::erase_if(screenModel->CurrentPanels(), [&open](const PanelRef& panel) {
+        return std::find(open.begin(), open.end(), panel) != open.end();
+    });
 }
 
 void ScreenManagerMediator::ClosePanel(IPanel& panel) {

@@ -180,6 +180,23 @@ TEST_F(ScreenSceneTest, ClearingALayerClosesItsScreenOnceAndClearAllKeepsTheHist
     EXPECT_EQ(Layer(11)->childCount(), 0);
 }
 
+TEST_F(ScreenSceneTest, AScreenOpenedByAClosingListenerDuringClearAllStaysOpen) {
+    Open("Test/A", 10, true);
+    Open("Test/B", 11, true);
+    signals->OnPanelClosed.AddListener([this](const std::string& key, const int&) {
+        if (key == "Test/A") {
+            Open("Test/C", 12, true);
+        }
+    });
+
+    signals->ClearAll.Dispatch();
+    EXPECT_EQ(Shown(12), Lines{"Test/C"});
+    EXPECT_TRUE(model->HasScreenOpened("Test/C"));
+    EXPECT_EQ(model->CurrentPanels().size(), 1u);
+    signals->ClearAll.Dispatch();  // and a later clear still finds it
+    EXPECT_FALSE(model->HasScreenOpened("Test/C"));
+}
+
 TEST_F(ScreenSceneTest, ClosedScreensLeaveTheirParameterOutOfTheHistory) {
     Open("Test/A", 13, true, std::string("secret"));
     EXPECT_TRUE(model->History().back()->Params().has_value());
