@@ -65,8 +65,9 @@ void MVCView::RemoveRegistration() {
     }
     StartContextOperation(*this, OperationType::Remove, false);
     SetRegisteredWithContext(false);
-    // At once, so that a view handed out again in the same frame gets a fresh mediator.
-    if (auto* mediator = GetComponent<Mediator>()) {
+    // At once, so that a view handed out again in the same frame gets fresh mediators; all of
+    // them, or one left behind would count as present and never be registered again.
+    while (auto* mediator = GetComponent<Mediator>()) {
         Object::DestroyImmediate(mediator);
     }
 }

@@ -46,7 +46,7 @@ public:
 
     // Registers now (screens and pooled views are registered this way).
     void Initialize();
-    // Unregisters now and drops the mediator behaviour.
+    // Unregisters now and drops the mediator behaviours.
     virtual void RemoveRegistration();
 
     // The context of the nearest ancestor root (never a root on this view's own object).

@@ -146,12 +146,22 @@ public:
     void OnRegister() override { ++registered; }
     void OnRemove() override { ++removed; }
 };
+class PooledUnitSoundMediator : public Mediator {
+public:
+    void OnRegister() override { ++PooledUnitMediator::registered; }
+    void OnRemove() override { ++PooledUnitMediator::removed; }
+};
 
+// Every mediator goes with the registration, so each one is made and registered afresh on
+// the next use.
 TEST_F(ObjectPoolModelTest, PoolableViewsRegisterOnGetAndLeaveOnReturn) {
+    PooledUnitMediator::registered = PooledUnitMediator::removed = 0;
     Resources::RegisterTemplate("Test/Unit", [](ObjectBuilder& t) { t.Add<PooledUnitView>(); });
     ResetTestContext<1>();
     TestContext<1>::onMapBindings = [](TestContext<1>& context) {
-        context.mediationBinder->Bind<PooledUnitView>().To<PooledUnitMediator>();
+        context.mediationBinder->Bind<PooledUnitView>()
+            .To<PooledUnitMediator>()
+            .To<PooledUnitSoundMediator>();
     };
     auto* root = MakeRoot<1>("LevelRoot");
     pool->Pool("Unit", Template("Test/Unit"), 1);
@@ -159,11 +169,12 @@ TEST_F(ObjectPoolModelTest, PoolableViewsRegisterOnGetAndLeaveOnReturn) {
 
     for (int round = 1; round <= 2; ++round) {
         GameObject* unit = pool->Get("Unit", root->transform());
-        EXPECT_EQ(PooledUnitMediator::registered, round);
+        EXPECT_EQ(PooledUnitMediator::registered, 2 * round);
         EXPECT_NE(unit->GetComponent<PooledUnitMediator>(), nullptr);
+        EXPECT_NE(unit->GetComponent<PooledUnitSoundMediator>(), nullptr);
         pool->Return(unit);
-        EXPECT_EQ(PooledUnitMediator::removed, round);
-        EXPECT_EQ(unit->GetComponent<PooledUnitMediator>(), nullptr);
+        EXPECT_EQ(PooledUnitMediator::removed, 2 * round);
+        EXPECT_EQ(unit->GetComponent<Mediator>(), nullptr);
     }
     ResetTestContext<1>();
 }
