@@ -64,16 +64,17 @@ Task<> BackendService::Request(const std::string& command, const std::string& da
 
 void BackendService::SetResponse(const std::string& command, const nlohmann::json& data) {
     responseMap_[command] = data.dump();
+    // The request this answers is taken first: a listener that asks again makes a new request,
+    // which this answer must not settle.
+    auto answered = promiseMap_.extract(command);
     if (const auto function = std::string(BackendCommand::Function(command)); !function.empty()) {
         if (const auto listener = extensionMap_.find(function); listener != extensionMap_.end()) {
             const BackendCallback callback = listener->second;
             callback();
         }
     }
-    if (const auto pending = promiseMap_.find(command); pending != promiseMap_.end()) {
-        CompletionSource<> promise = pending->second;
-        promiseMap_.erase(pending);
-        promise.TrySetResult();
+    if (answered) {
+        answered.mapped().TrySetResult();
     }
     Signals->ResponseHelper.Dispatch(command);
 }

@@ -128,6 +128,17 @@ TEST_F(BackendServiceTest, AReplacedRequestThatAsksAgainAtOnceLeavesOnlyTheNewes
     EXPECT_TRUE(service->PromiseMap().empty());
 }
 
+TEST_F(BackendServiceTest, AListenerThatAsksAgainLeavesItsNewRequestPending) {
+    Task<> again;
+    service->Listen("shop_buy", [&] { again = service->Request("shop_buy"); });
+    const Task<> first = service->Request("shop_buy");
+
+    service->SetResponse("shop_buy", nlohmann::json(GenericResponseVO(true)));
+    EXPECT_EQ(first.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(again.Status(), TaskStatus::Pending);  // not settled by the answer to the first
+    EXPECT_EQ(service->PromiseMap().size(), 1u);
+}
+
 TEST_F(BackendServiceTest, RequestLogsNameAndSizeButNeverThePayload) {
     LogCapture capture;
     service->AddProcessor(std::make_shared<DefaultProcessor>());
