@@ -36,7 +36,7 @@ public:
     virtual void AddToHistory(std::shared_ptr<IPanelVO> vo) = 0;
     // Removes the newest entry of that name, never the oldest entry.
     virtual void RemoveHistoryEntry(const std::string& name) = 0;
-    // A closed screen's entry keeps everything but its parameter.
+    // A closed screen's entry keeps everything but its parameter and callbacks.
     virtual void ForgetParams(const std::shared_ptr<IPanelVO>& vo) = 0;
 
     // Screen types mapped to keys.

@@ -70,14 +70,16 @@ void ScreenModel::RemoveHistoryEntry(const std::string& name) {
 }
 
 void ScreenModel::ForgetParams(const std::shared_ptr<IPanelVO>& vo) {
-    if (vo == nullptr || !vo->Params().has_value()) {
+    if (vo == nullptr) {
         return;
     }
-    // The closed screen keeps its own record; the history gets a copy without the parameter.
+    // The closed screen keeps its own record; the history gets a copy without the parameter
+    // and without the callbacks, which may reach objects gone with the screen.
     for (auto& entry : history_) {
         if (entry == vo) {
             auto copy = PanelVO::CopyOf(*vo);
             copy->SetParams({});
+            copy->OnCancel = nullptr;
             entry = std::move(copy);
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/confirm/ConfirmPanelVO.h"
 #include "framework/screen/OpenNormalPanelCommand.h"
 #include "framework/screen/PanelVO.h"
 #include "framework/screen/ScreenModel.h"
@@ -107,6 +108,26 @@ TEST_F(ScreenModelTest, ForgettingParamsLeavesTheClosedScreensOwnRecordWhole) {
     EXPECT_FALSE(model->History()[0]->Params().has_value());
     EXPECT_EQ(model->History()[0]->Key(), "A");
     EXPECT_TRUE(vo->Params().has_value());
+}
+
+TEST_F(ScreenModelTest, AClosedScreensEntryLetsGoOfTheCallbacksItWasOpenedWith) {
+    auto held = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = held;
+    auto dialog = std::make_shared<ConfirmPanelVO>();
+    dialog->OnConfirm = [held] {};
+    dialog->OnCancel = [held] {};
+    auto panel = Entry("Panel");
+    panel->OnCancel = [held] {};
+    held.reset();
+    dialog->SetName("Dialog");
+    const auto openedAndClosed = [this](std::shared_ptr<IPanelVO> vo) {
+        model->AddToHistory(vo);
+        model->ForgetParams(vo);
+    };
+    openedAndClosed(std::move(dialog));
+    openedAndClosed(std::move(panel));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(model->GetHistoryData(), "Dialog,Panel,");
 }
 
 TEST_F(ScreenModelTest, OpenPanelsAreFoundByKeyAndTypeUntilDestroyed) {
