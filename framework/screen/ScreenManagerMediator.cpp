@@ -12,6 +12,7 @@ void ScreenManagerMediator::OnRegister() {
         Manager->Layers.emplace_back(layer);
     }
     awaited_.assign(Manager->Layers.size(), nullptr);
+    requestCount_.assign(Manager->Layers.size(), 0);
 
     listenedSignals_ = screenSignals.get();
     auto& s = *listenedSignals_;
@@ -57,6 +58,7 @@ void ScreenManagerMediator::OnDisplayPanel(const std::shared_ptr<IPanelVO>& vo) 
         Debug::LogError("There is no layer " + std::to_string(layer));
         return;
     }
+    ++requestCount_[layer];
     awaited_[layer] = vo;
     screenSignals->RetrievePanel.Dispatch(vo, vo->LoadSync());
 }
@@ -82,6 +84,7 @@ void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
         return;
     }
     const Ref<Transform> layer(screenLayer->transform());
+    const unsigned asked = requestCount_[vo->LayerIndex()];
     if (vo->RemoveSamePanels()) {
         CloseSamePanels(*layer, vo->Key());
     }
@@ -91,8 +94,8 @@ void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
     if (vo->RemoveAll()) {
         CloseAllPanels();
     }
-    if (!layer) {
-        return;
+    if (!layer || requestCount_[vo->LayerIndex()] != asked) {
+        return;  // a closing listener asked for another screen here: the later request wins
     }
 
     GameObject* object = Object::Instantiate(&panelTemplate, layer.get());

@@ -50,6 +50,9 @@ private:
 
     // Per layer, the request whose template is awaited.
     std::vector<std::shared_ptr<IPanelVO>> awaited_;
+    // Per layer, how many requests were placed: one asked for while the old screens close
+    // supersedes the screen about to replace them.
+    std::vector<unsigned> requestCount_;
     // Screens closed and waiting for the end of the frame, so they are not closed twice.
     std::vector<PanelRef> closed_;
     std::shared_ptr<ScreenSignals> listenedSignals_;

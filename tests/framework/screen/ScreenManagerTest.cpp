@@ -197,6 +197,21 @@ TEST_F(ScreenSceneTest, AScreenOpenedByAClosingListenerDuringClearAllStaysOpen) 
     EXPECT_FALSE(model->HasScreenOpened("Test/C"));
 }
 
+TEST_F(ScreenSceneTest, AScreenAskedForByAClosingListenerOnTheSameLayerWins) {
+    Open("Test/A", 10, true);
+    signals->OnPanelClosed.AddListener([this](const std::string& key, const int&) {
+        if (key == "Test/A") {
+            Open("Test/C", 10, true);
+        }
+    });
+
+    Open("Test/B", 10, true);  // closing A asks for C while B is being placed
+    EXPECT_EQ(Shown(10), Lines{"Test/C"});
+    Engine::Step(kFrame);
+    EXPECT_EQ(Layer(10)->childCount(), 1);
+    EXPECT_EQ(model->GetHistoryData(), "Test/A,Test/C,");
+}
+
 TEST_F(ScreenSceneTest, ClosedScreensLeaveTheirParameterOutOfTheHistory) {
     Open("Test/A", 13, true, std::string("secret"));
     EXPECT_TRUE(model->History().back()->Params().has_value());
