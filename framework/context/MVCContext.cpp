@@ -4,6 +4,7 @@
 
 #include "framework/command/MVCSignalCommandBinder.h"
 #include "framework/context/EventDispatcher.h"
+#include "framework/function/MVCFunctionBinder.h"
 #include "framework/implicit/MVCImplicitBinder.h"
 #include "framework/mediation/MVCMediationBinder.h"
 #include "framework/process/ProcessProvider.h"
@@ -11,6 +12,7 @@
 #include "framework/view/MVCView.h"
 #include "framework/view/ViewOperationHandler.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/ioc/BindingExtension.h"
 #include "platform/ioc/ContextKeys.h"
 #include "platform/ioc/IocException.h"
 
@@ -101,6 +103,12 @@ void MVCContext::instantiateCoreComponents() {
     // Making the update provider makes the updater object under the root.
     updateProvider = binder.GetInstance<IUpdateProvider>();
     processProvider = binder.GetInstance<IProcessProvider>();
+}
+
+void MVCContext::mapBindings() {
+    functionBinder =
+        BindingExtension::BindCrossContextSingletonInstance<IMVCFunctionBinder, MVCFunctionBinder>(
+            *injectionBinder_);
 }
 
 std::shared_ptr<MVCContext> MVCContext::Start() {

@@ -8,6 +8,7 @@
 #include "framework/context/CoreContextSignals.h"
 #include "framework/context/IContext.h"
 #include "framework/context/IEventDispatcher.h"
+#include "framework/function/IMVCFunctionBinder.h"
 #include "framework/implicit/IImplicitBinder.h"
 #include "framework/mediation/IMVCMediationBinder.h"
 #include "framework/process/IProcessProvider.h"
@@ -86,12 +87,15 @@ public:
     std::shared_ptr<IUpdateProvider> updateProvider;
     std::shared_ptr<IProcessProvider> processProvider;
     std::shared_ptr<sv::CoreContextSignals> CoreContextSignals;
+    // The one function binder, made by the first context that maps its bindings.
+    std::shared_ptr<IMVCFunctionBinder> functionBinder;
 
 protected:
     virtual void addCoreComponents();
     virtual void instantiateCoreComponents();
-    // The scene's bindings; game contexts override it and call this step first.
-    virtual void mapBindings() {}
+    // The scene's bindings; game contexts override it and call this step first. The base
+    // step binds the shared function binder.
+    virtual void mapBindings();
     // Mediates the views that waited, then lets the root behaviour receive injection.
     virtual void postBindings();
     virtual void cacheView(MVCView& view);

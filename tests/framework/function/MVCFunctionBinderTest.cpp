@@ -53,17 +53,13 @@ public:
     void Execute(int value, int* out) override { *out = value * 2; }
 };
 
+// The base step binds the shared function binder; the game's contexts add their own.
 class FirstContext : public MVCContext {
 protected:
     void mapBindings() override {
-        functionBinder = BindingExtension::BindCrossContextSingletonInstance<IMVCFunctionBinder,
-                                                                             MVCFunctionBinder>(
-            *injectionBinder());
+        MVCContext::mapBindings();
         BindingExtension::BindCrossContextSingleton<SpawnCounter>(*injectionBinder());
     }
-
-public:
-    std::shared_ptr<IMVCFunctionBinder> functionBinder;
 };
 
 class LevelContext : public FirstContext {
