@@ -1,7 +1,7 @@
 #include "framework/confirm/ConfirmPanel.h"
 
-#include "framework/confirm/SpriteAsset.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/rendering/SpriteAsset.h"
 
 namespace sv {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/confirm/ConfirmPanelVO.h"
-#include "framework/confirm/SpriteAsset.h"
+#include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/framework/screen/ScreenTestScene.h"
 
@@ -24,7 +24,8 @@ protected:
             panel.CancelButton = &t.Child<RectTransform>("No").Add<Button>();
         });
         Resources::RegisterAsset("GUI/Sprites/Check", [] {
-            return SpriteAsset::Make(std::make_shared<Sprite>(Sprite{"Check", {64, 32}, 100.0f, nullptr}));
+            return SpriteAsset::Make(
+                std::make_shared<Sprite>(Sprite{"Check", {64, 32}, 100.0f, nullptr}));
         });
     }
     void TearDown() override {
