@@ -137,6 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    OnParentChanged();
     Lifecycle::RefreshActivation(*go);
 }
 

@@ -98,6 +98,11 @@ public:
     // (the physics queries') is still good while it stays the same.
     static std::uint64_t changeVersion() { return changeVersion_; }
 
+protected:
+    // After SetParent moved this transform (a clone placed under its parent included):
+    // kinds whose local pose derives from the parent (UI rects) bring it up to date.
+    virtual void OnParentChanged() {}
+
 private:
     friend class GameObject;
     friend class Lifecycle;

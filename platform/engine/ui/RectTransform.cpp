@@ -185,6 +185,25 @@ void RectTransform::Refresh() const {
     }
 }
 
+namespace {
+
+// Lays out every rect below `t`, parents first; plain transforms in between are passed through.
+void ApplyBelow(const Transform& t, void (*apply)(const RectTransform&)) {
+    for (const Transform* child : t.children()) {
+        if (const auto* rect = dynamic_cast<const RectTransform*>(child)) {
+            apply(*rect);
+        }
+        ApplyBelow(*child, apply);
+    }
+}
+
+}  // namespace
+
+void RectTransform::OnParentChanged() {
+    Refresh();
+    ApplyBelow(*this, [](const RectTransform& rect) { rect.Apply(); });
+}
+
 void RectTransform::AdoptTransformMove() const {
     const Vector2 current(Transform::localPosition());
     if (!current.Equals(appliedLocal_) && DrivingCanvas() == nullptr) {

@@ -73,6 +73,10 @@ public:
     // Lays out the parent chain and then this rect.
     void Refresh() const;
 
+protected:
+    // Lays this rect and every rect below it out under the new parent.
+    void OnParentChanged() override;
+
 private:
     friend class Canvas;
 

@@ -228,6 +228,24 @@ TEST_F(RectTransformTest, ATemplateWithAPlainRootLaysItsRectsOutInTheRectAboveIt
     Resources::Unregister("Screens/Test/Plain");
 }
 
+TEST_F(RectTransformTest, AnInstantiatedScreenIsLaidOutUnderItsNewParentAtOnce) {
+    // Screen code reads positions through the plain transform right after creating a screen.
+    Resources::RegisterTemplateWith<RectTransform>("Screens/Test/Corner", [](ObjectBuilder& t) {
+        auto* screen = static_cast<RectTransform*>(t.object()->transform());
+        screen->SetAnchors({0, 0}, {1, 1});
+        screen->SetSizeDelta({0, 0});
+        auto* corner = static_cast<RectTransform*>(t.Child<RectTransform>("Corner").transform());
+        corner->SetAnchors({1, 1}, {1, 1});
+        corner->SetPivot({1, 1});
+        corner->SetSizeDelta({100, 50});
+    });
+    GameObject* screen =
+        Object::Instantiate(Resources::Load<GameObject>("Screens/Test/Corner"), root);
+    const Transform* corner = screen->transform()->Find("Corner");
+    ExpectNear({1080, 1920}, Vector2(corner->Transform::position()));
+    Resources::Unregister("Screens/Test/Corner");
+}
+
 TEST_F(RectTransformTest, AMarkerPlacedAtACamerasScreenPointSitsOverTheWorldPoint) {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
