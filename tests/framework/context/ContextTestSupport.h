@@ -12,23 +12,14 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTest.h"
 
 namespace sv::test {
 
 using Trace = std::vector<std::string>;
 
 // A clean world for each test, with the console quiet.
-class FrameworkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Debug::SetConsoleEnabled(true);
-    }
-};
+class FrameworkTest : public EngineTest {};
 
 // A context whose bindings a test supplies; N tells the game's several contexts apart.
 template <int N>

@@ -4,15 +4,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "tests/platform/engine/EngineTest.h"
+#include "tests/support/MathExpect.h"
 
 namespace sv {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using test::ExpectNear;
+
+constexpr float kTolerance = 1e-4f;
 
 class TransformTest : public EngineTest {
 protected:
@@ -27,14 +26,14 @@ TEST_F(TransformTest, PointsGoThroughAScaledRotatedParent) {
     child->SetLocalPosition({1, 0, 0});
 
     // Yaw 90 turns +x to -z; scale 2 doubles it.
-    ExpectNear(parent->TransformPoint({1, 0, 0}), {1, 2, 1});
-    ExpectNear(child->position(), {1, 2, 1});
-    ExpectNear(parent->InverseTransformPoint({1, 2, 1}), {1, 0, 0});
-    ExpectNear(child->forward(), {1, 0, 0});
-    ExpectNear(child->lossyScale(), {2, 2, 2});
+    ExpectNear(parent->TransformPoint({1, 0, 0}), {1, 2, 1}, kTolerance);
+    ExpectNear(child->position(), {1, 2, 1}, kTolerance);
+    ExpectNear(parent->InverseTransformPoint({1, 2, 1}), {1, 0, 0}, kTolerance);
+    ExpectNear(child->forward(), {1, 0, 0}, kTolerance);
+    ExpectNear(child->lossyScale(), {2, 2, 2}, kTolerance);
 
     child->SetPosition({5, 2, 3});
-    ExpectNear(child->localPosition(), {0, 0, 2});
+    ExpectNear(child->localPosition(), {0, 0, 2}, kTolerance);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
@@ -47,10 +46,10 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     b->SetLocalPosition({1, 1, 1});
 
     a->SetParent(parent, true);
-    ExpectNear(a->position(), {1, 1, 1});
+    ExpectNear(a->position(), {1, 1, 1}, kTolerance);
     EXPECT_LT(Quaternion::Angle(a->rotation(), Quaternion::identity()), 0.01f);
     b->SetParent(parent, false);
-    ExpectNear(b->localPosition(), {1, 1, 1});
+    ExpectNear(b->localPosition(), {1, 1, 1}, kTolerance);
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_EQ(parent->GetChild(1), b);
 

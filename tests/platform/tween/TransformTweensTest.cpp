@@ -4,9 +4,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/MathExpect.h"
 
 namespace sv {
 namespace {
+
+using test::ExpectNear;
 
 class TransformTweensTest : public ::testing::Test {
 protected:
@@ -20,12 +23,6 @@ protected:
     GameObject* object_ = nullptr;
     Transform* transform_ = nullptr;
 };
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST_F(TransformTweensTest, MovesWorldAndLocalPositionsAndSingleAxes) {
     GameObject* parent = GameObject::Create("parent");

@@ -7,15 +7,12 @@
 #include "platform/engine/cameras/CameraBrain.h"
 #include "platform/engine/cameras/ImpulseSource.h"
 #include "platform/engine/cameras/VirtualCamera.h"
+#include "tests/support/MathExpect.h"
 
 namespace sv {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 class CameraRigTest : public ::testing::Test {
 protected:

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/math/Math.h"
+#include "tests/support/MathExpect.h"
 
 namespace sv {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
+
+constexpr float kTolerance = 1e-4f;
 
 // Euler angles round-trip through a quaternion; angles compared as the same rotation.
 class EulerRoundTrip : public ::testing::TestWithParam<Vector3> {};
@@ -35,28 +34,31 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
     // Yaw of 90 turns forward to the right (left-handed, Y up).
-    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right(), kTolerance);
     // Pitch of 90 turns forward downwards.
-    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down(), kTolerance);
     // Roll of 90 turns right to up.
-    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up(), kTolerance);
     // Order: roll first, then pitch, then yaw.
     const Quaternion composed =
         Quaternion::Euler(0, 90, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 45);
     EXPECT_LT(Quaternion::Angle(composed, Quaternion::Euler(30, 90, 45)), 1e-3f);
-    ExpectNear(Quaternion::Euler(30, 0, 0).eulerAngles(), Vector3(30, 0, 0));
-    ExpectNear(Quaternion::Euler(-30, 0, 0).eulerAngles(), Vector3(330, 0, 0));
+    ExpectNear(Quaternion::Euler(30, 0, 0).eulerAngles(), Vector3(30, 0, 0), kTolerance);
+    ExpectNear(Quaternion::Euler(-30, 0, 0).eulerAngles(), Vector3(330, 0, 0), kTolerance);
 }
 
 TEST(Quaternion, LookRotationPointsForwardWithUpKept) {
-    ExpectNear(Quaternion::LookRotation(Vector3::right()).eulerAngles(), Vector3(0, 90, 0));
-    ExpectNear(Quaternion::LookRotation(Vector3::back()).eulerAngles(), Vector3(0, 180, 0));
+    ExpectNear(Quaternion::LookRotation(Vector3::right()).eulerAngles(), Vector3(0, 90, 0),
+               kTolerance);
+    ExpectNear(Quaternion::LookRotation(Vector3::back()).eulerAngles(), Vector3(0, 180, 0),
+               kTolerance);
     const Vector3 dir = Vector3(1, -1, 2).normalized();
     const Quaternion q = Quaternion::LookRotation(dir);
-    ExpectNear(q * Vector3::forward(), dir);
+    ExpectNear(q * Vector3::forward(), dir, kTolerance);
     EXPECT_NEAR((q * Vector3::right()).y, 0.0f, 1e-5f);  // no roll
     EXPECT_TRUE(Quaternion::LookRotation(Vector3::zero()).Equals(Quaternion::identity()));
-    ExpectNear(Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up());
+    ExpectNear(Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up(),
+               kTolerance);
 }
 
 TEST(Quaternion, FromToRotationHandlesOppositeVectors) {
@@ -67,7 +69,7 @@ TEST(Quaternion, FromToRotationHandlesOppositeVectors) {
                  {Vector3(1, 2, 3), Vector3(-1, -2, -3)}, {Vector3(1, 2, 3), Vector3(1, 2, 3)}};
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
-        ExpectNear(q * c.from.normalized(), c.to.normalized());
+        ExpectNear(q * c.from.normalized(), c.to.normalized(), kTolerance);
     }
 }
 
@@ -79,23 +81,26 @@ TEST(Quaternion, SlerpRotateTowardsAngleInverse) {
     EXPECT_TRUE(Quaternion::RotateTowards(a, b, 200.0f) == b);
     EXPECT_TRUE(b == Quaternion(-b.x, -b.y, -b.z, -b.w));  // one rotation, two signs
     EXPECT_FALSE(b == Quaternion::Euler(0, 91, 0));
-    ExpectNear(Quaternion::Inverse(b) * (b * Vector3(1, 2, 3)), Vector3(1, 2, 3));
+    ExpectNear(Quaternion::Inverse(b) * (b * Vector3(1, 2, 3)), Vector3(1, 2, 3), kTolerance);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Euler(0, 0, 120)), 120.0f, 1e-3f);
 }
 
 TEST(Vector3, HelpersMatchKnownValues) {
     EXPECT_TRUE(Vector3::Normalize(Vector3(0, 0, 1e-6f)).Equals(Vector3::zero()));
-    ExpectNear(Vector3::Normalize(Vector3(3, 0, 4)), Vector3(0.6f, 0, 0.8f));
+    ExpectNear(Vector3::Normalize(Vector3(3, 0, 4)), Vector3(0.6f, 0, 0.8f), kTolerance);
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::forward(), Vector3::right()), 90.0f);
     EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()),
                     90.0f);
     EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()),
                     -90.0f);
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::zero(), Vector3::right()), 0.0f);
-    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3), Vector3(3, 0, 0));
-    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(1, 0, 0), 3), Vector3(1, 0, 0));
-    ExpectNear(Vector3::ProjectOnPlane(Vector3(1, 5, 2), Vector3::up()), Vector3(1, 0, 2));
-    ExpectNear(Vector3::Cross(Vector3::up(), Vector3::forward()), Vector3::right());
+    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3), Vector3(3, 0, 0),
+               kTolerance);
+    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(1, 0, 0), 3), Vector3(1, 0, 0),
+               kTolerance);
+    ExpectNear(Vector3::ProjectOnPlane(Vector3(1, 5, 2), Vector3::up()), Vector3(1, 0, 2),
+               kTolerance);
+    ExpectNear(Vector3::Cross(Vector3::up(), Vector3::forward()), Vector3::right(), kTolerance);
     EXPECT_FLOAT_EQ(Vector3::Distance(Vector3(1, 1, 1), Vector3(1, 4, 5)), 5.0f);
     EXPECT_TRUE(Vector3(1, 2, 3) == Vector3(1, 2, 3.000001f));
     EXPECT_FALSE(Vector3(1, 2, 3) == Vector3(1, 2, 3.001f));
@@ -128,12 +133,12 @@ TEST(Matrix4x4, TrsInverseRoundTrip) {
     const Matrix4x4 m =
         Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(10, 70, -20), Vector3(2, 0.5f, 3));
     const Vector3 p(4, -5, 6);
-    ExpectNear(m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p);
-    ExpectNear(m.MultiplyPoint(p), m.MultiplyPoint3x4(p));
+    ExpectNear(m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p, kTolerance);
+    ExpectNear(m.MultiplyPoint(p), m.MultiplyPoint3x4(p), kTolerance);
     EXPECT_TRUE((m * m.inverse()).inverse().GetPosition() == Vector3::zero());
     ExpectNear(Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 90, 0), Vector3::one())
                    .MultiplyVector(Vector3::forward()),
-               Vector3::right());
+               Vector3::right(), kTolerance);
     const Matrix4x4 proj = Matrix4x4::Perspective(60, 1, 0.3f, 1000);
     const Vector3 clip = proj.MultiplyPoint(Vector3(0, 0, -0.3f));
     EXPECT_NEAR(clip.z, -1.0f, 1e-4f);
