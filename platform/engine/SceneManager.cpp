@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
@@ -297,8 +298,10 @@ bool SceneManager::UnloadNow(int handle) {
         return false;
     }
     // Two passes: a destroy callback may have made a new object in the scene meanwhile.
+    // The roots leave the scene's list first, so that each destroy finds nothing to take out
+    // of it (one by one, that is quadratic in the roots).
     for (int pass = 0; pass < 2 && !record->roots.empty(); ++pass) {
-        for (Transform* root : std::vector<Transform*>(record->roots)) {
+        for (Transform* root : std::exchange(record->roots, {})) {
             Object::DestroyImmediate(root->gameObject());
         }
     }

@@ -41,7 +41,7 @@ std::function<void(const T&)> Setter(const Ref<Transform>& ref, Access<T> access
 }
 
 Tween StartOn(Transform* transform, const Ref<Transform>& ref, std::shared_ptr<TweenCore> core) {
-    core->target = transform;
+    core->SetTarget(transform);
     core->targetAlive = [ref] { return static_cast<bool>(ref); };
     return Tweens::Start(std::move(core));
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Debug.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sv {
 namespace {
@@ -22,6 +23,14 @@ void TweenCore::RunCallback(const std::function<void()>& callback) {
         Debug::LogException(e, "Tween callback");
     } catch (...) {
         Debug::LogError("Tween callback: unknown exception");
+    }
+}
+
+void TweenCore::SetTarget(const void* target) {
+    if (listed_) {
+        TweenManager::Retarget(*this, target);
+    } else {
+        target_ = target;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,7 +26,7 @@ class SequenceCore;
 // The run-time record of one tween or sequence: its options, its play state and the clock
 // that turns elapsed time into loops and eased progress. Subclasses apply the progress to a
 // target. Owned through shared pointers by the tween list and by the handles the game holds.
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     TweenCore() = default;
     TweenCore(const TweenCore&) = delete;
@@ -44,13 +46,16 @@ public:
     bool relative = false;
     bool speedBased = false;  // duration is then units (or degrees) per second
     bool autoKill = true;
-    const void* target = nullptr;  // identity for kill-by-target
     std::function<bool()> targetAlive;
 
     std::function<void()> onComplete;
     std::function<void()> onKill;
     std::function<void()> onUpdate;
     std::function<void()> onStepComplete;
+
+    // Identity for kill-by-target.
+    const void* target() const { return target_; }
+    void SetTarget(const void* target);
 
     bool active() const { return active_; }
     bool playing() const { return active_ && playing_; }
@@ -93,9 +98,18 @@ protected:
 
 private:
     friend class SequenceCore;
+    friend class TweenManager;
     void ApplyLoopPosition(int loopIndex, double position, bool loopJump);
     // Kills silently when the target is gone; true then.
     bool DiedWithTarget();
+
+    const void* target_ = nullptr;
+    // The tween list's bookkeeping: the order tweens were added in, and the place in the
+    // list of its target's tweens.
+    std::uint64_t serial_ = 0;
+    std::size_t targetSlot_ = kNoSlot;
+    bool listed_ = false;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     SequenceCore* parent_ = nullptr;
     bool active_ = true;

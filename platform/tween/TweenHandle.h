@@ -58,7 +58,7 @@ public:
     // there: once it is not, the tween dies without callbacks.
     Self& SetTarget(const void* target, std::function<bool()> alive = {}) {
         return With([&](TweenCore& c) {
-            c.target = target;
+            c.SetTarget(target);
             if (alive) {
                 c.targetAlive = std::move(alive);
             }

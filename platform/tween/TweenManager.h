@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/tween/TweenCore.h"
 
@@ -25,6 +26,19 @@ public:
 
     // Advances the tweens of one update type by their clock's delta.
     static void Update(UpdateType type);
+
+private:
+    friend class TweenCore;
+    static const bool installed_;
+    static bool Install();
+    // Drops every tween without callbacks.
+    static void Reset();
+    static void Retarget(TweenCore& tween, const void* target);
+    static void Index(TweenCore& tween);
+    static void Unindex(TweenCore& tween);
+    static void Unlist(TweenCore& tween);
+    // The live tweens of `target` (every live tween for null), in the order they were added.
+    static std::vector<std::shared_ptr<TweenCore>> Matching(const void* target);
 };
 
 }  // namespace sv

@@ -8,8 +8,8 @@
 namespace sv {
 namespace {
 
-std::vector<Animation*>& Players() {
-    static std::vector<Animation*> players;
+ComponentRegistry<Animation>& Players() {
+    static ComponentRegistry<Animation> players;
     return players;
 }
 
@@ -17,7 +17,7 @@ std::vector<Animation*>& Players() {
 
 Animation::Animation() {
     EnsureAnimationSystem();
-    Players().push_back(this);
+    Players().Add(*this, registered_);
 }
 
 Animation::Animation(const Animation& other)
@@ -29,11 +29,11 @@ Animation::Animation(const Animation& other)
         s.playing = false;
         s.time = 0.0f;
     }
-    Players().push_back(this);
+    Players().Add(*this, registered_);
 }
 
 Animation::~Animation() {
-    std::erase(Players(), this);
+    Players().Remove(registered_);
 }
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> newClip, std::string name) {
@@ -179,13 +179,11 @@ void Animation::Advance(float dt) {
 }
 
 void Animation::AdvanceAll(float dt) {
-    const std::vector<Animation*> players = Players();
-    for (Animation* p : players) {
-        if (std::find(Players().begin(), Players().end(), p) != Players().end() &&
-            p->gameObject() != nullptr && p->isActiveAndEnabled()) {
-            p->Advance(dt);
+    Players().ForEach([dt](Animation& p) {
+        if (p.gameObject() != nullptr && p.isActiveAndEnabled()) {
+            p.Advance(dt);
         }
-    }
+    });
 }
 
 }  // namespace sv

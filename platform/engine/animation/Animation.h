@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/animation/AnimationClip.h"
 
 namespace sv {
@@ -57,6 +58,7 @@ private:
     void Advance(float dt);
 
     std::vector<State> states_;
+    ComponentRegistry<Animation>::Slot registered_;
 };
 
 }  // namespace sv

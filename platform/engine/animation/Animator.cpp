@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/animation/Animation.h"
@@ -14,8 +16,8 @@
 namespace sv {
 namespace {
 
-std::vector<Animator*>& Animators() {
-    static std::vector<Animator*> animators;
+ComponentRegistry<Animator>& Animators() {
+    static ComponentRegistry<Animator> animators;
     return animators;
 }
 
@@ -26,18 +28,14 @@ void EnsureAnimationSystem() {
     static const bool registered = [] {
         PlayerLoop::AddSystem(FramePhase::Update, 400, "Animation", [] {
             Animation::AdvanceAll(Time::deltaTime());
-            const std::vector<Animator*> animators = Animators();
-            for (Animator* a : animators) {
-                if (std::find(Animators().begin(), Animators().end(), a) == Animators().end()) {
-                    continue;  // destroyed by an earlier animator's event
+            // An animator destroyed by an earlier one's event has left and is skipped.
+            Animators().ForEach([](Animator& a) {
+                if (a.gameObject() != nullptr && a.isActiveAndEnabled()) {
+                    a.Evaluate(a.updateMode == AnimatorUpdateMode::UnscaledTime
+                                   ? Time::unscaledDeltaTime()
+                                   : Time::deltaTime());
                 }
-                if (a->gameObject() != nullptr && a->isActiveAndEnabled()) {
-                    const float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime
-                                         ? Time::unscaledDeltaTime()
-                                         : Time::deltaTime();
-                    a->Evaluate(dt);
-                }
-            }
+            });
         });
         return true;
     }();
@@ -61,7 +59,7 @@ int Animator::StringToHash(std::string_view name) {
 
 Animator::Animator() {
     EnsureAnimationSystem();
-    Animators().push_back(this);
+    Animators().Add(*this, registered_);
 }
 
 Animator::Animator(const Animator& other)
@@ -72,12 +70,12 @@ Animator::Animator(const Animator& other)
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       controller_(other.controller_),
       bones_(other.bones_) {
-    Animators().push_back(this);
+    Animators().Add(*this, registered_);
     Rebind();
 }
 
 Animator::~Animator() {
-    std::erase(Animators(), this);
+    Animators().Remove(registered_);
 }
 
 void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> controller) {
@@ -329,7 +327,8 @@ void Animator::FireEvents(const AnimatorStateDef& state, float from, float to, b
                 break;
             }
             for (IAnimationEventReceiver* r : receivers) {
-                r->OnAnimationEvent(e);
+                Lifecycle::Guard(dynamic_cast<Component&>(*r), "OnAnimationEvent",
+                                 [&] { r->OnAnimationEvent(e); });
             }
         }
     }
@@ -385,7 +384,8 @@ void Animator::Evaluate(float dt) {
             continue;
         }
         for (IAnimatorIKReceiver* r : GetComponents<IAnimatorIKReceiver>()) {
-            r->OnAnimatorIK(l);
+            Lifecycle::Guard(dynamic_cast<Component&>(*r), "OnAnimatorIK",
+                             [&] { r->OnAnimatorIK(l); });
         }
     }
 }

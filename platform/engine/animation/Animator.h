@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/animation/AnimatorStateInfo.h"
 #include "platform/engine/animation/RuntimeAnimatorController.h"
@@ -156,6 +157,7 @@ private:
     float lookAtWeight_ = 0.0f;
     std::unordered_map<int, Ref<Transform>> bones_;
     bool forgotten_ = false;
+    ComponentRegistry<Animator>::Slot registered_;
 };
 
 }  // namespace sv

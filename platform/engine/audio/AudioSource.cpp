@@ -13,8 +13,8 @@ namespace sv {
 namespace {
 
 // Every live source, so one frame step advances them all.
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
+ComponentRegistry<AudioSource>& Sources() {
+    static ComponentRegistry<AudioSource> sources;
     return sources;
 }
 
@@ -36,7 +36,7 @@ void RegisterAudioSystem() {
 
 AudioSource::AudioSource() {
     RegisterAudioSystem();
-    Sources().push_back(this);
+    Sources().Add(*this, registered_);
 }
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -48,11 +48,11 @@ AudioSource::AudioSource(const AudioSource& other)
       mute(other.mute),
       playOnAwake(other.playOnAwake),
       clip_(other.clip_) {
-    Sources().push_back(this);
+    Sources().Add(*this, registered_);
 }
 
 AudioSource::~AudioSource() {
-    std::erase(Sources(), this);
+    Sources().Remove(registered_);
 }
 
 void AudioSource::Awake() {
@@ -132,11 +132,7 @@ void AudioSource::AdvanceAll(float unscaledDelta) {
     if (AudioListener::pause()) {
         return;
     }
-    // A copy: a source may be destroyed by nothing here, but keep iteration safe anyway.
-    const std::vector<AudioSource*> sources = Sources();
-    for (AudioSource* s : sources) {
-        s->Advance(unscaledDelta);
-    }
+    Sources().ForEach([unscaledDelta](AudioSource& s) { s.Advance(unscaledDelta); });
 }
 
 }  // namespace sv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/audio/AudioClip.h"
 
 namespace sv {
@@ -53,6 +54,7 @@ private:
         float remaining;
     };
     std::vector<Voice> oneShots_;
+    ComponentRegistry<AudioSource>::Slot registered_;
 };
 
 }  // namespace sv

@@ -9,25 +9,23 @@
 namespace sv {
 namespace {
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
+ComponentRegistry<Camera>& Enabled() {
+    static ComponentRegistry<Camera> cameras;
     return cameras;
 }
 
 }  // namespace
 
 Camera::~Camera() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
 }
 
 void Camera::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) {
-        Enabled().push_back(this);
-    }
+    Enabled().Add(*this, enabled_);
 }
 
 void Camera::OnDisable() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
 }
 
 Camera* Camera::main() {
@@ -39,7 +37,7 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() {
+const ComponentRegistry<Camera>& Camera::allCameras() {
     return Enabled();
 }
 

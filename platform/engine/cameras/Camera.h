@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/math/Math.h"
 
 namespace sv {
@@ -24,7 +25,8 @@ public:
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
-    static const std::vector<Camera*>& allCameras();
+    // Enabled cameras in the order they were enabled.
+    static const ComponentRegistry<Camera>& allCameras();
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -42,6 +44,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    ComponentRegistry<Camera>::Slot enabled_;
 };
 
 }  // namespace sv

@@ -10,8 +10,8 @@
 namespace sv {
 namespace {
 
-std::vector<CameraBrain*>& Brains() {
-    static std::vector<CameraBrain*> brains;
+ComponentRegistry<CameraBrain>& Brains() {
+    static ComponentRegistry<CameraBrain> brains;
     return brains;
 }
 
@@ -25,21 +25,19 @@ LensSettings LerpLens(const LensSettings& a, const LensSettings& b, float t) {
 }  // namespace
 
 CameraBrain::~CameraBrain() {
-    std::erase(Brains(), this);
+    Brains().Remove(enabled_);
 }
 
 void CameraBrain::OnEnable() {
-    if (std::find(Brains().begin(), Brains().end(), this) == Brains().end()) {
-        Brains().push_back(this);
-    }
+    Brains().Add(*this, enabled_);
 }
 
 void CameraBrain::OnDisable() {
-    std::erase(Brains(), this);
+    Brains().Remove(enabled_);
 }
 
 CameraBrain* CameraBrain::active() {
-    return Brains().empty() ? nullptr : Brains().front();
+    return Brains().front();
 }
 
 Camera* CameraBrain::OutputCamera() const {

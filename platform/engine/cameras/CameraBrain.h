@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/cameras/VirtualCamera.h"
 
@@ -37,6 +38,7 @@ private:
     void Apply(const Vector3& position, const Quaternion& rotation, const LensSettings& lens);
 
     Ref<VirtualCamera> live_;
+    ComponentRegistry<CameraBrain>::Slot enabled_;
     bool blending_ = false;
     float blendElapsed_ = 0.0f;
     Vector3 fromPosition_;

@@ -7,8 +7,8 @@
 namespace sv {
 namespace {
 
-std::vector<VirtualCamera*>& Enabled() {
-    static std::vector<VirtualCamera*> cameras;
+ComponentRegistry<VirtualCamera>& Enabled() {
+    static ComponentRegistry<VirtualCamera> cameras;
     return cameras;
 }
 
@@ -29,7 +29,7 @@ VirtualCamera::VirtualCamera(const VirtualCamera& other)
       lookAt_(other.lookAt_) {}
 
 VirtualCamera::~VirtualCamera() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
 }
 
 void VirtualCamera::Bump() {
@@ -43,16 +43,14 @@ void VirtualCamera::SetPriority(int priority) {
 
 void VirtualCamera::OnEnable() {
     Bump();
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) {
-        Enabled().push_back(this);
-    }
+    Enabled().Add(*this, enabled_);
 }
 
 void VirtualCamera::OnDisable() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
 }
 
-const std::vector<VirtualCamera*>& VirtualCamera::enabledCameras() {
+const ComponentRegistry<VirtualCamera>& VirtualCamera::enabledCameras() {
     return Enabled();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Math.h"
@@ -50,7 +51,7 @@ public:
     Quaternion stateRotation() const;
 
     // Enabled cameras, in the order they were last prioritised or enabled.
-    static const std::vector<VirtualCamera*>& enabledCameras();
+    static const ComponentRegistry<VirtualCamera>& enabledCameras();
     std::uint64_t prioritySequence() const { return sequence_; }
 
     void OnEnable() override;
@@ -63,6 +64,7 @@ private:
     Ref<Transform> follow_;
     Ref<Transform> lookAt_;
     std::uint64_t sequence_ = 0;
+    ComponentRegistry<VirtualCamera>::Slot enabled_;
 };
 
 }  // namespace sv

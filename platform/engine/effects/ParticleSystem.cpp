@@ -10,8 +10,8 @@
 namespace sv {
 namespace {
 
-std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
+ComponentRegistry<ParticleSystem>& Systems() {
+    static ComponentRegistry<ParticleSystem> systems;
     return systems;
 }
 
@@ -28,16 +28,16 @@ void EnsureParticleSystem() {
 
 ParticleSystem::ParticleSystem() {
     EnsureParticleSystem();
-    Systems().push_back(this);
+    Systems().Add(*this, registered_);
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other), main(other.main), rateOverTime(other.rateOverTime), bursts(other.bursts) {
-    Systems().push_back(this);
+    Systems().Add(*this, registered_);
 }
 
 ParticleSystem::~ParticleSystem() {
-    std::erase(Systems(), this);
+    Systems().Remove(registered_);
 }
 
 void ParticleSystem::OnEnable() {
@@ -163,13 +163,11 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::SimulateAll() {
-    const std::vector<ParticleSystem*> systems = Systems();
-    for (ParticleSystem* ps : systems) {
-        if (ps->gameObject() == nullptr || !ps->isActiveAndEnabled()) {
-            continue;
+    Systems().ForEach([](ParticleSystem& ps) {
+        if (ps.gameObject() != nullptr && ps.isActiveAndEnabled()) {
+            ps.Simulate(ps.main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
         }
-        ps->Simulate(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-    }
+    });
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/math/Color.h"
 
 namespace sv {
@@ -71,6 +72,7 @@ private:
     float time_ = 0.0f;
     float emitDebt_ = 0.0f;
     std::vector<float> particles_;  // remaining lifetimes
+    ComponentRegistry<ParticleSystem>::Slot registered_;
 };
 
 }  // namespace sv

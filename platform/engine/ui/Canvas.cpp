@@ -12,8 +12,8 @@
 namespace sv {
 namespace {
 
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases;
+ComponentRegistry<Canvas>& Enabled() {
+    static ComponentRegistry<Canvas> canvases;
     return canvases;
 }
 
@@ -59,20 +59,18 @@ Canvas::Canvas(const Canvas& other)
       constantScaleFactor(other.constantScaleFactor) {}
 
 Canvas::~Canvas() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
 }
 
 void Canvas::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) {
-        Enabled().push_back(this);
-    }
+    Enabled().Add(*this, enabled_);
     if (RectTransform* rect = rectTransform()) {
         rect->canvas_ = this;
     }
 }
 
 void Canvas::OnDisable() {
-    std::erase(Enabled(), this);
+    Enabled().Remove(enabled_);
     if (RectTransform* rect = rectTransform(); rect != nullptr && rect->canvas_ == this) {
         rect->canvas_ = nullptr;
     }
@@ -154,14 +152,14 @@ void Canvas::UpdateTree(const RectTransform& rect) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    const std::vector<Canvas*> canvases = Enabled();  // layout code may enable others
-    for (const Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) {
-            if (const RectTransform* rect = canvas->rectTransform()) {
+    // Layout code may enable other canvases: they are laid out next time.
+    Enabled().ForEach([](const Canvas& canvas) {
+        if (canvas.isRootCanvas()) {
+            if (const RectTransform* rect = canvas.rectTransform()) {
                 UpdateTree(*rect);
             }
         }
-    }
+    });
 }
 
 std::vector<const Canvas*> Canvas::SortedBatches() {
@@ -185,7 +183,7 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
     return graphics;
 }
 
-const std::vector<Canvas*>& Canvas::allCanvases() {
+const ComponentRegistry<Canvas>& Canvas::allCanvases() {
     return Enabled();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/math/Math.h"
 
 namespace sv {
@@ -45,7 +46,7 @@ public:
     // Every active and enabled graphic, first drawn first.
     static std::vector<Graphic*> GraphicsInDrawOrder();
     // Enabled canvases in the order they were enabled.
-    static const std::vector<Canvas*>& allCanvases();
+    static const ComponentRegistry<Canvas>& allCanvases();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +60,8 @@ private:
     static void UpdateTree(const RectTransform& rect);
     // Canvases that start a draw batch: roots and nested ones with their own sorting.
     static std::vector<const Canvas*> SortedBatches();
+
+    ComponentRegistry<Canvas>::Slot enabled_;
 };
 
 }  // namespace sv

@@ -272,6 +272,36 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_FLOAT_EQ(value_, 10.0f);
 }
 
+TEST_F(TweenTest, KillingByTargetRaisesOnKillInTheOrderTweensWereMade) {
+    int target = 0;
+    int other = 0;
+    std::vector<std::string> killed;
+    auto make = [&](const char* name, const void* on) {
+        return FloatTo(10.0f, 1.0f).SetTarget(on).OnKill([&killed, name] {
+            killed.push_back(name);
+        });
+    };
+    make("first", &target);
+    make("moved away", &target).SetTarget(&other);
+    make("second", &target);
+    make("moved here", &other).SetTarget(&target);
+    Engine::Step(0.1f);  // a run in between: some of them finished and left the list
+    make("after a frame", &target);
+    for (int i = 0; i < 3; ++i) {
+        FloatTo(10.0f, 0.05f).SetTarget(&target);  // done in the next step
+    }
+    make("third", &target);
+    Engine::Step(0.1f);
+
+    EXPECT_EQ(Tweens::Kill(&target), 5);
+    EXPECT_EQ(killed, (std::vector<std::string>{"first", "second", "moved here", "after a frame",
+                                                "third"}));
+    EXPECT_FALSE(Tweens::IsTweening(&target));
+    EXPECT_TRUE(Tweens::IsTweening(&other));
+    EXPECT_EQ(Tweens::Kill(&other), 1);
+    EXPECT_EQ(Tweens::KillAll(), 0);
+}
+
 TEST_F(TweenTest, ATweenWhoseTargetIsGoneDiesSilently) {
     bool alive = true;
     int callbacks = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -179,6 +183,114 @@ TEST_F(AnimatorTest, EventReceiverMaySwapTheController) {
     Engine::Step(1.0f);  // crosses the shot's event
     EXPECT_EQ(swapper->calls, 1);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+// Throws from one of the animator's callbacks; LateUpdate shows the frame went on after it.
+class ThrowingReceiver : public Behaviour,
+                         public IAnimationEventReceiver,
+                         public IAnimatorIKReceiver {
+public:
+    bool throwInEvent = false;
+    bool throwInIk = false;
+    int lateUpdates = 0;
+    void OnAnimationEvent(const AnimationEvent&) override {
+        if (throwInEvent) {
+            throw std::runtime_error("bad event");
+        }
+    }
+    void OnAnimatorIK(int) override {
+        if (throwInIk) {
+            throw std::runtime_error("bad goal");
+        }
+    }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(AnimatorTest, AThrowingReceiverIsLoggedAndTheFrameGoesOn) {
+    struct Case {
+        bool inEvent;
+        const char* logged;
+    } cases[] = {
+        {true, "ThrowingReceiver.OnAnimationEvent on \"Soldier\": bad event"},
+        {false, "ThrowingReceiver.OnAnimatorIK on \"Soldier\": bad goal"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* go = GameObject::Create("Soldier");
+        auto* thrower = go->AddComponent<ThrowingReceiver>();
+        thrower->throwInEvent = c.inEvent;
+        thrower->throwInIk = !c.inEvent;
+        Animator* a = go->AddComponent<Animator>();
+        listener = go->AddComponent<Listener>();
+        listener->hand = GameObject::Create("Target")->transform();
+        a->SetController(SoldierController());
+        a->Play("Shoot");
+
+        LogCapture capture;
+        Debug::SetConsoleEnabled(false);
+        Engine::Step(0.1f);
+        Engine::Step(0.1f);  // the shot's event
+        Engine::Step(0.1f);
+        Debug::SetConsoleEnabled(true);
+        EXPECT_TRUE(capture->Contains(LogType::Exception, c.logged)) << c.logged;
+        // The receiver after the thrower still hears every call, and every frame finishes.
+        EXPECT_EQ(listener->events, (std::vector<std::string>{"OnShotFired"})) << c.logged;
+        EXPECT_EQ(listener->ikLayers.size(), 3u) << c.logged;
+        EXPECT_EQ(thrower->lateUpdates, 3) << c.logged;
+    }
+}
+
+// Notes which animator's pass it heard; may destroy another soldier or enlist a new one.
+class RollCall : public Behaviour, public IAnimationEventReceiver {
+public:
+    std::vector<std::string>* heard = nullptr;
+    GameObject* victim = nullptr;
+    std::function<void()> enlist;
+    void OnAnimationEvent(const AnimationEvent&) override {
+        heard->push_back(gameObject()->name());
+        if (victim != nullptr) {
+            Object::DestroyImmediate(std::exchange(victim, nullptr));
+        }
+        if (enlist) {
+            std::exchange(enlist, nullptr)();
+        }
+    }
+};
+
+TEST_F(AnimatorTest, AnimatorsRunInCreationOrderThroughDestroysAndNewcomers) {
+    auto controller = std::make_shared<RuntimeAnimatorController>();
+    AnimatorLayerDef layer;
+    layer.states = {State("Stand", 1.0f, true)};
+    AnimationEvent call;
+    call.normalizedTime = 0.25f;
+    layer.states[0].events.push_back(call);
+    controller->layers = {layer};
+    std::vector<std::string> heard;
+    auto soldier = [&](const std::string& name) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<RollCall>()->heard = &heard;
+        go->AddComponent<Animator>()->SetController(controller);
+        return go;
+    };
+    std::vector<GameObject*> squad;
+    for (int i = 0; i < 40; ++i) {
+        squad.push_back(soldier("s" + std::to_string(i)));
+    }
+    // Most of the squad falls before the first frame: their places are reused.
+    for (int i = 0; i < 40; ++i) {
+        if (i != 0 && i != 5 && i != 17 && i != 39) {
+            Object::Destroy(squad[i]);
+        }
+    }
+    Engine::Step(0.0f);
+    squad[0]->GetComponent<RollCall>()->victim = squad[17];
+    squad[5]->GetComponent<RollCall>()->enlist = [&] { soldier("late"); };
+
+    Engine::Step(0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"s0", "s5", "s39"}));
+    heard.clear();
+    Engine::Step(1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"s0", "s5", "s39", "late"}));
 }
 
 TEST_F(AnimatorTest, DeactivationForgetsStateAndParameters) {

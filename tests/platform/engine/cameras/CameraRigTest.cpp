@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -107,6 +109,32 @@ TEST_F(CameraRigTest, ScreenAndWorldPointsRoundTrip) {
     camera->orthographic = true;
     ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
     EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(CameraRigTest, CamerasAreListedInTheOrderTheyWereEnabled) {
+    std::vector<Camera*> extras;
+    for (int i = 0; i < 40; ++i) {
+        extras.push_back(GameObject::Create("Extra")->AddComponent<Camera>());
+    }
+    // Most switch off (their places are reused), one goes and comes back last.
+    for (int i = 0; i < 40; ++i) {
+        if (i != 3 && i != 30) {
+            extras[i]->SetEnabled(false);
+        }
+    }
+    extras[3]->SetEnabled(false);
+    extras[3]->SetEnabled(true);
+    Object::DestroyImmediate(extras[0]->gameObject());
+    Engine::Step(0.0f);
+
+    std::vector<Camera*> listed;
+    for (Camera* c : Camera::allCameras()) {
+        listed.push_back(c);
+    }
+    EXPECT_EQ(listed, (std::vector<Camera*>{camera, extras[30], extras[3]}));
+    EXPECT_EQ(Camera::allCameras().size(), 3u);
+    EXPECT_EQ(Camera::main(), camera);
+    EXPECT_EQ(CameraBrain::active(), brain);
 }
 
 TEST_F(CameraRigTest, ImpulsesAreKeptUntilTheWorldResets) {
