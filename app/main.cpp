@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Font.h"
 #include "platform/store/IClock.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqlitePlayerPrefs.h"
@@ -55,6 +56,15 @@ void HandServicesToKit() {
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
+
+    // Every label is measured with the main face, headless too: without it nothing can be laid
+    // out, so the game stops here with the reason.
+    try {
+        sv::Font::Default();
+    } catch (const sv::FontError& e) {
+        std::fprintf(stderr, "stormvale: %s\n", e.what());
+        return 1;
+    }
 
     // The engine's start-up stages, in order, around the first scene load.
     HandServicesToKit();

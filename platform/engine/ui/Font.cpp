@@ -1,11 +1,82 @@
 #include "platform/engine/ui/Font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace sv {
 
-Font::Font(std::string name, std::vector<Range> ranges)
-    : name_(std::move(name)), ranges_(std::move(ranges)) {}
+// One FreeType library per face: faces are few and long-lived, and nothing is shared.
+struct Font::Face {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Face() {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        if (library != nullptr) {
+            FT_Done_FreeType(library);
+        }
+    }
+};
+
+namespace {
+
+std::string FreeTypeMessage(FT_Error error) {
+    const char* text = FT_Error_String(error);
+    return text != nullptr ? text : "FreeType error " + std::to_string(error);
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path, std::string name,
+                                 std::vector<Range> ranges) {
+    auto face = std::make_unique<Face>();
+    if (const FT_Error error = FT_Init_FreeType(&face->library); error != 0) {
+        throw FontError("Font \"" + name +
+                        "\": FreeType could not start: " + FreeTypeMessage(error));
+    }
+    if (!std::filesystem::is_regular_file(path)) {
+        throw FontError("Font \"" + name + "\": no font file at \"" + path + "\"");
+    }
+    if (const FT_Error error = FT_New_Face(face->library, path.c_str(), 0, &face->face);
+        error != 0) {
+        face->face = nullptr;
+        throw FontError("Font \"" + name + "\": \"" + path +
+                        "\" is not a readable font: " + FreeTypeMessage(error));
+    }
+    if (!FT_IS_SCALABLE(face->face) || face->face->units_per_EM == 0) {
+        throw FontError("Font \"" + name + "\": \"" + path + "\" has no outline glyphs");
+    }
+    return std::shared_ptr<Font>(new Font(std::move(name), std::move(ranges), std::move(face)));
+}
+
+Font::Font(std::string name, std::vector<Range> ranges, std::unique_ptr<Face> face)
+    : name_(std::move(name)), ranges_(std::move(ranges)), face_(std::move(face)) {
+    const FT_Face f = face_->face;
+    lineHeight_ = static_cast<float>(f->height) / static_cast<float>(f->units_per_EM);
+}
+
+Font::~Font() = default;
+
+const Font::Glyph& Font::GlyphOf(char32_t c) const {
+    if (const auto it = glyphs_.find(c); it != glyphs_.end()) {
+        return it->second;
+    }
+    const FT_Face f = face_->face;
+    Glyph glyph;
+    glyph.index = FT_Get_Char_Index(f, c);
+    // Unhinted design units: the advance at any size is this times the size.
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(f, glyph.index, FT_LOAD_NO_SCALE, &advance) == 0) {
+        glyph.advance = static_cast<float>(advance) / static_cast<float>(f->units_per_EM);
+    }
+    return glyphs_.emplace(c, glyph).first->second;
+}
 
 bool Font::HasCharacter(char32_t c) const {
     if (c == U'\n' || c == U'\r' || c == U'\t') {
@@ -13,25 +84,51 @@ bool Font::HasCharacter(char32_t c) const {
     }
     for (const Range& r : ranges_) {
         if (c >= r.first && c <= r.second) {
-            return true;
+            return GlyphOf(c).index != 0;
         }
     }
     return false;
 }
 
-float Font::Advance(char32_t c) {
-    if (c == U' ') {
-        return 0.25f;
+float Font::Advance(char32_t c) const {
+    return GlyphOf(c).advance;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    const FT_Face f = face_->face;
+    if (!FT_HAS_KERNING(f)) {
+        return 0.0f;
     }
-    // East Asian scripts and symbols take a full square.
-    return c >= 0x2E80 ? 1.0f : 0.5f;
+    FT_Vector delta{0, 0};
+    if (FT_Get_Kerning(f, GlyphOf(left).index, GlyphOf(right).index, FT_KERNING_UNSCALED, &delta) !=
+        0) {
+        return 0.0f;
+    }
+    return static_cast<float>(delta.x) / static_cast<float>(f->units_per_EM);
+}
+
+std::string Font::DefaultPath() {
+    if (const char* env = std::getenv("STORMVALE_FONT"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
 const std::shared_ptr<Font>& Font::Default() {
-    static const std::shared_ptr<Font> font = std::make_shared<Font>(
-        "Default",
-        std::vector<Range>{
-            {0x20, 0x7E}, {0xA0, 0x17F}, {0x2010, 0x2027}, {0x2030, 0x205E}, {0x20AC, 0x20AC}});
+    static const std::shared_ptr<Font> font = [] {
+        try {
+            return Load(DefaultPath(), "Default",
+                        {{0x20, 0x7E},
+                         {0xA0, 0x17F},
+                         {0x2010, 0x2027},
+                         {0x2030, 0x205E},
+                         {0x20AC, 0x20AC}});
+        } catch (const FontError& e) {
+            throw FontError(std::string(e.what()) +
+                            " (install the fonts-dejavu-core package, or set STORMVALE_FONT to "
+                            "a TrueType file)");
+        }
+    }();
     return font;
 }
 

@@ -18,8 +18,12 @@ const ParsedText& Text::Parsed() const {
     return parsed_;
 }
 
+const Font& Text::Face() const {
+    return font != nullptr ? *font : *Font::Default();
+}
+
 bool Text::FontHasCharacters(std::string_view text) const {
-    const Font& face = font != nullptr ? *font : *Font::Default();
+    const Font& face = Face();
     for (char32_t c : DecodeUtf8(text)) {
         if (!face.HasCharacter(c)) {
             return false;
@@ -39,7 +43,7 @@ const std::vector<TextLinkInfo>& Text::links() const {
 TextLayout Text::Layout() const {
     const RectTransform* rect = rectTransform();
     const Rect area = rect != nullptr ? rect->rect() : Rect();
-    return TextLayout::Build(Parsed(), fontSize, area, alignment, enableWordWrapping);
+    return TextLayout::Build(Parsed(), Face(), fontSize, area, alignment, enableWordWrapping);
 }
 
 int Text::FindIntersectingLink(const Vector2& screenPoint) const {
@@ -63,7 +67,7 @@ int Text::FindIntersectingLink(const Vector2& screenPoint) const {
 }
 
 Vector2 Text::preferredSize() const {
-    return TextLayout::Build(Parsed(), fontSize, Rect(), alignment, false).size;
+    return TextLayout::Build(Parsed(), Face(), fontSize, Rect(), alignment, false).size;
 }
 
 }  // namespace sv

@@ -38,6 +38,8 @@ public:
 
 private:
     const ParsedText& Parsed() const;
+    // `font`, or the main face when none is set.
+    const Font& Face() const;
 
     std::string text_;
     mutable ParsedText parsed_;

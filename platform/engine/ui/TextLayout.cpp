@@ -165,25 +165,31 @@ std::string ParsedText::PlainText() const {
     return out;
 }
 
-TextLayout TextLayout::Build(const ParsedText& text, float fontSize, const Rect& area,
-                             TextAnchor alignment, bool wrap) {
+TextLayout TextLayout::Build(const ParsedText& text, const Font& font, float fontSize,
+                             const Rect& area, TextAnchor alignment, bool wrap) {
     struct Line {
         int begin;
         int end;  // one past the last character
     };
     const auto& chars = text.characters;
     const int count = static_cast<int>(chars.size());
+    auto isGlyph = [&](int i) { return chars[i].spriteIndex < 0 && chars[i].code != U'\n'; };
     std::vector<float> advance(count);
+    std::vector<float> kern(count);  // against the character before, when both are letters
     for (int i = 0; i < count; ++i) {
-        advance[i] = chars[i].code == U'\n'      ? 0.0f
-                     : chars[i].spriteIndex >= 0 ? fontSize
-                                                 : Font::Advance(chars[i].code) * fontSize;
+        advance[i] = !isGlyph(i) ? (chars[i].code == U'\n' ? 0.0f : fontSize)
+                                 : font.Advance(chars[i].code) * fontSize;
+        kern[i] = i > 0 && isGlyph(i) && isGlyph(i - 1)
+                      ? font.Kerning(chars[i - 1].code, chars[i].code) * fontSize
+                      : 0.0f;
     }
+    // How far the pen moves for character `i` on a line that starts at `begin`.
+    auto step = [&](int i, int begin) { return (i > begin ? kern[i] : 0.0f) + advance[i]; };
     auto widthOf = [&](const Line& line) {
         float w = 0.0f;
         float visible = 0.0f;  // trailing spaces do not count
         for (int i = line.begin; i < line.end; ++i) {
-            w += advance[i];
+            w += step(i, line.begin);
             if (chars[i].code != U' ' && chars[i].code != U'\n') {
                 visible = w;
             }
@@ -203,7 +209,7 @@ TextLayout TextLayout::Build(const ParsedText& text, float fontSize, const Rect&
             lastSpace = -1;
             continue;
         }
-        const bool overflows = wrap && area.width > 0.0f && x + advance[i] > area.width &&
+        const bool overflows = wrap && area.width > 0.0f && x + step(i, line.begin) > area.width &&
                                i > line.begin && chars[i].code != U' ';
         if (overflows) {
             const int breakAt = lastSpace >= line.begin ? lastSpace + 1 : i;
@@ -211,21 +217,21 @@ TextLayout TextLayout::Build(const ParsedText& text, float fontSize, const Rect&
             line = {breakAt, breakAt};
             x = 0.0f;
             for (int k = breakAt; k < i; ++k) {
-                x += advance[k];
+                x += step(k, breakAt);
             }
             lastSpace = -1;
         }
         if (chars[i].code == U' ') {
             lastSpace = i;
         }
-        x += advance[i];
+        x += step(i, line.begin);
     }
     lines.push_back({line.begin, count});
 
     TextLayout layout;
     layout.boxes.resize(count);
     layout.lineCount = static_cast<int>(lines.size());
-    const float lineHeight = fontSize * Font::kLineHeight;
+    const float lineHeight = fontSize * font.lineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
@@ -240,6 +246,9 @@ TextLayout TextLayout::Build(const ParsedText& text, float fontSize, const Rect&
                                    : area.xMax() - width;
         const float bottom = top - lineHeight * static_cast<float>(l + 1);
         for (int i = lines[l].begin; i < lines[l].end; ++i) {
+            if (i > lines[l].begin) {
+                left += kern[i];
+            }
             layout.boxes[i] = Rect(left, bottom, advance[i], lineHeight);
             left += advance[i];
         }

@@ -8,6 +8,8 @@
 
 namespace sv {
 
+class Font;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -44,14 +46,15 @@ struct ParsedText {
 };
 
 // Where the characters sit inside a rect: one box per character (local units), lines broken
-// at '\n' and, with wrapping, at the last space that still fits.
+// at '\n' and, with wrapping, at the last space that still fits. Letters are measured by the
+// font, kerned pairs included; an inline sprite is one font size wide.
 struct TextLayout {
     std::vector<Rect> boxes;
     int lineCount = 0;
     Vector2 size;  // of the laid-out block
 
-    static TextLayout Build(const ParsedText& text, float fontSize, const Rect& area,
-                            TextAnchor alignment, bool wrap);
+    static TextLayout Build(const ParsedText& text, const Font& font, float fontSize,
+                            const Rect& area, TextAnchor alignment, bool wrap);
 };
 
 }  // namespace sv
