@@ -8,6 +8,7 @@
 #include "game/data/enums/ChestOpenPlace.h"
 #include "game/data/enums/ProductType.h"
 #include "game/data/enums/TimedChestType.h"
+#include "platform/ioc/InjectionTraits.h"
 
 namespace sv {
 
@@ -39,6 +40,10 @@ struct ProductItem {
 struct ProductItemHash {
     std::size_t operator()(const ProductItem& item) const noexcept;
 };
+
+// A value record: travels by value in signals and injection.
+template <>
+struct IsValueKind<ProductItem> : std::true_type {};
 
 }  // namespace sv
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/meta/StatChange.h"
+#include "platform/ioc/InjectionTraits.h"
 
 namespace sv {
 
@@ -12,5 +13,9 @@ struct StatTransaction {
 
     static StatTransaction Empty() { return {}; }
 };
+
+// A value record: travels by value in signals and injection.
+template <>
+struct IsValueKind<StatTransaction> : std::true_type {};
 
 }  // namespace sv

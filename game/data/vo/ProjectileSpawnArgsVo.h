@@ -5,6 +5,7 @@
 #include "game/data/vo/TransformVo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/InjectionTraits.h"
 
 namespace sv {
 
@@ -33,5 +34,9 @@ struct ProjectileSpawnArgsVo {
     ProjectileSpawnArgsVo(const ProjectileSpawnArgsVo&) = default;
     ProjectileSpawnArgsVo& operator=(const ProjectileSpawnArgsVo&) = default;
 };
+
+// A value record: travels by value in signals and injection.
+template <>
+struct IsValueKind<ProjectileSpawnArgsVo> : std::true_type {};
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 #include "game/data/vo/UnitVo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/ioc/InjectionTraits.h"
 
 namespace sv {
 
@@ -26,5 +27,9 @@ struct UnitClusterVo {
     bool doesHaveAnyCombatUnits() const;
     bool doesHaveAnyAliveSoldiers() const;
 };
+
+// A value record: travels by value in signals and injection.
+template <>
+struct IsValueKind<UnitClusterVo> : std::true_type {};
 
 }  // namespace sv

@@ -1,0 +1,7 @@
+#include "game/entities/buildings/DropBoxBuildingMono.h"
+
+namespace sv {
+
+DropBoxBuildingMono::~DropBoxBuildingMono() = default;
+
+}  // namespace sv

@@ -1,0 +1,7 @@
+#include "game/entities/currency/StackableCurrency.h"
+
+namespace sv {
+
+StackableCurrency::~StackableCurrency() = default;
+
+}  // namespace sv

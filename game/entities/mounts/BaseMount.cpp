@@ -1,0 +1,7 @@
+#include "game/entities/mounts/BaseMount.h"
+
+namespace sv {
+
+BaseMount::~BaseMount() = default;
+
+}  // namespace sv
