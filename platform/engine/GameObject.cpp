@@ -64,6 +64,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     Lifecycle::OnAttached(*raw);
     return raw;
 }
@@ -106,7 +107,7 @@ GameObject* GameObject::CloneTree(const GameObject& source, bool asTemplate, Ref
     for (const Transform* child : source.transform_->children_) {
         GameObject* copy = CloneTree(*child->gameObject(), asTemplate, map, go->activeInHierarchy_);
         copy->transform_->parent_ = t;
-        Transform::Touch();
+        copy->transform_->Touch();
         t->children_.push_back(copy->transform_);
     }
     return go;

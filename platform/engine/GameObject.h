@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
 
     std::size_t componentCount() const { return components_.size(); }
     Component* GetComponentAt(std::size_t index) const { return components_[index].get(); }
+    // Changes whenever a component is added or removed, so caches of components can tell.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Adds a T built from `args`; its Awake and OnEnable run now when the object is live and
     // active (or when the surrounding build ends).
@@ -111,6 +114,7 @@ private:
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 template <class T>

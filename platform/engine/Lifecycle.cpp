@@ -281,7 +281,7 @@ void Lifecycle::DestroyGameObject(GameObject& root) {
         std::erase(*siblings, root.transform());
     }
     root.transform()->parent_ = nullptr;
-    Transform::Touch();
+    root.transform()->Touch();
     Bury(subtree);
 }
 
@@ -320,6 +320,7 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (it != list.end()) {
         s.graveyard.push_back(std::move(*it));
         list.erase(it);
+        ++go.componentsVersion_;
     }
 }
 

@@ -18,17 +18,40 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Touch() {
+    if (worldStale_) {
+        return;  // so is everything below
+    }
+    worldStale_ = true;
+    if (watcher_ != nullptr) {
+        watcher_->OnTransformMoved(*this, watchKey_);
+    }
+    for (Transform* child : children_) {
+        child->Touch();
+    }
+}
+
+void Transform::Refresh() const {
+    if (parent_ == nullptr) {
+        world_ = {Matrix4x4::TRS(localPosition_, localRotation_, localScale_), localPosition_,
+                  localRotation_, localScale_};
+    } else {
+        const WorldPose& above = parent_->World();
+        world_ = {above.matrix * Matrix4x4::TRS(localPosition_, localRotation_, localScale_),
+                  above.matrix.MultiplyPoint3x4(localPosition_), above.rotation * localRotation_,
+                  Vector3::Scale(above.scale, localScale_)};
+    }
+    worldStale_ = false;
+}
+
+void Transform::Watch(TransformWatcher* watcher, int key) {
+    watcher_ = watcher;
+    watchKey_ = watcher != nullptr ? key : -1;
 }
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
     Touch();
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -39,15 +62,6 @@ void Transform::SetRotation(const Quaternion& q) {
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -136,6 +150,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        Touch();
     }
     OnParentChanged();
     Lifecycle::RefreshActivation(*go);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <string_view>
 #include <vector>
 
@@ -10,8 +8,22 @@
 
 namespace sv {
 
+class Transform;
+
+// Hears when a watched transform's world pose goes out of date (its own pose, an ancestor's or
+// its parent changed). It hears once, and again only after the pose was read since.
+class TransformWatcher {
+public:
+    virtual void OnTransformMoved(Transform& transform, int key) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of a game object, relative to its parent, and the ordered
-// list of its children. World values are derived from the parent chain on demand.
+// list of its children. World values are cached and worked out again after a change to this
+// transform or an ancestor; a change marks the subtree below, stopping where it is already
+// marked (anything below a stale pose is stale too).
 class Transform : public Component {
 public:
     Transform() = default;
@@ -38,21 +50,21 @@ public:
         Touch();
     }
 
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     // World scale as the product of the local scales (exact without skew).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return World().matrix; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(const Vector3& p) const {
         return localToWorldMatrix().MultiplyPoint3x4(p);
@@ -94,9 +106,10 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Bumped by every change of any transform's pose or parent: a cache of world poses
-    // (the physics queries') is still good while it stays the same.
-    static std::uint64_t changeVersion() { return changeVersion_; }
+    // One watcher at a time, with a key of its choosing that it hears back; null stops it.
+    void Watch(TransformWatcher* watcher, int key);
+    TransformWatcher* watcher() const { return watcher_; }
+    int watchKey() const { return watchKey_; }
 
 protected:
     // After SetParent moved this transform (a clone placed under its parent included):
@@ -107,8 +120,22 @@ private:
     friend class GameObject;
     friend class Lifecycle;
 
-    static void Touch() { ++changeVersion_; }
-    static inline std::uint64_t changeVersion_ = 0;
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    // The pose or the parent changed: this subtree's world poses are stale.
+    void Touch();
+    const WorldPose& World() const {
+        if (worldStale_) {
+            Refresh();
+        }
+        return world_;
+    }
+    void Refresh() const;
 
     // The list this transform sits in: its parent's children or its scene's roots.
     std::vector<Transform*>* Siblings() const;
@@ -118,6 +145,10 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
+    TransformWatcher* watcher_ = nullptr;
+    int watchKey_ = -1;
 };
 
 }  // namespace sv

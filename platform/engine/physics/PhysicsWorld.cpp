@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
@@ -41,11 +40,6 @@ PhysicsShape Inflate(const PhysicsShape& shape, float margin) {
         out.radius += margin;
     }
     return out;
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // A free slot, reused last-freed first so ids stay small and the same runs give the same ids.
@@ -89,14 +83,12 @@ bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir,
     return true;
 }
 
-std::vector<Behaviour*> BehavioursOf(const GameObject& go) {
-    std::vector<Behaviour*> found;
+void AddBehavioursOf(const GameObject& go, std::vector<Behaviour*>& out) {
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(go.GetComponentAt(i))) {
-            found.push_back(b);
+            out.push_back(b);
         }
     }
-    return found;
 }
 
 }  // namespace
@@ -123,7 +115,8 @@ void PhysicsWorld::Reset() {
     grid_.Clear();
     ignored_.fill(0u);
     pairs_.clear();
-    anyDirty_ = true;
+    moved_.clear();
+    found_.Clear();
     gravity = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers = true;
     autoSyncTransforms = true;
@@ -188,6 +181,9 @@ void PhysicsWorld::Register(Collider& collider) {
         syncs_.resize(colliders_.size());
         collider.physicsId_ = id;
     }
+    if (syncs_[id].live) {
+        UnwatchTransform(id);
+    }
     ColliderSlot& slot = colliders_[id];
     slot = ColliderSlot{};
     slot.collider = &collider;
@@ -196,6 +192,7 @@ void PhysicsWorld::Register(Collider& collider) {
     syncs_[id] = SyncSlot{};
     syncs_[id].transform = collider.transform();
     syncs_[id].live = true;
+    WatchTransform(id);
     slot.characterController = collider.isCharacterController();
     AttachToBody(id, ResolveBodyId(collider));
     Rebuild(id);
@@ -203,9 +200,10 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
     const int id = SlotOf(collider);
-    if (id < 0) {
+    if (id < 0 || !syncs_[id].live) {
         return;
     }
+    UnwatchTransform(id);
     colliders_[id].live = false;
     syncs_[id].live = false;
     AttachToBody(id, -1);
@@ -228,8 +226,61 @@ void PhysicsWorld::Forget(Collider& collider) {
 
 void PhysicsWorld::MarkDirty(const Collider& collider) {
     if (const int id = SlotOf(collider); id >= 0) {
-        syncs_[id].dirty = true;
-        anyDirty_ = true;
+        MarkStale(id);
+    }
+}
+
+void PhysicsWorld::MarkStale(int id) {
+    if (!syncs_[id].stale) {
+        syncs_[id].stale = true;
+        moved_.push_back(id);
+    }
+}
+
+// ---- watched transforms -------------------------------------------------------------------
+
+int PhysicsWorld::WatchedHead(const Transform& transform) const {
+    const int key = transform.watchKey();
+    return transform.watcher() == this && key >= 0 && key < static_cast<int>(syncs_.size()) &&
+                   syncs_[key].live && syncs_[key].transform == &transform
+               ? key
+               : -1;
+}
+
+void PhysicsWorld::OnTransformMoved(Transform& transform, int key) {
+    if (WatchedHead(transform) != key) {
+        return;  // a watch left over from before a reset
+    }
+    for (int id = key; id >= 0; id = syncs_[id].nextOnTransform) {
+        MarkStale(id);
+    }
+}
+
+void PhysicsWorld::WatchTransform(int id) {
+    Transform& t = *syncs_[id].transform;
+    if (const int head = WatchedHead(t); head >= 0 && head != id) {
+        syncs_[id].nextOnTransform = syncs_[head].nextOnTransform;
+        syncs_[head].nextOnTransform = id;
+        return;
+    }
+    syncs_[id].nextOnTransform = -1;
+    t.Watch(this, id);
+}
+
+void PhysicsWorld::UnwatchTransform(int id) {
+    Transform& t = *syncs_[id].transform;
+    const int head = WatchedHead(t);
+    const int next = syncs_[id].nextOnTransform;
+    syncs_[id].nextOnTransform = -1;
+    if (head == id) {
+        t.Watch(next >= 0 ? this : nullptr, next);
+        return;
+    }
+    for (int at = head; at >= 0; at = syncs_[at].nextOnTransform) {
+        if (syncs_[at].nextOnTransform == id) {
+            syncs_[at].nextOnTransform = next;
+            return;
+        }
     }
 }
 
@@ -308,6 +359,7 @@ void PhysicsWorld::AttachToBody(int colliderId, int bodyId) {
         std::erase(bodies_[slot.body].colliders, colliderId);
     }
     slot.body = bodyId;
+    slot.receiversFresh = false;
     if (bodyId >= 0) {
         auto& list = bodies_[bodyId].colliders;
         list.insert(std::lower_bound(list.begin(), list.end(), colliderId), colliderId);
@@ -319,7 +371,7 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
     if (id < 0) {
         return nullptr;
     }
-    if (colliders_[id].live && Changed(id)) {
+    if (colliders_[id].live && syncs_[id].stale) {
         Refit(id);
     }
     const int body = colliders_[id].body;
@@ -329,7 +381,7 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
 PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
     const int id = SlotOf(collider);
     if (id >= 0 && colliders_[id].live) {
-        if (Changed(id)) {
+        if (syncs_[id].stale) {
             Refit(id);
         }
         return colliders_[id].shape;
@@ -348,26 +400,6 @@ bool PhysicsWorld::DetectsCollisions(const ColliderSlot& slot) const {
 }
 
 // ---- transform sync ---------------------------------------------------------------------
-
-bool PhysicsWorld::Changed(int id) const {
-    const SyncSlot& slot = syncs_[id];
-    if (slot.dirty || slot.depth == 0) {
-        return true;
-    }
-    const Transform* t = slot.transform;
-    for (int i = 0; i < slot.depth; ++i) {
-        const Snapshot& s = slot.chain[i];
-        // Bit patterns, so a NaN that stays put does not count as a change.
-        if (t != s.transform || t->parent() != s.parent ||
-            !SameBits(t->localPosition(), s.localPosition) ||
-            !SameBits(t->localRotation(), s.localRotation) ||
-            !SameBits(t->localScale(), s.localScale)) {
-            return true;
-        }
-        t = t->parent();
-    }
-    return false;
-}
 
 bool PhysicsWorld::Reparented(int id) const {
     const SyncSlot& slot = syncs_[id];
@@ -398,16 +430,16 @@ void PhysicsWorld::Rebuild(int id) {
     slot.shape = slot.collider->BuildShape(t->position(), t->rotation(), t->lossyScale());
     slot.bounds = slot.shape.bounds();
     slot.trigger = slot.collider->isTrigger();
-    sync.dirty = false;
-    // Remember the parent chain; a chain deeper than the snapshot is rebuilt every time.
+    sync.stale = false;
+    // Remember the parent chain; below a chain deeper than this, each refit looks for the
+    // body again.
     int depth = 0;
     for (const Transform* at = t; at != nullptr; at = at->parent()) {
         if (depth == kChainDepth) {
             depth = 0;
             break;
         }
-        sync.chain[depth++] = {at, at->parent(), at->localPosition(), at->localRotation(),
-                               at->localScale()};
+        sync.chain[depth++] = {at, at->parent()};
     }
     sync.depth = depth;
     if (slot.live) {
@@ -416,17 +448,13 @@ void PhysicsWorld::Rebuild(int id) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    const std::uint64_t version = Transform::changeVersion();
-    if (!anyDirty_ && version == syncedTransformVersion_) {
-        return;
-    }
-    for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
-        if (syncs_[id].live && Changed(id)) {
+    // A refit reads poses and moves nothing, so the list does not grow under the loop.
+    for (const int id : moved_) {
+        if (syncs_[id].live && syncs_[id].stale) {
             Refit(id);
         }
     }
-    syncedTransformVersion_ = version;
-    anyDirty_ = false;
+    moved_.clear();
 }
 
 void PhysicsWorld::SyncIfAuto() {
@@ -440,7 +468,7 @@ void PhysicsWorld::Candidates(const Bounds& bounds, std::vector<int>& out) {
     grid_.Query(bounds, [&](int id) { out.push_back(id); });
 }
 
-void PhysicsWorld::NearbyStatics(const std::vector<int>& movers, std::vector<int>& out) {
+void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& out) {
     out.clear();
     if (movers.empty()) {
         return;
@@ -468,17 +496,16 @@ void PhysicsWorld::Step(float dt) {
             MoveBody(id, dt);
         }
     }
-    std::vector<Pair> now;
-    FindPairs(now);
-    std::vector<Pair> exits;
-    std::vector<Pair> enters;
-    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(),
-                        std::back_inserter(exits));
-    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(),
-                        std::back_inserter(enters));
-    pairs_ = std::move(now);
+    FindPairs(nowPairs_);
+    exits_.clear();
+    enters_.clear();
+    std::set_difference(pairs_.begin(), pairs_.end(), nowPairs_.begin(), nowPairs_.end(),
+                        std::back_inserter(exits_));
+    std::set_difference(nowPairs_.begin(), nowPairs_.end(), pairs_.begin(), pairs_.end(),
+                        std::back_inserter(enters_));
+    std::swap(pairs_, nowPairs_);
     dispatching_ = true;
-    Dispatch(exits, enters);
+    Dispatch(exits_, enters_);
     dispatching_ = false;
     freeColliders_.insert(freeColliders_.end(), retiredColliders_.begin(), retiredColliders_.end());
     retiredColliders_.clear();
@@ -667,7 +694,7 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
     SyncIfAuto();
     Rebuild(id);
     Transform& t = *controller.transform();
-    NearbyStatics({id}, statics_);
+    NearbyStatics(std::span<const int>(&id, 1), statics_);
     for (int pass = 0; pass < kResolveIterations; ++pass) {
         ShapeContact contact;
         if (!DeepestStaticContact(id, statics_, contact)) {
@@ -695,7 +722,7 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     out.clear();
-    std::vector<int> near;
+    std::vector<int>& near = scratch_;
     for (int a = 0; a < static_cast<int>(colliders_.size()); ++a) {
         const ColliderSlot& sa = colliders_[a];
         if (!sa.live || !BodyLike(sa) || !DetectsCollisions(sa)) {
@@ -731,17 +758,42 @@ void PhysicsWorld::Tell(int self, const char* event, Call&& call) {
     if (!colliders_[self].live) {
         return;
     }
-    std::vector<GameObject*> targets;
-    Targets(self, targets);
-    // Every behaviour of the object hears it, switched on or not, as engines do.
-    for (GameObject* go : targets) {
-        for (Behaviour* b : BehavioursOf(*go)) {
-            if (b->IsDestroyed() || !colliders_[self].live) {
-                continue;
-            }
+    RefreshReceivers(self);
+    // Every behaviour of the object hears it, switched on or not, as engines do. The list
+    // stays as the event found it; the slot is looked up again after each callback, which can
+    // add colliders (moving the slots) or take this one away.
+    for (std::size_t i = 0; i < colliders_[self].receivers.size(); ++i) {
+        Behaviour* b = colliders_[self].receivers[i];
+        if (!colliders_[self].live) {
+            return;
+        }
+        if (!b->IsDestroyed()) {
             Lifecycle::Guard(*b, event, [&] { call(*b); });
         }
     }
+}
+
+void PhysicsWorld::RefreshReceivers(int self) {
+    ColliderSlot& slot = colliders_[self];
+    const GameObject* own = slot.gameObject;
+    const GameObject* carrier = slot.body >= 0 ? bodies_[slot.body].body->gameObject() : nullptr;
+    if (carrier == own) {
+        carrier = nullptr;
+    }
+    if (slot.receiversFresh && slot.carrier == carrier &&
+        slot.ownComponents == own->componentsVersion() &&
+        (carrier == nullptr || slot.carrierComponents == carrier->componentsVersion())) {
+        return;
+    }
+    slot.receivers.clear();
+    AddBehavioursOf(*own, slot.receivers);
+    if (carrier != nullptr) {
+        AddBehavioursOf(*carrier, slot.receivers);
+    }
+    slot.receiversFresh = true;
+    slot.carrier = carrier;
+    slot.ownComponents = own->componentsVersion();
+    slot.carrierComponents = carrier != nullptr ? carrier->componentsVersion() : 0;
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters) {
@@ -785,19 +837,6 @@ void PhysicsWorld::Dispatch(const std::vector<Pair>& exits, const std::vector<Pa
         Collision toHi = ContactFor(p.hi, p.lo);
         Tell(p.lo, "OnCollisionEnter", [&toLo](Behaviour& b) { b.OnCollisionEnter(toLo); });
         Tell(p.hi, "OnCollisionEnter", [&toHi](Behaviour& b) { b.OnCollisionEnter(toHi); });
-    }
-}
-
-void PhysicsWorld::Targets(int self, std::vector<GameObject*>& out) const {
-    out.clear();
-    const ColliderSlot& slot = colliders_[self];
-    GameObject* own = slot.collider->gameObject();
-    out.push_back(own);
-    if (slot.body >= 0) {
-        GameObject* carrier = bodies_[slot.body].body->gameObject();
-        if (carrier != own) {
-            out.push_back(carrier);
-        }
     }
 }
 
@@ -846,29 +885,22 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     }
     SyncIfAuto();
     const float reach = Mathf::Min(maxDistance, kQueryReach);
-    scratch_.clear();
-    grid_.QuerySweep(origin, origin + dir * reach, 0.0f,
-                     [this](int id) { scratch_.push_back(id); });
     bool found = false;
     int bestId = -1;
     RaycastHit best;
-    for (const int id : scratch_) {
+    grid_.QuerySweep(origin, origin + dir * reach, 0.0f, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
-        if (!PassesQuery(slot, layerMask, triggers)) {
-            continue;
-        }
         ShapeCastHit h;
-        if (!SweepMeets(slot.bounds, origin, dir, reach, 0.0f)) {
-            continue;
-        }
-        if (ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
+        if (PassesQuery(slot, layerMask, triggers) &&
+            SweepMeets(slot.bounds, origin, dir, reach, 0.0f) &&
+            ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
             (!found || h.distance < best.distance ||
              (h.distance == best.distance && id < bestId))) {
             best = RaycastHit{h.point, h.normal, h.distance, slot.collider};
             bestId = id;
             found = true;
         }
-    }
+    });
     if (found && hit != nullptr) {
         *hit = best;
     }
@@ -885,26 +917,23 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     const Vector3 dir = direction.normalized();
     const float reach =
         dir.sqrMagnitude() > 0.0f ? Mathf::Clamp(maxDistance, 0.0f, kQueryReach) : 0.0f;
-    scratch_.clear();
-    grid_.QuerySweep(origin, origin + dir * reach, radius,
-                     [this](int id) { scratch_.push_back(id); });
     std::vector<CastFound>& hits = castHits_;
     hits.clear();
-    for (const int id : scratch_) {
+    grid_.QuerySweep(origin, origin + dir * reach, radius, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
-        if (!PassesQuery(slot, layerMask, triggers)) {
-            continue;
-        }
         ShapeCastHit h;
-        if (SweepMeets(slot.bounds, origin, dir, reach, radius) &&
+        if (PassesQuery(slot, layerMask, triggers) &&
+            SweepMeets(slot.bounds, origin, dir, reach, radius) &&
             ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
             hits.push_back({h.distance, id, h});
         }
-    }
-    std::sort(hits.begin(), hits.end(), [](const CastFound& a, const CastFound& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
     });
+    // Only the hits that fit in `results` need their order.
     const std::size_t count = std::min(hits.size(), results.size());
+    std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(),
+                      [](const CastFound& a, const CastFound& b) {
+                          return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+                      });
     for (std::size_t i = 0; i < count; ++i) {
         const CastFound& f = hits[i];
         results[i] =
@@ -917,14 +946,13 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
                            QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
     out.clear();
     SyncIfAuto();
-    Candidates(shape.bounds(), scratch_);
-    std::sort(scratch_.begin(), scratch_.end());
-    for (const int id : scratch_) {
+    grid_.Query(shape.bounds(), [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
-            out.push_back(slot.collider);
+            found_.Add(id);
         }
-    }
+    });
+    found_.Drain([&](int id) { out.push_back(colliders_[id].collider); });
 }
 
 }  // namespace sv

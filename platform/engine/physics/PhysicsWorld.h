@@ -5,7 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/IdSet.h"
 #include "platform/engine/physics/PhysicsShape.h"
 #include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/physics/ShapeTests.h"
@@ -13,18 +15,19 @@
 
 namespace sv {
 
+class Behaviour;
 class CharacterController;
 class Collider;
 class Collision;
 class GameObject;
 class Rigidbody;
-class Transform;
 
 // The simulation behind Physics and the collider components: the registry of live colliders
 // and bodies, their world shapes in the grid, the physics step (moves, ground support,
 // dynamic bodies, trigger and contact tracking) and the queries. One per process; it hooks
 // itself into the physics step of the frame loop when first used and clears on Engine::Reset.
-class PhysicsWorld {
+// It watches the transforms that carry colliders, so a sync rebuilds only what moved.
+class PhysicsWorld : private TransformWatcher {
 public:
     static PhysicsWorld& Get();
 
@@ -53,7 +56,7 @@ public:
 
     // One physics step of `dt` seconds.
     void Step(float dt);
-    // Brings every collider's world shape in line with its transform.
+    // Brings the world shapes of the colliders that moved in line with their transforms.
     void SyncTransforms();
     void Reset();
 
@@ -79,18 +82,11 @@ public:
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
-    // Nothing to re-check while no transform and no collider changed since the last sync.
-    std::uint64_t syncedTransformVersion_ = ~std::uint64_t{0};
-    bool anyDirty_ = true;
-
     static constexpr int kChainDepth = 4;
 
-    struct Snapshot {
+    struct Link {
         const Transform* transform = nullptr;
         const Transform* parent = nullptr;
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
     };
     // The hot parts of a collider, copied where the step and the queries read them.
     struct ColliderSlot {
@@ -102,15 +98,22 @@ private:
         int body = -1;
         PhysicsShape shape;
         Bounds bounds;
+        // The behaviours that hear its events: its object's, then its body's object's when
+        // that is another one. Built again when either object's components change.
+        std::vector<Behaviour*> receivers;
+        bool receiversFresh = false;
+        const GameObject* carrier = nullptr;
+        std::uint32_t ownComponents = 0;
+        std::uint32_t carrierComponents = 0;
     };
-    // What the transform chain looked like when the shape was built; kept apart from the
-    // slots so that checking every collider touches little memory.
+    // Whether the shape is out of date, and the parent chain it was built with.
     struct SyncSlot {
-        const Transform* transform = nullptr;
+        Transform* transform = nullptr;
         bool live = false;
-        bool dirty = true;
+        bool stale = true;  // its transform moved or a setting changed since the last build
+        int nextOnTransform = -1;  // the next live collider its transform carries
         int depth = 0;
-        std::array<Snapshot, kChainDepth> chain{};
+        std::array<Link, kChainDepth> chain{};
     };
     struct BodySlot {
         Rigidbody* body = nullptr;
@@ -130,7 +133,12 @@ private:
     // The slot a component owns, or -1.
     int SlotOf(const Collider& collider) const;
     int SlotOf(const Rigidbody& body) const;
-    bool Changed(int id) const;
+    void OnTransformMoved(Transform& transform, int key) override;
+    void MarkStale(int id);
+    // The first live collider on `transform` that this world watches it for, or -1.
+    int WatchedHead(const Transform& transform) const;
+    void WatchTransform(int id);
+    void UnwatchTransform(int id);
     // Whether the chain of parents differs from the one the shape was built with.
     bool Reparented(int id) const;
     void Rebuild(int id);
@@ -156,7 +164,7 @@ private:
     void Integrate(Rigidbody& body, float dt);
     void RebuildBodyColliders(int bodyId);
     // The solid colliders without a body near the given colliders.
-    void NearbyStatics(const std::vector<int>& movers, std::vector<int>& out);
+    void NearbyStatics(std::span<const int> movers, std::vector<int>& out);
     // Finds the deepest contact of the collider with the ground plane or one of `statics`;
     // returns how many it touches.
     int DeepestStaticContact(int colliderId, const std::vector<int>& statics, ShapeContact& out);
@@ -171,8 +179,7 @@ private:
     // Tells every behaviour that hears `self`'s events, while `self` stays live.
     template <class Call>
     void Tell(int self, const char* event, Call&& call);
-    // The collider's object, and its body's object when that is another one.
-    void Targets(int self, std::vector<GameObject*>& out) const;
+    void RefreshReceivers(int self);
 
     std::vector<ColliderSlot> colliders_;
     std::vector<SyncSlot> syncs_;
@@ -191,9 +198,15 @@ private:
         int id;
         ShapeCastHit hit;
     };
+    // Colliders whose shapes wait for the next sync (some may have been rebuilt meanwhile).
+    std::vector<int> moved_;
     std::vector<int> scratch_;
     std::vector<int> statics_;
     std::vector<CastFound> castHits_;
+    IdSet found_;
+    std::vector<Pair> nowPairs_;
+    std::vector<Pair> exits_;
+    std::vector<Pair> enters_;
     bool installed_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -56,6 +59,41 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     b->SetParent(nullptr);
     EXPECT_EQ(parent->childCount(), 1);
     EXPECT_EQ(b->parent(), nullptr);
+}
+
+// World values are kept between reads; every way an ancestor can change must reach them.
+TEST_F(TransformTest, WorldPoseReadAfterAnAncestorChangesIsTheNewOne) {
+    Transform* top = GameObject::Create("top")->transform();
+    Transform* middle = GameObject::Create("middle", top)->transform();
+    Transform* leaf = GameObject::Create("leaf", middle)->transform();
+    leaf->SetLocalPosition({1, 0, 0});
+    Transform* elsewhere = GameObject::Create("elsewhere")->transform();
+    elsewhere->SetLocalPosition({0, 50, 0});
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 leafAt;
+    };
+    const std::vector<Case> cases = {
+        {"top moves", [&] { top->SetPosition({10, 0, 0}); }, {11, 0, 0}},
+        {"middle moves", [&] { middle->SetLocalPosition({0, 0, 5}); }, {11, 0, 5}},
+        {"top turns", [&] { top->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {15, 0, -1}},
+        {"top scales", [&] { top->SetLocalScale({2, 2, 2}); }, {20, 0, -2}},
+        {"middle moves under another parent",
+         [&] { middle->SetParent(elsewhere, false); }, {1, 50, 5}},
+        {"the new parent moves", [&] { elsewhere->Translate({0, 1, 0}); }, {1, 51, 5}},
+        {"middle leaves its parent", [&] { middle->SetParent(nullptr, false); }, {1, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        static_cast<void>(leaf->position());  // read, so the pose is kept from here on
+        c.apply();
+        ExpectNear(leaf->position(), c.leafAt, kTolerance);
+        ExpectNear(leaf->localToWorldMatrix().MultiplyPoint3x4(Vector3::zero()), c.leafAt,
+                   kTolerance);
+    }
+    ExpectNear(leaf->lossyScale(), {1, 1, 1}, kTolerance);
 }
 
 TEST_F(TransformTest, FindWalksNamesAndPaths) {

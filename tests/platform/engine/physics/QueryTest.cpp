@@ -1,5 +1,7 @@
 #include <array>
 
+#include "tests/support/MathExpect.h"
+
 #include "tests/platform/engine/physics/PhysicsFixture.h"
 
 namespace sv {
@@ -121,6 +123,47 @@ TEST_F(QueryTest, OverlapQueriesSeeTransformsWhereTheyStandNow) {
     // Inactive or disabled colliders are not found.
     Physics::OverlapSphere({8, 0, 0}, 0.1f).front()->SetEnabled(false);
     EXPECT_TRUE(Physics::OverlapSphere({8, 0, 0}, 0.1f).empty());
+}
+
+// Only colliders whose transforms moved are brought up to date before a query; a move of an
+// ancestor, however far up and whatever was read in between, must count as a move.
+TEST_F(PhysicsTest, ColliderMovedByAnAncestorIsFoundWhereItStandsAtTheNextQuery) {
+    GameObject* squad = Object("squad", {0, 0, 0});
+    Transform* chain = squad->transform();
+    for (int depth = 0; depth < 5; ++depth) {  // deeper than any remembered chain
+        chain = Object("link", {0, 0, 0}, chain)->transform();
+    }
+    GameObject* soldier = Object("soldier", {0, 0, 0}, chain);
+    soldier->AddComponent<SphereCollider>();
+    GameObject* wing = Object("wing", {0, 0, 0});
+    auto found = [](const Vector3& at) { return Physics::CheckSphere(at, 0.1f); };
+    ASSERT_TRUE(found({0, 0, 0}));
+
+    squad->transform()->SetPosition({20, 0, 0});
+    EXPECT_TRUE(found({20, 0, 0}));
+    EXPECT_FALSE(found({0, 0, 0}));
+
+    // The soldier's own position is read (and kept) between two moves of the squad.
+    squad->transform()->SetPosition({30, 0, 0});
+    test::ExpectNear(soldier->transform()->position(), {30, 0, 0}, 1e-5f);
+    squad->transform()->SetPosition({40, 0, 0});
+    EXPECT_TRUE(found({40, 0, 0}));
+
+    // Moved to another parent, then that parent moves.
+    chain->SetParent(wing->transform(), false);
+    EXPECT_TRUE(found({0, 0, 0}));
+    wing->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    wing->transform()->SetLocalScale({1, 3, 1});
+    soldier->transform()->SetLocalPosition({0, 2, 0});  // 2 up, tripled, turned onto -x
+    EXPECT_TRUE(found({-6, 0, 0}));
+
+    // With the automatic sync off, queries see the last sync until the next one.
+    Physics::SetAutoSyncTransforms(false);
+    wing->transform()->SetPosition({0, 0, 9});
+    EXPECT_TRUE(found({-6, 0, 0}));
+    Physics::SyncTransforms();
+    EXPECT_TRUE(found({-6, 0, 9}));
+    EXPECT_FALSE(found({-6, 0, 0}));
 }
 
 }  // namespace

@@ -22,6 +22,38 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSidesOverFrames) {
     EXPECT_EQ(Take(), (Events{"walker exit zone", "zone exit walker"}));
 }
 
+// The behaviours that hear an object's events are looked up once and kept; adding or removing
+// one, on the object or on its body's, must show at the next event.
+TEST_F(PhysicsTest, ReceiversAddedOrRemovedAfterAnEventHearTheNextOneOrNot) {
+    GameObject* unit = Object("unit", {-3, 0, 0});
+    unit->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* hand = Object("hand", {-3, 0, 0}, unit->transform());
+    hand->AddComponent<SphereCollider>()->SetCenter({0, 1, 0});
+    Zone("zone", {0, 1, 0}, {2, 2, 2});
+    auto* body = unit->GetComponent<Rigidbody>();
+    body->MovePosition({0, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"hand enter zone", "unit enter zone", "zone enter hand"}));
+
+    Events late;
+    auto* handLate = hand->AddComponent<PhysicsRecorder>(&late);
+    auto* unitLate = unit->AddComponent<PhysicsRecorder>(&late);
+    body->MovePosition({-3, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"hand exit zone", "unit exit zone", "zone exit hand"}));
+    EXPECT_EQ(late, (Events{"hand exit zone", "unit exit zone"}));
+
+    // Gone, and their memory with them by the frame's end: neither hears the next enter.
+    Object::Destroy(handLate);
+    Object::Destroy(unitLate);
+    Engine::Step(0.001f);
+    Engine::Step(0.001f);
+    body->MovePosition({0, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"hand enter zone", "unit enter zone", "zone enter hand"}));
+    EXPECT_EQ(late, (Events{"hand exit zone", "unit exit zone"}));
+}
+
 TEST_F(PhysicsTest, TriggerNeedsABodyOnOneSide) {
     Zone("zone", {0, 1, 0}, {2, 2, 2});
     GameObject* post = Object("post", {0, 0, 0});

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace sv {
+
+// A set of small dense ids that hands them back in ascending order and empties itself on the
+// way: a query collects what it found in any order and reports it by id without sorting.
+class IdSet {
+public:
+    void Add(int id) {
+        const auto word = static_cast<std::size_t>(id) >> 6;
+        if (word >= words_.size()) {
+            words_.resize(word + 1, 0u);
+        }
+        words_[word] |= std::uint64_t{1} << (static_cast<unsigned>(id) & 63u);
+        lo_ = word < lo_ ? word : lo_;
+        hi_ = word + 1 > hi_ ? word + 1 : hi_;
+    }
+
+    // Calls `visit(id)` for each id, smallest first, and leaves the set empty.
+    template <class Visit>
+    void Drain(Visit&& visit) {
+        for (std::size_t w = lo_; w < hi_; ++w) {
+            std::uint64_t bits = words_[w];
+            words_[w] = 0u;
+            while (bits != 0u) {
+                visit(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+                bits &= bits - 1u;
+            }
+        }
+        lo_ = SIZE_MAX;
+        hi_ = 0;
+    }
+
+    void Clear() {
+        words_.clear();
+        lo_ = SIZE_MAX;
+        hi_ = 0;
+    }
+
+private:
+    std::vector<std::uint64_t> words_;
+    std::size_t lo_ = SIZE_MAX;
+    std::size_t hi_ = 0;
+};
+
+}  // namespace sv
