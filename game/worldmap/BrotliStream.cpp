@@ -18,8 +18,6 @@ struct DecoderDeleter {
 
 using DecoderPtr = std::unique_ptr<BrotliDecoderState, DecoderDeleter>;
 
-constexpr std::size_t kMinChunk = 64 * 1024;
-
 }  // namespace
 
 std::vector<std::uint8_t> BrotliStream::Compress(std::span<const std::uint8_t> input, int quality,
@@ -41,29 +39,29 @@ std::vector<std::uint8_t> BrotliStream::Decompress(std::span<const std::uint8_t>
     if (!decoder) {
         throw PlanetFileError("Brotli decoder could not be created");
     }
-    // Planet payloads compress about three to one at the writer's quality; start near that
-    // and grow geometrically, never past the limit plus one byte (to detect an overrun).
-    const std::size_t cap = maxOutputBytes + 1;
-    std::vector<std::uint8_t> output(std::min(cap, std::max(kMinChunk, input.size() * 4)));
+    // The decoder keeps what it has decoded until it is taken: the output grows by what it
+    // hands over, never by a guess that would have to be cleared first.
+    std::vector<std::uint8_t> output;
+    output.reserve(std::min(maxOutputBytes, 2 * input.size()));
     std::size_t availableIn = input.size();
     const std::uint8_t* nextIn = input.data();
-    std::size_t written = 0;
     for (;;) {
-        std::size_t availableOut = output.size() - written;
-        std::uint8_t* nextOut = output.data() + written;
+        std::size_t noOutput = 0;
         const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-            decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
-        written = output.size() - availableOut;
-        if (written > maxOutputBytes) {
-            throw PlanetFileError("Planet data decompresses to more than " +
-                                  std::to_string(maxOutputBytes) + " bytes");
+            decoder.get(), &availableIn, &nextIn, &noOutput, nullptr, nullptr);
+        while (BrotliDecoderHasMoreOutput(decoder.get()) == BROTLI_TRUE) {
+            std::size_t size = 0;  // all it has
+            const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &size);
+            if (size > maxOutputBytes - output.size()) {
+                throw PlanetFileError("Planet data decompresses to more than " +
+                                      std::to_string(maxOutputBytes) + " bytes");
+            }
+            output.insert(output.end(), chunk, chunk + size);
         }
         switch (result) {
             case BROTLI_DECODER_RESULT_SUCCESS:
-                output.resize(written);
                 return output;
             case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-                output.resize(std::min(cap, output.size() * 2));
                 break;
             case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
                 throw PlanetFileError("Planet data is not a complete Brotli stream");

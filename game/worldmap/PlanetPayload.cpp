@@ -91,11 +91,7 @@ public:
             throw PlanetFileError("Planet data count " + std::to_string(count) + " of " +
                                   std::string(name) + " runs past the end");
         }
-        std::vector<T> entries(static_cast<std::size_t>(count));
-        for (T& entry : entries) {
-            TakeEntry(name, entry);
-        }
-        member = std::move(entries);
+        member = TakeEntries<T>(name, static_cast<std::size_t>(count));
     }
 
 private:
@@ -119,6 +115,23 @@ private:
         std::memcpy(&value, bytes_.data() + offset_, sizeof(T));
         offset_ += sizeof(T);
         return FromLittleEndian(value);
+    }
+    // The entries as one copy where the file's layout is the machine's, one by one elsewhere.
+    template <class T>
+    std::vector<T> TakeEntries(std::string_view name, std::size_t count) {
+        std::vector<T> entries(count);
+        if constexpr (std::endian::native == std::endian::little && sizeof(T) == EntrySize<T>() &&
+                      std::is_trivially_copyable_v<T>) {
+            if (count > 0) {  // an empty member has no storage to copy into
+                std::memcpy(entries.data(), bytes_.data() + offset_, count * sizeof(T));
+                offset_ += count * sizeof(T);
+            }
+        } else {
+            for (T& entry : entries) {
+                TakeEntry(name, entry);
+            }
+        }
+        return entries;
     }
     void TakeEntry(std::string_view name, Vector3& v) {
         v.x = Take<float>(name);

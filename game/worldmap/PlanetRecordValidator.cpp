@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/worldmap/PlanetFileError.h"
 
@@ -32,6 +33,7 @@ void CheckIndicesBelow(std::string_view name,
 
 void PlanetRecordValidator::Validate(const SerializedWorldMap& record) {
     ValidateIndices(record);
+    ValidateFacesPerVertex(record);
     ValidateTriangleAreas(record);
     ValidateEdgeVertexAreas(record);
     ValidateAreaColors(record);
@@ -41,6 +43,20 @@ void PlanetRecordValidator::ValidateIndices(const SerializedWorldMap& record) {
     const std::size_t vertexCount = SizeOf(record.vertices);
     CheckIndicesBelow("triangles", record.triangles, vertexCount);
     CheckIndicesBelow("edgeVertices", record.edgeVertices, vertexCount);
+}
+
+void PlanetRecordValidator::ValidateFacesPerVertex(const SerializedWorldMap& record) {
+    if (!record.triangles) {
+        return;
+    }
+    std::vector<std::uint32_t> corners(SizeOf(record.vertices), 0);
+    for (const std::uint16_t index : *record.triangles) {
+        if (++corners[index] > kMaxFacesPerVertex) {
+            throw PlanetFileError("Planet data vertex " + std::to_string(index) +
+                                  " is shared by more than " + std::to_string(kMaxFacesPerVertex) +
+                                  " faces");
+        }
+    }
 }
 
 void PlanetRecordValidator::ValidateTriangleAreas(const SerializedWorldMap& record) {

@@ -1,6 +1,7 @@
 #include "game/worldmap/RuntimeAreaBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
 
@@ -16,7 +17,7 @@ constexpr float kSurfaceAlignment = 0.5f;
 }  // namespace
 
 RuntimeAreaBuilder::RuntimeAreaBuilder(const std::vector<Vector3>& vertices)
-    : vertices_(vertices), firstFace_(vertices.size() + 1, 0) {}
+    : vertices_(vertices), bucketStart_(vertices.size() + 1, 0) {}
 
 bool RuntimeAreaBuilder::IsSurfaceFace(const Vector3& normal, const Vector3& middlePoint) {
     return Vector3::Dot(normal, middlePoint.normalized()) > kSurfaceAlignment;
@@ -52,12 +53,12 @@ void RuntimeAreaBuilder::Build(std::span<const std::uint16_t> triangles,
         area.surfaceFaces.push_back(std::move(record));
     }
 
-    IndexFaces(triangles);
+    IndexEdges(triangles);
     for (std::size_t t = 0; t < faceCount; ++t) {
         if (surfacePosition[t] < 0) {
             continue;
         }
-        EdgeNeighbours(triangles, t);
+        EdgeNeighbours(t);
         auto& neighbours =
             area.surfaceFaces[static_cast<std::size_t>(surfacePosition[t])].neighbours;
         for (const std::uint32_t other : neighbours_) {
@@ -68,41 +69,82 @@ void RuntimeAreaBuilder::Build(std::span<const std::uint16_t> triangles,
     }
 }
 
-void RuntimeAreaBuilder::IndexFaces(std::span<const std::uint16_t> triangles) {
-    const std::size_t faceCount = triangles.size() / 3;
-    const std::size_t used = faceCount * 3;
-    std::fill(firstFace_.begin(), firstFace_.end(), 0);
-    for (std::size_t i = 0; i < used; ++i) {
-        ++firstFace_[triangles[i] + 1u];
+void RuntimeAreaBuilder::IndexEdges(std::span<const std::uint16_t> triangles) {
+    const std::size_t slots = triangles.size() / 3 * 3;
+    const auto otherEnd = [&triangles](std::size_t slot) {
+        return triangles[slot % 3 == 2 ? slot - 2 : slot + 1];
+    };
+    const auto low = [&](std::size_t slot) { return std::min(triangles[slot], otherEnd(slot)); };
+    const auto high = [&](std::size_t slot) { return std::max(triangles[slot], otherEnd(slot)); };
+    // Stable counting sort of `from` by `key` into `to`; bucketStart_ ends as each bucket's end.
+    const auto sortBy = [this, slots](const auto& key, const auto& from,
+                                      std::vector<std::uint32_t>& to) {
+        std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
+        for (std::size_t i = 0; i < slots; ++i) {
+            ++bucketStart_[key(from(i)) + 1u];
+        }
+        std::partial_sum(bucketStart_.begin(), bucketStart_.end(), bucketStart_.begin());
+        to.resize(slots);
+        for (std::size_t i = 0; i < slots; ++i) {
+            const std::uint32_t slot = from(i);
+            to[bucketStart_[key(slot)]++] = slot;
+        }
+    };
+    sortBy(
+        high, [](std::size_t i) { return static_cast<std::uint32_t>(i); }, byHigh_);
+    sortBy(
+        low, [this](std::size_t i) { return byHigh_[i]; }, byPair_);
+
+    edgeFaces_.resize(slots);
+    groupOfSlot_.resize(slots);
+    groupStart_.clear();
+    for (std::size_t i = 0; i < slots; ++i) {
+        const std::uint32_t slot = byPair_[i];
+        if (i == 0 || low(slot) != low(byPair_[i - 1]) || high(slot) != high(byPair_[i - 1])) {
+            groupStart_.push_back(static_cast<std::uint32_t>(i));
+        }
+        edgeFaces_[i] = slot / 3;
+        groupOfSlot_[slot] = static_cast<std::uint32_t>(groupStart_.size() - 1);
     }
-    std::partial_sum(firstFace_.begin(), firstFace_.end(), firstFace_.begin());
-    std::vector<std::uint32_t> cursor(firstFace_.begin(), firstFace_.end() - 1);
-    facesByVertex_.resize(used);
-    for (std::size_t i = 0; i < used; ++i) {
-        facesByVertex_[cursor[triangles[i]]++] = static_cast<std::uint32_t>(i / 3);
-    }
-    counts_.assign(faceCount, 0);
+    groupStart_.push_back(static_cast<std::uint32_t>(slots));
+    sharedEdges_.assign(slots / 3, 0);
 }
 
-void RuntimeAreaBuilder::EdgeNeighbours(std::span<const std::uint16_t> triangles, std::size_t t) {
-    counted_.clear();
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-        const std::uint16_t vertex = triangles[3 * t + corner];
-        for (std::uint32_t k = firstFace_[vertex]; k < firstFace_[vertex + 1u]; ++k) {
-            const std::uint32_t face = facesByVertex_[k];
-            if (counts_[face] == 0) {
-                counted_.push_back(face);
-            }
-            ++counts_[face];  // at most 9 for one face: no overflow
+std::span<const std::uint32_t> RuntimeAreaBuilder::FacesOnEdge(std::uint32_t group) const {
+    return std::span(edgeFaces_)
+        .subspan(groupStart_[group], groupStart_[group + 1] - groupStart_[group]);
+}
+
+void RuntimeAreaBuilder::EdgeNeighbours(std::size_t t) {
+    // Edges p-q, q-r and r-p of face t = (p, q, r).
+    const std::array<std::span<const std::uint32_t>, 3> edges{FacesOnEdge(groupOfSlot_[3 * t]),
+                                                              FacesOnEdge(groupOfSlot_[3 * t + 1]),
+                                                              FacesOnEdge(groupOfSlot_[3 * t + 2])};
+    for (const auto edge : edges) {
+        for (const std::uint32_t face : edge) {
+            ++sharedEdges_[face];  // a face has three edge slots, so at most 9: no overflow
         }
     }
-    // Two shared corners make an edge; t itself counts 3, a face touching one corner 1.
+    // A face on one edge of t shares exactly two corners with it; t and its copies lie on all
+    // three edges.
     neighbours_.clear();
-    for (const std::uint32_t face : counted_) {
-        if (counts_[face] == 2) {
+    const auto keep = [this](std::uint32_t face) {
+        if (sharedEdges_[face] == 1) {
             neighbours_.push_back(face);
         }
-        counts_[face] = 0;
+    };
+    // The faces through p (edges p-q and r-p) in ascending order, then those across q-r.
+    auto pq = edges[0].begin();
+    auto rp = edges[2].begin();
+    while (pq != edges[0].end() || rp != edges[2].end()) {
+        const bool takePq = rp == edges[2].end() || (pq != edges[0].end() && *pq < *rp);
+        keep(takePq ? *pq++ : *rp++);
+    }
+    std::for_each(edges[1].begin(), edges[1].end(), keep);
+    for (const auto edge : edges) {
+        for (const std::uint32_t face : edge) {
+            sharedEdges_[face] = 0;
+        }
     }
 }
 

@@ -10,8 +10,8 @@
 namespace sv {
 
 // Turns one area's triangle slice into its faces and its surface faces with their neighbours.
-// Reuses its vertex-to-face index between areas, so a planet is converted with one allocation
-// per buffer rather than one per area.
+// Finds neighbours through an edge-to-faces index built once per area and reused between
+// areas, so the cost stays linear in the faces however many of them share one vertex.
 class RuntimeAreaBuilder {
 public:
     explicit RuntimeAreaBuilder(const std::vector<Vector3>& vertices);
@@ -27,16 +27,28 @@ public:
     static bool IsSurfaceFace(const Vector3& normal, const Vector3& middlePoint);
 
 private:
-    void IndexFaces(std::span<const std::uint16_t> triangles);
-    // Faces sharing two vertices with face t, in order of first count over t's corners.
-    void EdgeNeighbours(std::span<const std::uint16_t> triangles, std::size_t t);
+    // Groups the slice's face edges by vertex pair, faces ascending within each group.
+    void IndexEdges(std::span<const std::uint16_t> triangles);
+    // Faces sharing exactly one edge with face t: those through t's first corner in ascending
+    // order, then those across the opposite edge. A face on all three edges is a copy of t.
+    void EdgeNeighbours(std::size_t t);
+    // The faces of one edge group, ascending.
+    std::span<const std::uint32_t> FacesOnEdge(std::uint32_t group) const;
 
     const std::vector<Vector3>& vertices_;
-    // Faces of the slice by vertex, as offsets into facesByVertex_ (counting-sort layout).
-    std::vector<std::uint32_t> firstFace_;
-    std::vector<std::uint32_t> facesByVertex_;
-    std::vector<std::uint32_t> counted_;
-    std::vector<std::uint8_t> counts_;
+    // Counting-sort buckets by vertex, reused by both passes of the edge sort.
+    std::vector<std::uint32_t> bucketStart_;
+    // Edge slots (3 per face: edge k runs from corner k to the next), by the edge's higher
+    // vertex and then stably by its lower one.
+    std::vector<std::uint32_t> byHigh_;
+    std::vector<std::uint32_t> byPair_;
+    // Faces of byPair_ in the same order, and where each edge group starts in it.
+    std::vector<std::uint32_t> edgeFaces_;
+    std::vector<std::uint32_t> groupStart_;
+    // Group of each edge slot.
+    std::vector<std::uint32_t> groupOfSlot_;
+    // How many of the looked-at face's edges each face lies on (zero between lookups).
+    std::vector<std::uint8_t> sharedEdges_;
     std::vector<std::uint32_t> neighbours_;
 };
 

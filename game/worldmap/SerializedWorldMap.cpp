@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "game/worldmap/BrotliStream.h"
 #include "game/worldmap/PlanetFileError.h"
@@ -16,19 +15,21 @@
 namespace sv {
 namespace {
 
+// One sized read of the whole file.
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;  // a folder opens like a file here and reads as empty
     }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (error || !in) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()) || in.bad()) {
+        return std::nullopt;  // shrank while being read, or unreadable
     }
     return bytes;
 }

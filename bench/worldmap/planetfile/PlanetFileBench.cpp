@@ -1,17 +1,17 @@
-// Reading a planet of about 40,000 vertices: our reader against the `brotli` tool decompressing
-// the same file, plus the run-time conversion the lobby runs next.
+// Reading a planet of about 40,000 vertices and the run-time conversion the lobby runs next.
+// The whole-process comparison with the `brotli` tool is scripts/bench's (planet_load).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "game/worldmap/BrotliStream.h"
+#include "game/worldmap/RuntimeAreaBuilder.h"
 #include "game/worldmap/SerializedWorldMap.h"
 #include "game/worldmap/geometry/MultimeshIcoSphere.h"
 #include "game/worldmap/geometry/WorldMapGenExtensions.h"
@@ -101,20 +101,6 @@ void BM_DecompressOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DecompressOnly)->Unit(benchmark::kMillisecond);
 
-// The reference: the command-line tool decompressing the same file (process start included,
-// as a tool run always pays it).
-void BM_BrotliTool(benchmark::State& state) {
-    const std::string command = "brotli -d -c '" + Planet().path.string() + "' > /dev/null";
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("brotli tool failed");
-            break;
-        }
-    }
-    Counters(state);
-}
-BENCHMARK(BM_BrotliTool)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 void BM_ToRuntimeData(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(SerializedWorldMap::ToRuntimeData(Planet().record));
@@ -122,6 +108,38 @@ void BM_ToRuntimeData(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(Planet().record.vertices->size());
 }
 BENCHMARK(BM_ToRuntimeData)->Unit(benchmark::kMillisecond);
+
+// A hostile shape: n faces around one vertex (a cone near the pole, every face on the surface).
+// Finding neighbours must stay linear in the faces however many share that vertex.
+void BM_FanAroundOneVertex(benchmark::State& state) {
+    const auto faces = static_cast<std::size_t>(state.range(0));
+    constexpr float kRingAngle = 0.6f;  // radians from the pole
+    std::vector<Vector3> vertices{{0.0f, 0.0f, 1.0f}};
+    for (std::size_t i = 0; i < faces; ++i) {
+        const float around = 6.2831853f * static_cast<float>(i) / static_cast<float>(faces);
+        vertices.push_back({std::sin(kRingAngle) * std::cos(around),
+                            std::sin(kRingAngle) * std::sin(around), std::cos(kRingAngle)});
+    }
+    std::vector<std::uint16_t> triangles;
+    for (std::size_t i = 0; i < faces; ++i) {
+        triangles.push_back(0);
+        triangles.push_back(static_cast<std::uint16_t>(1 + i));
+        triangles.push_back(static_cast<std::uint16_t>(1 + (i + 1) % faces));
+    }
+    RuntimeAreaBuilder builder(vertices);
+    RuntimePlanetAreaData area;
+    for (auto _ : state) {
+        builder.Build(triangles, area);
+        benchmark::DoNotOptimize(area.surfaceFaces.data());
+    }
+    if (area.surfaceFaces.size() != faces || area.surfaceFaces.front().neighbours.size() != 2) {
+        state.SkipWithError("the fan is not a ring of surface faces");
+    }
+    state.counters["per_face"] = benchmark::Counter(
+        static_cast<double>(faces),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FanAroundOneVertex)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 // The lobby's whole synchronous load of the largest shipped planet: file, conversion, meshes.
 void BM_ShippedPlanetLoad(benchmark::State& state) {

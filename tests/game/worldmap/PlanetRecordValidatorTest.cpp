@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "not below the vertex count 0"},
         BrokenRecord{"CoastIndexPastVertices", [](auto& r) { (*r.edgeVertices)[0] = 65535; },
                      "edgeVertices index 65535"},
+        BrokenRecord{"VertexOnTooManyFaces",
+                     [](auto& r) {
+                         for (std::size_t i = 0; i < PlanetRecordValidator::kMaxFacesPerVertex;
+                              ++i) {
+                             r.triangles->insert(r.triangles->end(), {0, 1, 2});
+                         }
+                     },
+                     "is shared by more than 64 faces"},
         BrokenRecord{"NegativeArea",
                      [](auto& r) {
                          *r.triangleAreas = {6, -3};

@@ -113,6 +113,25 @@ TEST(SerializedWorldMapTest, RejectsStreamsThatAreNotPlanets) {
         std::string::npos);
 }
 
+TEST(SerializedWorldMapTest, RefusesATinyFileOfOneFaceCopiedOverAndOver) {
+    // Every copy shares all three vertices: finding neighbours would compare each face with
+    // every other one, and the lobby would stall on a file of a few hundred bytes.
+    SerializedWorldMap record;
+    record.vertices = std::vector<Vector3>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    record.triangles.emplace();
+    for (int copy = 0; copy < 65536; ++copy) {
+        record.triangles->insert(record.triangles->end(), {0, 1, 2});
+    }
+    record.triangleAreas = std::vector<std::int32_t>{3 * 65536};
+    record.edgeVertices = std::vector<std::uint16_t>{0};
+    record.edgeVertexAreas = std::vector<std::int32_t>{1};
+    record.areaColors = std::vector<std::uint16_t>{1};
+    const auto file = BrotliStream::Compress(PlanetPayload::Encode(record), 11);
+    EXPECT_LT(file.size(), 512u);
+    EXPECT_EQ(ErrorOf([&] { (void)SerializedWorldMap::Deserialize(file); }),
+              "Planet data vertex 0 is shared by more than 64 faces");
+}
+
 TEST(SerializedWorldMapTest, StopsDecompressingPastTheSizeLimit) {
     // A few kilobytes of stream that would unpack to 9 MiB.
     const std::vector<std::uint8_t> huge(9 * 1024 * 1024, 0);
