@@ -71,37 +71,93 @@ public:
     }
 
 protected:
+    // Every save point differs from the last, as in play: a store that is handed the bytes it
+    // already holds may skip the write and hide the commit's cost.
+    void Advance() {
+        ++round_;
+        for (auto& model : models_) {
+            for (auto& unit : model.units) {
+                unit.position.x += 0.25f;
+                unit.healthLevels.front() = static_cast<std::int32_t>(round_ % 1000);
+            }
+        }
+    }
+
     void Commit() {
         auto batch = store_->BeginTransaction();
         for (std::size_t i = 0; i < models_.size(); ++i) {
-            store_->Save("model_" + std::to_string(i), models_[i]);
+            store_->Save(keys_[i], models_[i]);
         }
         batch.Commit();
+    }
+
+    std::size_t JsonBytes() const {
+        std::size_t bytes = 0;
+        for (const auto& model : models_) {
+            bytes += Serializer::ToText(model).size();
+        }
+        return bytes;
+    }
+
+    static void Report(benchmark::State& state, std::size_t bytes) {
+        state.counters["json_bytes"] = static_cast<double>(bytes);
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     }
 
     SystemClock clock_;
     std::filesystem::path folder_;
     std::unique_ptr<SqliteSaveStore> store_;
     std::vector<ModelRecord> models_;
+    std::vector<std::string> keys_{ModelKeys()};
+    std::uint64_t round_ = 0;
+
+private:
+    static std::vector<std::string> ModelKeys() {
+        std::vector<std::string> keys;
+        for (int i = 0; i < 10; ++i) {
+            keys.push_back("model_" + std::to_string(i));
+        }
+        return keys;
+    }
 };
 
+// Serialising and committing a save point whose content changed.
 BENCHMARK_F(StoreFixture, SavePointOfTenRecordsAsOneBatch)(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (const auto& model : models_) {
-        bytes += Serializer::ToText(model).size();
-    }
+    const std::size_t bytes = JsonBytes();
     for (auto _ : state) {
+        state.PauseTiming();
+        Advance();
+        state.ResumeTiming();
         Commit();
     }
-    state.counters["json_bytes"] = static_cast<double>(bytes);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    Report(state, bytes);
+}
+
+// The floor for the one above: the same changing bytes, already serialised, in one transaction.
+BENCHMARK_F(StoreFixture, PlainTransactionOfTheSameBytes)(benchmark::State& state) {
+    const std::size_t bytes = JsonBytes();
+    std::vector<std::string> texts(models_.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Advance();
+        for (std::size_t i = 0; i < models_.size(); ++i) {
+            texts[i] = Serializer::ToText(models_[i]);
+        }
+        state.ResumeTiming();
+        auto batch = store_->BeginTransaction();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            store_->SaveText(keys_[i], texts[i]);
+        }
+        batch.Commit();
+    }
+    Report(state, bytes);
 }
 
 BENCHMARK_F(StoreFixture, LoadTenRecordsBack)(benchmark::State& state) {
     Commit();
     for (auto _ : state) {
         for (std::size_t i = 0; i < models_.size(); ++i) {
-            benchmark::DoNotOptimize(store_->Load("model_" + std::to_string(i), ModelRecord{}));
+            benchmark::DoNotOptimize(store_->Load(keys_[i], ModelRecord{}));
         }
     }
 }

@@ -2,6 +2,11 @@
 
 namespace sv {
 
+std::string& ISaveStore::SaveBuffer() {
+    thread_local std::string buffer;
+    return buffer;
+}
+
 ISaveStore::Transaction ISaveStore::BeginTransaction() {
     return Transaction(*this);
 }

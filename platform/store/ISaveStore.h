@@ -47,9 +47,9 @@ public:
 
     template <Storable T>
     bool Save(std::string_view key, const T& value) {
-        std::string text;
+        std::string& text = SaveBuffer();
         try {
-            text = Serializer::ToText(value);
+            Serializer::WriteText(value, text);
         } catch (const StoreError& e) {
             Debug::LogError("Save store: cannot save \"" + std::string(key) + "\": " + e.what());
             MarkBatchFailed();
@@ -66,6 +66,10 @@ public:
     Transaction BeginTransaction();
 
 protected:
+    // One text buffer per thread, reused by every save so that a save point allocates nothing
+    // once the buffer has grown to the largest record.
+    static std::string& SaveBuffer();
+
     virtual void BeginBatch() = 0;
     // Commits the innermost batch; when anything in it failed it rolls back instead.
     virtual bool CommitBatch() = 0;

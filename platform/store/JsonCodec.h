@@ -26,6 +26,7 @@
 #include "platform/engine/math/Math.h"
 #include "platform/store/EnumTable.h"
 #include "platform/store/JsonPath.h"
+#include "platform/store/JsonText.h"
 #include "platform/store/KindRegistry.h"
 #include "platform/store/Record.h"
 #include "platform/store/StoreError.h"
@@ -70,6 +71,32 @@ void ReadJson(const Json& json, T& value, JsonPath& path) {
     JsonCodec<T>::Read(json, value, path);
 }
 
+// Appends the value's compact JSON text; a kind without a text writer goes through its Json.
+template <class T>
+void WriteJsonText(const T& value, JsonText& text) {
+    if constexpr (requires { JsonCodec<T>::WriteText(value, text); }) {
+        JsonCodec<T>::WriteText(value, text);
+    } else {
+        text.Raw(JsonCodec<T>::Write(value));
+    }
+}
+
+// Appends a record's saved fields to an object being written, in declaration order.
+class JsonTextWriter {
+public:
+    explicit JsonTextWriter(JsonTextFields& fields) : fields_(fields) {}
+
+    template <class T>
+    void operator()(std::string_view key, const T& field) {
+        WriteJsonText(field, fields_.Next(key));
+    }
+    template <class T>
+    void operator()(std::string_view, const T&, RuntimeOnlyTag) {}
+
+private:
+    JsonTextFields& fields_;
+};
+
 // Writes a record's saved fields into a JSON object, in declaration order.
 class JsonWriter {
 public:
@@ -111,6 +138,7 @@ private:
 template <>
 struct JsonCodec<bool> {
     static Json Write(bool value) { return value; }
+    static void WriteText(bool value, JsonText& text) { text.Bool(value); }
     static void Read(const Json& json, bool& value, JsonPath& path) {
         if (json.is_null()) {
             return;
@@ -125,6 +153,7 @@ struct JsonCodec<bool> {
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
     static Json Write(T value) { return value; }
+    static void WriteText(T value, JsonText& text) { text.Integer(value); }
     static void Read(const Json& json, T& value, JsonPath& path) {
         if (json.is_null()) {
             return;
@@ -167,6 +196,7 @@ template <class T>
 requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
     static Json Write(T value) { return detail::WriteFloatingPoint(static_cast<double>(value)); }
+    static void WriteText(T value, JsonText& text) { text.Float(static_cast<double>(value)); }
     static void Read(const Json& json, T& value, JsonPath& path) {
         if (!json.is_null()) {
             value = static_cast<T>(detail::ReadFloatingPoint(json, path));
@@ -177,6 +207,7 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<std::string> {
     static Json Write(const std::string& value) { return value; }
+    static void WriteText(const std::string& value, JsonText& text) { text.String(value); }
     static void Read(const Json& json, std::string& value, JsonPath& path) {
         if (json.is_null()) {
             return;
@@ -192,6 +223,7 @@ template <DeclaredEnum E>
 struct JsonCodec<E> {
     using Underlying = std::underlying_type_t<E>;
     static Json Write(E value) { return static_cast<Underlying>(value); }
+    static void WriteText(E value, JsonText& text) { text.Integer(static_cast<Underlying>(value)); }
     static void Read(const Json& json, E& value, JsonPath& path) {
         if (json.is_string()) {
             const std::string& name = json.get_ref<const std::string&>();
@@ -213,6 +245,13 @@ struct JsonCodec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) {
         return value ? WriteJson(*value) : Json(nullptr);
     }
+    static void WriteText(const std::optional<T>& value, JsonText& text) {
+        if (value) {
+            WriteJsonText(*value, text);
+        } else {
+            text.Null();
+        }
+    }
     static void Read(const Json& json, std::optional<T>& value, JsonPath& path) {
         if (json.is_null()) {
             value.reset();
@@ -232,6 +271,16 @@ struct JsonCodec<T> {
         // Visit is declared once for reading and writing; the writer never changes a field.
         const_cast<T&>(value).Visit(writer);
         return object;
+    }
+    static void WriteText(const T& value, JsonText& text) {
+        text.Put('{');
+        JsonTextFields fields(text);
+        WriteFields(value, fields);
+        text.Put('}');
+    }
+    static void WriteFields(const T& value, JsonTextFields& fields) {
+        JsonTextWriter writer(fields);
+        const_cast<T&>(value).Visit(writer);
     }
     static void Read(const Json& json, T& value, JsonPath& path) {
         if (json.is_null()) {
@@ -279,6 +328,34 @@ struct JsonCodec<std::shared_ptr<T>> {
             throw StoreError("cannot store an abstract " + detail::TypeName(typeid(T)));
         } else {
             return WriteJson(*value);
+        }
+    }
+
+    static void WriteText(const std::shared_ptr<T>& value, JsonText& text) {
+        if (!value) {
+            text.Null();
+            return;
+        }
+        if constexpr (std::is_polymorphic_v<T>) {
+            const std::type_info& type = typeid(*value);
+            if (type != typeid(T)) {
+                const auto* kind = KindRegistry<T>::FindByType(type);
+                if (!kind) {
+                    throw StoreError("cannot store a " + detail::TypeName(type) + " as a " +
+                                     detail::TypeName(typeid(T)) + ": the kind is not registered");
+                }
+                text.Put('{');
+                JsonTextFields fields(text);
+                fields.Next(kKindKey).String(kind->name);
+                kind->writeFields(*value, fields);
+                text.Put('}');
+                return;
+            }
+        }
+        if constexpr (std::is_abstract_v<T>) {
+            throw StoreError("cannot store an abstract " + detail::TypeName(typeid(T)));
+        } else {
+            WriteJsonText(*value, text);
         }
     }
 
@@ -340,6 +417,17 @@ void ReadArray(const Json& json, Container& container, JsonPath& path, Insert in
 }
 
 template <class Container>
+void WriteArrayText(const Container& container, JsonText& text) {
+    text.Put('[');
+    bool first = true;
+    for (const auto& item : container) {
+        text.Separate(first);
+        WriteJsonText(item, text);
+    }
+    text.Put(']');
+}
+
+template <class Container>
 Json WriteArray(const Container& container) {
     Json array = Json::array();
     auto& elements = array.get_ref<Json::array_t&>();
@@ -364,6 +452,9 @@ struct JsonCodec<std::vector<T>> {
             return detail::WriteArray(value);
         }
     }
+    static void WriteText(const std::vector<T>& value, JsonText& text) {
+        detail::WriteArrayText(value, text);
+    }
     static void Read(const Json& json, std::vector<T>& value, JsonPath& path) {
         detail::ReadArray(json, value, path,
                           [](std::vector<T>& out, T&& item) { out.push_back(std::move(item)); });
@@ -373,6 +464,9 @@ struct JsonCodec<std::vector<T>> {
 template <class T>
 struct JsonCodec<std::deque<T>> {
     static Json Write(const std::deque<T>& value) { return detail::WriteArray(value); }
+    static void WriteText(const std::deque<T>& value, JsonText& text) {
+        detail::WriteArrayText(value, text);
+    }
     static void Read(const Json& json, std::deque<T>& value, JsonPath& path) {
         detail::ReadArray(json, value, path,
                           [](std::deque<T>& out, T&& item) { out.push_back(std::move(item)); });
@@ -382,6 +476,9 @@ struct JsonCodec<std::deque<T>> {
 template <class T>
 struct JsonCodec<std::list<T>> {
     static Json Write(const std::list<T>& value) { return detail::WriteArray(value); }
+    static void WriteText(const std::list<T>& value, JsonText& text) {
+        detail::WriteArrayText(value, text);
+    }
     static void Read(const Json& json, std::list<T>& value, JsonPath& path) {
         detail::ReadArray(json, value, path,
                           [](std::list<T>& out, T&& item) { out.push_back(std::move(item)); });
@@ -391,6 +488,9 @@ struct JsonCodec<std::list<T>> {
 template <class T, class Compare>
 struct JsonCodec<std::set<T, Compare>> {
     static Json Write(const std::set<T, Compare>& value) { return detail::WriteArray(value); }
+    static void WriteText(const std::set<T, Compare>& value, JsonText& text) {
+        detail::WriteArrayText(value, text);
+    }
     static void Read(const Json& json, std::set<T, Compare>& value, JsonPath& path) {
         detail::ReadArray(json, value, path,
                           [](std::set<T, Compare>& out, T&& item) { out.insert(std::move(item)); });
@@ -401,6 +501,7 @@ template <class T, class Hash, class Eq>
 struct JsonCodec<std::unordered_set<T, Hash, Eq>> {
     using Set = std::unordered_set<T, Hash, Eq>;
     static Json Write(const Set& value) { return detail::WriteArray(value); }
+    static void WriteText(const Set& value, JsonText& text) { detail::WriteArrayText(value, text); }
     static void Read(const Json& json, Set& value, JsonPath& path) {
         detail::ReadArray(json, value, path,
                           [](Set& out, T&& item) { out.insert(std::move(item)); });
@@ -412,6 +513,7 @@ struct JsonCodec<InsertionOrderedSet<T, Hash, Eq>> {
     using Set = InsertionOrderedSet<T, Hash, Eq>;
     using value_type = T;
     static Json Write(const Set& value) { return detail::WriteArray(value); }
+    static void WriteText(const Set& value, JsonText& text) { detail::WriteArrayText(value, text); }
     static void Read(const Json& json, Set& value, JsonPath& path) {
         if (json.is_null()) {
             return;
@@ -435,6 +537,13 @@ template <class A, class B>
 struct JsonCodec<std::pair<A, B>> {
     static Json Write(const std::pair<A, B>& value) {
         return Json::array({WriteJson(value.first), WriteJson(value.second)});
+    }
+    static void WriteText(const std::pair<A, B>& value, JsonText& text) {
+        text.Put('[');
+        WriteJsonText(value.first, text);
+        text.Put(',');
+        WriteJsonText(value.second, text);
+        text.Put(']');
     }
     static void Read(const Json& json, std::pair<A, B>& value, JsonPath& path) {
         if (json.is_null()) {
@@ -502,6 +611,30 @@ void ReadMap(const Json& json, Map& map, JsonPath& path, Put put) {
 }
 
 template <class Key, class Map>
+void WriteMapText(const Map& map, JsonText& text) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+        text.Put('{');
+        JsonTextFields fields(text);
+        for (const auto& [key, item] : map) {
+            WriteJsonText(item, fields.Next(key));
+        }
+        text.Put('}');
+    } else {
+        text.Put('[');
+        bool first = true;
+        for (const auto& [key, item] : map) {
+            text.Separate(first);
+            text.Put('{');
+            JsonTextFields fields(text);
+            WriteJsonText(key, fields.Next("key"));
+            WriteJsonText(item, fields.Next("value"));
+            text.Put('}');
+        }
+        text.Put(']');
+    }
+}
+
+template <class Key, class Map>
 Json WriteMap(const Map& map) {
     if constexpr (std::is_same_v<Key, std::string>) {
         Json object = Json::object();
@@ -529,6 +662,9 @@ template <class K, class V, class Compare>
 struct JsonCodec<std::map<K, V, Compare>> {
     using Map = std::map<K, V, Compare>;
     static Json Write(const Map& value) { return detail::WriteMap<K>(value); }
+    static void WriteText(const Map& value, JsonText& text) {
+        detail::WriteMapText<K>(value, text);
+    }
     static void Read(const Json& json, Map& value, JsonPath& path) {
         detail::ReadMap<Map, K, V>(json, value, path, [](Map& out, K&& k, V&& v) {
             out.insert_or_assign(std::move(k), std::move(v));
@@ -540,6 +676,9 @@ template <class K, class V, class Hash, class Eq>
 struct JsonCodec<std::unordered_map<K, V, Hash, Eq>> {
     using Map = std::unordered_map<K, V, Hash, Eq>;
     static Json Write(const Map& value) { return detail::WriteMap<K>(value); }
+    static void WriteText(const Map& value, JsonText& text) {
+        detail::WriteMapText<K>(value, text);
+    }
     static void Read(const Json& json, Map& value, JsonPath& path) {
         detail::ReadMap<Map, K, V>(json, value, path, [](Map& out, K&& k, V&& v) {
             out.insert_or_assign(std::move(k), std::move(v));
@@ -551,6 +690,9 @@ template <class K, class V, class Hash, class Eq>
 struct JsonCodec<InsertionOrderedMap<K, V, Hash, Eq>> {
     using Map = InsertionOrderedMap<K, V, Hash, Eq>;
     static Json Write(const Map& value) { return detail::WriteMap<K>(value); }
+    static void WriteText(const Map& value, JsonText& text) {
+        detail::WriteMapText<K>(value, text);
+    }
     static void Read(const Json& json, Map& value, JsonPath& path) {
         detail::ReadMap<Map, K, V>(json, value, path,
                                    [](Map& out, K&& k, V&& v) { out.Set(k, std::move(v)); });
@@ -560,6 +702,7 @@ struct JsonCodec<InsertionOrderedMap<K, V, Hash, Eq>> {
 template <>
 struct JsonCodec<Json> {
     static Json Write(const Json& value) { return value; }
+    static void WriteText(const Json& value, JsonText& text) { text.Raw(value); }
     static void Read(const Json& json, Json& value, JsonPath&) { value = json; }
 };
 
@@ -575,6 +718,14 @@ struct ComponentCodec {
             fields.emplace_back(std::string(name), WriteFloatingPoint(value.*member));
         }
         return object;
+    }
+    static void WriteText(const T& value, JsonText& text, const Components& components) {
+        text.Put('{');
+        JsonTextFields fields(text);
+        for (const auto& [name, member] : components) {
+            fields.Next(name).Float(static_cast<double>(value.*member));
+        }
+        text.Put('}');
     }
     static void Read(const Json& json, T& value, JsonPath& path, const Components& components) {
         if (json.is_null()) {
@@ -600,6 +751,9 @@ struct ComponentCodec {
         using Codec = detail::ComponentCodec<Type, N>;                                    \
         static constexpr Codec::Components kComponents{{__VA_ARGS__}};                    \
         static Json Write(const Type& value) { return Codec::Write(value, kComponents); } \
+        static void WriteText(const Type& value, JsonText& text) {                        \
+            Codec::WriteText(value, text, kComponents);                                   \
+        }                                                                                 \
         static void Read(const Json& json, Type& value, JsonPath& path) {                 \
             Codec::Read(json, value, path, kComponents);                                  \
         }                                                                                 \
@@ -622,6 +776,9 @@ bool RegisterRecordKind(std::string name) {
                 [](const Bases& value) { return WriteJson(static_cast<const Derived&>(value)); },
                 [](const Json& json, Bases& value, JsonPath& path) {
                     ReadJson(json, static_cast<Derived&>(value), path);
+                },
+                [](const Bases& value, JsonTextFields& fields) {
+                    JsonCodec<Derived>::WriteFields(static_cast<const Derived&>(value), fields);
                 }) &&
             ...);
 }

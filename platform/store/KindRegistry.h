@@ -16,6 +16,8 @@ namespace sv {
 
 using Json = nlohmann::ordered_json;
 
+class JsonTextFields;
+
 // The concrete kinds that may stand in a field or list typed as Base, by name, so that a saved
 // list of base-typed records loads back each element as the kind it was saved as. Register a
 // kind under every base it is stored as, next to its declaration:
@@ -28,15 +30,18 @@ public:
         std::function<std::shared_ptr<Base>()> create;
         std::function<Json(const Base&)> write;
         std::function<void(const Json&, Base&, JsonPath&)> read;
+        // The saved fields after "$type", straight into the text being written.
+        std::function<void(const Base&, JsonTextFields&)> writeFields;
     };
 
     template <class Derived>
     static bool Register(std::string name, std::function<Json(const Base&)> write,
-                         std::function<void(const Json&, Base&, JsonPath&)> read) {
+                         std::function<void(const Json&, Base&, JsonPath&)> read,
+                         std::function<void(const Base&, JsonTextFields&)> writeFields) {
         State& state = Instance();
-        auto [it, added] =
-            state.byName.try_emplace(name, Kind{name, [] { return std::make_shared<Derived>(); },
-                                                std::move(write), std::move(read)});
+        auto [it, added] = state.byName.try_emplace(
+            name, Kind{name, [] { return std::make_shared<Derived>(); }, std::move(write),
+                       std::move(read), std::move(writeFields)});
         state.byType[std::type_index(typeid(Derived))] = &it->second;
         return added;
     }

@@ -19,11 +19,57 @@ public:
     // Compact text unless an indent is given (design files written by tools).
     template <class T>
     static std::string ToText(const T& value, int indent = -1) {
-        return WriteJson(value).dump(indent);
+        if (indent >= 0) {
+            return WriteJson(value).dump(indent);
+        }
+        std::string text;
+        WriteText(value, text);
+        return text;
+    }
+
+    // Compact text into `out`, replacing what it held and keeping its capacity: a caller that
+    // saves often reuses one buffer.
+    template <class T>
+    static void WriteText(const T& value, std::string& out) {
+        out.clear();
+        JsonText text(out);
+        WriteJsonText(value, text);
+    }
+
+    // Reads into an existing value, whole or not at all: on an error it keeps what it held.
+    template <class T>
+    static void FromJson(const Json& json, T& value, std::string_view source) {
+        T read = value;
+        ReadInto(json, read, source);
+        value = std::move(read);
     }
 
     template <class T>
-    static void FromJson(const Json& json, T& value, std::string_view source) {
+    static T FromJson(const Json& json, std::string_view source) {
+        T value{};
+        ReadInto(json, value, source);
+        return value;
+    }
+
+    // Reads into an existing value; fields missing from the text keep what the value holds,
+    // and text that cannot be read leaves the value as it was.
+    template <class T>
+    static void FromText(std::string_view text, T& value, std::string_view source) {
+        FromJson(Parse(text, source), value, source);
+    }
+
+    template <class T>
+    static T FromText(std::string_view text, std::string_view source) {
+        return FromJson<T>(Parse(text, source), source);
+    }
+
+    // Parses JSON text; malformed text is a StoreError naming the source and the position.
+    static Json Parse(std::string_view text, std::string_view source);
+
+private:
+    // Reads in place: an error part-way leaves the fields read so far.
+    template <class T>
+    static void ReadInto(const Json& json, T& value, std::string_view source) {
         try {
             JsonPath path;
             ReadJson(json, value, path);
@@ -33,29 +79,6 @@ public:
             throw StoreError(std::string(source) + ": " + e.what());
         }
     }
-
-    template <class T>
-    static T FromJson(const Json& json, std::string_view source) {
-        T value{};
-        FromJson(json, value, source);
-        return value;
-    }
-
-    // Reads into an existing value; fields missing from the text keep what the value holds.
-    template <class T>
-    static void FromText(std::string_view text, T& value, std::string_view source) {
-        FromJson(Parse(text, source), value, source);
-    }
-
-    template <class T>
-    static T FromText(std::string_view text, std::string_view source) {
-        T value{};
-        FromText(text, value, source);
-        return value;
-    }
-
-    // Parses JSON text; malformed text is a StoreError naming the source and the position.
-    static Json Parse(std::string_view text, std::string_view source);
 };
 
 // A complete copy that shares nothing with the original: the same as saving and loading it,

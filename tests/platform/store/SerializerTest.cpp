@@ -297,27 +297,30 @@ TEST(Serializer, BadInputNamesTheSourceAndTheFieldPath) {
     }
 }
 
-TEST(Serializer, CutOffOrGarbledTextNeverGetsPastAnError) {
+TEST(Serializer, CutOffOrGarbledTextGivesAnErrorAndLeavesTheTargetUntouched) {
     const std::string text = Serializer::ToText(Filled());
+    Everything before;
+    before.i32 = 11;
+    before.text = "kept";
+    before.numbers = {4, 5};
+    const std::string beforeText = Serializer::ToText(before);
+    const auto expectRefused = [&](std::string_view bad) {
+        Everything target = before;
+        EXPECT_THROW(Serializer::FromText(bad, target, "bad"), StoreError) << bad;
+        EXPECT_EQ(Serializer::ToText(target), beforeText) << bad;
+    };
     for (std::size_t length = 0; length < text.size(); length += 3) {
-        Everything e;
-        try {
-            Serializer::FromText(std::string_view(text).substr(0, length), e, "cut");
-        } catch (const StoreError&) {
-        }
+        expectRefused(std::string_view(text).substr(0, length));
     }
-    // Every byte in turn replaced by a quote, a digit or a brace.
+    // A raw control byte is never valid JSON, inside a text or out of one.
     for (std::size_t i = 0; i < text.size(); i += 5) {
-        for (const char c : {'"', '7', '}'}) {
-            std::string garbled = text;
-            garbled[i] = c;
-            Everything e;
-            try {
-                Serializer::FromText(garbled, e, "garbled");
-            } catch (const StoreError&) {
-            }
-        }
+        std::string garbled = text;
+        garbled[i] = '\x01';
+        expectRefused(garbled);
     }
+    // Well-formed text whose last field is wrong: every field before it was read already.
+    const std::string lastFieldWrong = text.substr(0, text.rfind("\"poses\":")) + "\"poses\":7}";
+    expectRefused(lastFieldWrong);
 }
 
 struct Zoo {
@@ -364,6 +367,31 @@ TEST(Serializer, BaseTypedListKeepsEachKind) {
     EXPECT_EQ(loaded.animals[4], nullptr);
     ASSERT_NE(loaded.star, nullptr);
     EXPECT_EQ(typeid(*loaded.star), typeid(Puppy));
+}
+
+// Saves are written as text directly; what was saved before must read the same bytes.
+TEST(Serializer, CompactTextIsTheDumpOfItsJsonByteForByte) {
+    const auto expectSameBytes = [](const auto& value) {
+        EXPECT_EQ(Serializer::ToText(value), Serializer::ToJson(value).dump());
+    };
+    expectSameBytes(Filled());
+    expectSameBytes(Everything{});
+    expectSameBytes(std::vector<double>{
+        0.1, -0.0, 1e21, 1e-7, 123456789012345680.0, std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
+        -std::numeric_limits<double>::infinity()});
+    expectSameBytes(std::vector<std::string>{"", "plain", "back\\slash", "ctl\x01\x1f\x7f",
+                                             "line\r\n\b\f", "ünï ✓ 𝄞"});
+    expectSameBytes(std::map<std::string, std::deque<std::int64_t>>{
+        {"b", {std::numeric_limits<std::int64_t>::min()}}, {"a\"", {}}});
+    expectSameBytes(std::map<std::int32_t, std::list<bool>>{{-3, {true, false}}, {7, {}}});
+    expectSameBytes(std::optional<Json>(Json::parse(R"({"z":[1,2.5,null],"a":"x"})")));
+    Zoo zoo;
+    auto puppy = std::make_shared<Puppy>();
+    puppy->name = "Bit";
+    zoo.animals = {std::make_shared<Dog>(), puppy, std::make_shared<Animal>(), nullptr};
+    zoo.star = puppy;
+    expectSameBytes(zoo);
 }
 
 TEST(Serializer, UnknownKindsAreErrorsBothWays) {

@@ -133,20 +133,24 @@ TEST_F(SqliteStoreTest, DatabaseOfAnotherShapeIsMovedAsideToo) {
     EXPECT_TRUE(capture->Contains(LogType::Error, "is not a usable database"));
 }
 
-// The sqlite3 command-line tool's verdict on the file, when the tool is installed.
-std::optional<std::string> IntegrityCheck(const std::filesystem::path& file) {
+// The sqlite3 command-line tool's verdict on the file. scripts/setup installs the tool; without
+// it the verdict is a failure, never a skipped check.
+std::string IntegrityCheck(const std::filesystem::path& file) {
     if (std::system("command -v sqlite3 > /dev/null 2>&1") != 0) {
-        return std::nullopt;
+        return "no verdict: the sqlite3 tool is not installed (scripts/setup installs it)";
     }
     const std::string command = "sqlite3 '" + file.string() + "' 'PRAGMA integrity_check'";
     FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return "no verdict: sqlite3 could not be started";
+    }
     std::string output;
     char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) {
+    while (fgets(buffer, sizeof buffer, pipe)) {
         output += buffer;
     }
-    if (pipe) {
-        pclose(pipe);
+    if (const int status = pclose(pipe); status != 0) {
+        output += "(sqlite3 exited with status " + std::to_string(status) + ")";
     }
     return output;
 }
@@ -210,9 +214,7 @@ TEST_F(SqliteStoreTest, KilledInTheMiddleOfASavePointKeepsTheLastOneWhole) {
         EXPECT_EQ(store.LoadText("model_" + std::to_string(i)), Record(1, i)) << i;
     }
     db.reset();
-    if (const auto verdict = IntegrityCheck(DatabaseFile())) {
-        EXPECT_EQ(*verdict, "ok\n");
-    }
+    EXPECT_EQ(IntegrityCheck(DatabaseFile()), "ok\n");
 }
 
 TEST_F(SqliteStoreTest, KilledWhileCommittingSavePointsLeavesOneCompleteSavePoint) {
@@ -240,9 +242,7 @@ TEST_F(SqliteStoreTest, KilledWhileCommittingSavePointsLeavesOneCompleteSavePoin
         EXPECT_EQ(store.LoadText("model_" + std::to_string(i)), Record(generation, i)) << i;
     }
     db.reset();
-    if (const auto verdict = IntegrityCheck(DatabaseFile())) {
-        EXPECT_EQ(*verdict, "ok\n");
-    }
+    EXPECT_EQ(IntegrityCheck(DatabaseFile()), "ok\n");
 }
 
 }  // namespace
