@@ -204,6 +204,23 @@ TEST_F(BackendServiceTest, ResponseProcessorReportsAnAnswerStillMarkedNew) {
 TEST_F(BackendServiceTest, ListenerFindsNoSocketFunctionsAmongTheShippedOnes) {
     binder().Bind<BackendServiceListener>().ToSingleton();
     EXPECT_TRUE(binder().GetInstance<BackendServiceListener>()->processorList().empty());
+
+    // No shipped answer becomes a context event, and each function's listening slot is left to
+    // its own listener (the service keeps the first one registered).
+    int events = 0;
+    for (std::size_t i = 0; i < BackendServiceFunctions::All.size(); ++i) {
+        context->dispatcher->AddListener(static_cast<int>(i), [&] { ++events; });
+    }
+    for (const std::string_view function : BackendServiceFunctions::All) {
+        SCOPED_TRACE(function);
+        const std::string command(function);
+        int heard = 0;
+        service->Listen(command, [&] { ++heard; });
+        service->SetResponse(command, nlohmann::json(GenericResponseVO(true)));
+        EXPECT_EQ(heard, 1);
+        service->RemoveListen(command);
+    }
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(BackendServiceTest, DummyServiceAnswersItselfAfterATenthOfASecond) {
