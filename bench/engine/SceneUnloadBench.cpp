@@ -13,12 +13,12 @@
 namespace sv {
 namespace {
 
-constexpr int kPerUnit = 8;  // objects under one root, one registered component each
+constexpr int kKinds = 5;
+constexpr int kObjectsPerUnit = 8;  // a root and its parts
 
-// One object of a unit: its kind of component rotates through the kinds the engine keeps
-// registries of.
+// One of the kinds of component the engine keeps registries of.
 void AddPart(GameObject& go, int kind) {
-    switch (kind % 5) {
+    switch (kind % kKinds) {
         case 0:
             go.AddComponent<ParticleSystem>()->main.playOnAwake = false;
             break;
@@ -37,19 +37,27 @@ void AddPart(GameObject& go, int kind) {
     }
 }
 
-// A level of `components` registered components in units of kPerUnit objects, unloaded
-// and freed (the frame that follows frees the memory).
+// A level of `components` registered components on objects in units of kObjectsPerUnit,
+// each object carrying `perObject` of them (the kinds taken in turn), unloaded and freed
+// (the frame that follows frees the memory).
 void BM_UnloadScene(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     Engine::Reset();
     const int components = static_cast<int>(state.range(0));
+    const int perObject = static_cast<int>(state.range(1));
     SceneManager::RegisterScene("Bench/Base", [](Scene) {});
-    SceneManager::RegisterScene("Bench/Level", [components](Scene) {
-        for (int unit = 0; unit * kPerUnit < components; ++unit) {
+    SceneManager::RegisterScene("Bench/Level", [components, perObject](Scene) {
+        int kind = 0;
+        auto fill = [&](GameObject& go) {
+            for (int k = 0; k < perObject; ++k) {
+                AddPart(go, kind++);
+            }
+        };
+        while (kind < components) {
             GameObject* root = GameObject::Create("Unit");
-            AddPart(*root, unit);
-            for (int part = 1; part < kPerUnit; ++part) {
-                AddPart(*GameObject::Create("Part", root->transform()), unit + part);
+            fill(*root);
+            for (int part = 1; part < kObjectsPerUnit && kind < components; ++part) {
+                fill(*GameObject::Create("Part", root->transform()));
             }
         }
     });
@@ -68,7 +76,16 @@ void BM_UnloadScene(benchmark::State& state) {
     SceneManager::UnregisterScene("Bench/Base");
     Engine::Reset();
 }
-BENCHMARK(BM_UnloadScene)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Objects carrying every kind (the registries' own cost), then one kind to an object (as
+// many objects as components: the engine's per-object cost shows too).
+BENCHMARK(BM_UnloadScene)
+    ->ArgNames({"components", "perObject"})
+    ->Args({10000, kKinds})
+    ->Args({40000, kKinds})
+    ->Args({10000, 1})
+    ->Args({40000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace sv

@@ -98,18 +98,31 @@ public:
     // those joining are first visited by the next pass.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        ++passes_;
+        const Pass pass(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (T* member = entries_[i].member) {
                 visit(*member);
             }
         }
-        --passes_;
-        CloseHolesWhenSparse();
     }
 
 private:
+    // Holds the sweep back while it lasts, a throwing visit included.
+    class Pass {
+    public:
+        explicit Pass(ComponentRegistry& registry) : registry_(registry) { ++registry_.passes_; }
+        ~Pass() {
+            --registry_.passes_;
+            registry_.CloseHolesWhenSparse();
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        ComponentRegistry& registry_;
+    };
+
     // Amortised O(1) per leave: a sweep runs only after as many leaves as members remain.
     void CloseHolesWhenSparse() {
         const std::size_t holes = entries_.size() - count_;
