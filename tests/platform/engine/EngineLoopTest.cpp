@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -30,6 +33,47 @@ TEST(EngineLoop, PhasesRunInFrameOrderAndPhysicsStepsFollowScaledTime) {
     PlayerLoop::RemoveSystem(a);
     PlayerLoop::RemoveSystem(b);
     PlayerLoop::RemoveSystem(c);
+    Engine::Reset();
+}
+
+// Systems added for one test, removed when it ends however it ends.
+struct ScopedSystems {
+    std::vector<PlayerLoop::SystemId> ids;
+    ~ScopedSystems() {
+        for (const auto id : ids) {
+            PlayerLoop::RemoveSystem(id);
+        }
+    }
+};
+
+// Each phase in turn holds a system that throws ahead of the others: it is logged, and the
+// rest of that phase, the later phases and the next frame run as before.
+TEST(EngineLoop, AThrowingSystemIsLoggedAndTheFrameGoesOn) {
+    const std::vector<std::pair<FramePhase, char>> phases = {
+        {FramePhase::FrameStart, 'S'}, {FramePhase::FixedStep, 'F'},  {FramePhase::Update, 'U'},
+        {FramePhase::LateUpdate, 'L'}, {FramePhase::EndOfFrame, 'E'}, {FramePhase::Render, 'R'},
+    };
+    for (const auto& [throwing, letter] : phases) {
+        SCOPED_TRACE(letter);
+        Engine::Reset();
+        Debug::SetConsoleEnabled(false);
+        LogCapture capture;
+        std::string trace;
+        ScopedSystems systems;
+        systems.ids.push_back(PlayerLoop::AddSystem(throwing, -1, "faulty", [] {
+            throw std::runtime_error("boom");
+        }));
+        for (const auto& [phase, mark] : phases) {
+            systems.ids.push_back(PlayerLoop::AddSystem(phase, 0, "mark", [&trace, mark = mark] {
+                trace.push_back(mark);
+            }));
+        }
+        Engine::Step(0.02f);
+        Engine::Step(0.02f);
+        EXPECT_EQ(trace, "SFULERSFULER");
+        EXPECT_TRUE(capture->Contains(LogType::Exception, "faulty: boom"));
+    }
+    Debug::SetConsoleEnabled(true);
     Engine::Reset();
 }
 
