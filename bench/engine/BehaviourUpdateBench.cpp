@@ -81,6 +81,17 @@ void BM_BehaviourUpdates(benchmark::State& state) {
     RunBehaviourFrames(state, static_cast<int>(state.range(0)));
 }
 
+// The frame's own cost, with no behaviour to run.
+void BM_EmptyFrame(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    Engine::Reset();
+    Engine::Step(0.001f);
+    for (auto _ : state) {
+        Engine::Step(0.001f);
+    }
+    Engine::Reset();
+}
+
 void BM_TenThousandBehaviourUpdates(benchmark::State& state) {
     RunBehaviourFrames(state, 10000);
 }
@@ -129,6 +140,7 @@ BENCHMARK(BM_BehaviourUpdates)
     ->Arg(10000)
     ->Arg(50000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TenThousandBehaviourUpdates)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

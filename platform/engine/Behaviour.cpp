@@ -11,6 +11,7 @@ void Behaviour::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (gameObject() != nullptr && !IsDestroyed()) {
+        Lifecycle::RefreshPasses(*this);
         Lifecycle::Sync(*this);
     }
 }
@@ -24,6 +25,12 @@ void Behaviour::StopRoutine(const RoutineHandle& routine) {
 void Behaviour::StopAllRoutines() {
     RoutineRunner::StopAll(*this);
 }
+
+const Behaviour::FrameCalls Behaviour::kVirtualFrameCalls = {{
+    [](Behaviour& b) { b.Update(); },
+    [](Behaviour& b) { b.FixedUpdate(); },
+    [](Behaviour& b) { b.LateUpdate(); },
+}};
 
 bool Behaviour::isActiveAndEnabled() const {
     const GameObject* go = gameObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -23,13 +25,12 @@ public:
     bool isActiveAndEnabled() const;
     bool enabledSelf() const override { return enabled_; }
 
-    // The empty defaults of the per-frame callbacks mark themselves unused on their first
-    // call, so the engine stops calling what a behaviour does not define. Overrides need not
-    // call them.
+    // The engine calls only the per-frame callbacks a behaviour's class defines (it learns
+    // which when the behaviour is added); an override may call these empty defaults.
     virtual void Start() {}
-    virtual void Update() { unused_ |= kUpdate; }
-    virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
-    virtual void LateUpdate() { unused_ |= kLateUpdate; }
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -45,26 +46,85 @@ public:
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
+    // The entry point of one class's per-frame callback.
+    using FrameCall = void (*)(Behaviour&);
+
 protected:
     Behaviour() = default;
+    // A copy starts with the virtual entry points until bound to its class (BindFrameCalls).
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
 private:
     friend class Lifecycle;
     friend class RoutineRunner;
-    static constexpr unsigned char kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4;
+    template <class T>
+    friend void BindFrameCalls(T& behaviour);
 
-    bool Runs(unsigned char callback) const {
-        return (unused_ & callback) == 0 && started_ && enabled_ &&
-               gameObject()->activeInHierarchy();
-    }
+    // The per-frame callbacks, each run by a pass of its own.
+    enum FramePass { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kFramePassCount };
+    // A class's entry points, null where the class keeps the default.
+    struct FrameCalls {
+        FrameCall calls[kFramePassCount];
+    };
 
-    unsigned char unused_ = 0;
+    template <class T>
+    static const FrameCalls kFrameCallsOf;
+    // Every callback through the virtual call, for a behaviour whose class is unknown.
+    static const FrameCalls kVirtualFrameCalls;
+
+    const FrameCalls* frameCalls_ = &kVirtualFrameCalls;
     bool enabled_ = true;
     bool started_ = false;
-    bool startQueued_ = false;
-    int slot_ = -1;
-    int routineCount_ = 0;  // index in the engine's creation-ordered list
+    int startSlot_ = -1;  // index in the engine's start queue
+    int slot_ = -1;       // index in the engine's creation-ordered list
+    int passSlots_[kFramePassCount] = {-1, -1, -1};  // index in each pass's entries
+    int routineCount_ = 0;
 };
+
+namespace frame_calls {
+
+// Whether T defines the callback anywhere below Behaviour: the name no longer names
+// Behaviour's own member, or cannot be named from here at all (a private override).
+#define SV_FRAME_CALL(Callback)                                                            \
+    template <class T>                                                                     \
+    constexpr bool Defines##Callback() {                                                   \
+        if constexpr (requires { &T::Callback; }) {                                        \
+            return !std::is_same_v<decltype(&T::Callback), void (Behaviour::*)()>;         \
+        } else {                                                                           \
+            return true;                                                                   \
+        }                                                                                  \
+    }                                                                                      \
+    /* The object is exactly a T: a direct call where the override can be named. */        \
+    template <class T>                                                                     \
+    void Call##Callback(Behaviour& behaviour) {                                            \
+        if constexpr (requires(T& t) { t.T::Callback(); }) {                               \
+            static_cast<T&>(behaviour).T::Callback();                                      \
+        } else {                                                                           \
+            behaviour.Callback();                                                          \
+        }                                                                                  \
+    }                                                                                      \
+    template <class T>                                                                     \
+    constexpr Behaviour::FrameCall Callback##Of() {                                        \
+        if constexpr (Defines##Callback<T>()) {                                            \
+            return &Call##Callback<T>;                                                     \
+        } else {                                                                           \
+            return nullptr;                                                                \
+        }                                                                                  \
+    }
+SV_FRAME_CALL(Update)
+SV_FRAME_CALL(FixedUpdate)
+SV_FRAME_CALL(LateUpdate)
+#undef SV_FRAME_CALL
+
+}  // namespace frame_calls
+
+template <class T>
+inline const Behaviour::FrameCalls Behaviour::kFrameCallsOf = {
+    {frame_calls::UpdateOf<T>(), frame_calls::FixedUpdateOf<T>(), frame_calls::LateUpdateOf<T>()}};
+
+template <class T>
+void BindFrameCalls(T& behaviour) {
+    behaviour.frameCalls_ = &Behaviour::kFrameCallsOf<T>;
+}
 
 }  // namespace sv

@@ -13,6 +13,12 @@
 
 namespace sv {
 
+class Behaviour;
+
+// Gives a new behaviour of exact class T its class's per-frame entry points (Behaviour.h).
+template <class T>
+void BindFrameCalls(T& behaviour);
+
 // An object of a scene: name, tag, layer, active switch, a Transform and its components in
 // creation order. Created with GameObject::Create (in the active scene) and owned by the
 // engine; destroyed with Object::Destroy. Templates are game objects too, kept out of every
@@ -105,6 +111,8 @@ private:
     bool VisitSubtree(bool includeInactive, F&& visit) const;
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& source);
+    template <class T, class... Args>
+    static std::unique_ptr<T> MakeComponent(Args&&... args);
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -117,9 +125,18 @@ private:
     std::uint32_t componentsVersion_ = 0;
 };
 
+template <class T, class... Args>
+std::unique_ptr<T> GameObject::MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        BindFrameCalls(*component);
+    }
+    return component;
+}
+
 template <class T>
 std::unique_ptr<Component> GameObject::CloneAs(const Component& source) {
-    return std::make_unique<T>(static_cast<const T&>(source));
+    return MakeComponent<T>(static_cast<const T&>(source));
 }
 
 template <class T, class... Args>
@@ -129,7 +146,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = &GameObject::CloneAs<T>;
     }
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component), cloner);
     return raw;

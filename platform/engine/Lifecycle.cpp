@@ -19,11 +19,39 @@
 
 namespace sv {
 
+namespace {
+
+// One behaviour's callback in a per-frame pass: the call is null while the behaviour is
+// switched off, both are null once it is destroyed (until the end of the frame compacts).
+struct PassEntry {
+    Behaviour::FrameCall call = nullptr;
+    Behaviour* behaviour = nullptr;
+};
+
+// The entries of one per-frame callback, in creation order, for the behaviours whose class
+// defines it.
+struct Pass {
+    std::vector<PassEntry> entries;
+    std::size_t holes = 0;
+};
+
+// A pass asks for the memory of the behaviours a few entries ahead while it calls the
+// current one; a derived class's own fields usually start right after Behaviour's.
+constexpr std::size_t kPrefetchAhead = 16;
+void PrefetchOwnFields(const Behaviour* behaviour) {
+    if (behaviour != nullptr) {
+        __builtin_prefetch(reinterpret_cast<const char*>(behaviour) + sizeof(Behaviour));
+    }
+}
+
+}  // namespace
+
 struct Lifecycle::State {
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;  // creation order; null where destroyed until compacted
     std::size_t liveBehaviours = 0;
-    std::vector<Behaviour*> startQueue;
+    Pass passes[Behaviour::kFramePassCount];
+    std::vector<Behaviour*> startQueue;  // null where destroyed
     std::vector<Object*> destroyQueue;
     std::vector<std::unique_ptr<Object>> graveyard;  // destroyed, freed at the end of the frame
     int buildDepth = 0;
@@ -143,8 +171,32 @@ void Lifecycle::OnAttached(Component& component) {
         b->slot_ = static_cast<int>(s.behaviours.size());
         s.behaviours.push_back(b);
         ++s.liveBehaviours;
+        for (int p = 0; p < Behaviour::kFramePassCount; ++p) {
+            if (b->frameCalls_->calls[p] != nullptr) {
+                b->passSlots_[p] = static_cast<int>(s.passes[p].entries.size());
+                s.passes[p].entries.push_back({nullptr, b});
+            }
+        }
     }
     Sync(component);
+}
+
+void Lifecycle::RefreshPasses(Behaviour& b) {
+    State& s = state();
+    const bool on = b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy();
+    for (int p = 0; p < Behaviour::kFramePassCount; ++p) {
+        if (b.passSlots_[p] >= 0) {
+            s.passes[p].entries[b.passSlots_[p]].call = on ? b.frameCalls_->calls[p] : nullptr;
+        }
+    }
+}
+
+void Lifecycle::RefreshPasses(const GameObject& go) {
+    for (std::size_t i = 0; i < go.componentCount(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(go.GetComponentAt(i))) {
+            RefreshPasses(*b);
+        }
+    }
 }
 
 void Lifecycle::Sync(Component& component) {
@@ -182,11 +234,12 @@ void Lifecycle::SyncNow(Component& c) {
 }
 
 void Lifecycle::QueueStart(Behaviour& b) {
-    if (b.started_ || b.startQueued_) {
+    if (b.started_ || b.startSlot_ >= 0) {
         return;
     }
-    b.startQueued_ = true;
-    state().startQueue.push_back(&b);
+    std::vector<Behaviour*>& queue = state().startQueue;
+    b.startSlot_ = static_cast<int>(queue.size());
+    queue.push_back(&b);
 }
 
 void Lifecycle::RefreshActivation(GameObject& root) {
@@ -208,6 +261,9 @@ void Lifecycle::RefreshActivation(GameObject& root) {
         }
     };
     update(update, root, parentActive);
+    for (GameObject* go : changed) {
+        RefreshPasses(*go);
+    }
     for (GameObject* go : changed) {
         for (Component* c : Snapshot(*go)) {
             // Deactivating the object ends its behaviours' routines (disabling one does not).
@@ -263,6 +319,7 @@ void Lifecycle::DestroyGameObject(GameObject& root) {
     for (GameObject* go : subtree) {
         go->destroying_ = true;
         go->activeInHierarchy_ = false;
+        RefreshPasses(*go);
     }
     for (GameObject* go : subtree) {
         for (Component* c : Snapshot(*go)) {
@@ -337,10 +394,16 @@ void Lifecycle::MarkDead(Component& c) {
             b->slot_ = -1;
             --s.liveBehaviours;
         }
-        if (b->startQueued_) {
-            std::replace(s.startQueue.begin(), s.startQueue.end(), b,
-                         static_cast<Behaviour*>(nullptr));
-            b->startQueued_ = false;
+        for (int p = 0; p < Behaviour::kFramePassCount; ++p) {
+            if (b->passSlots_[p] >= 0) {
+                s.passes[p].entries[b->passSlots_[p]] = {};
+                ++s.passes[p].holes;
+                b->passSlots_[p] = -1;
+            }
+        }
+        if (b->startSlot_ >= 0) {
+            s.startQueue[b->startSlot_] = nullptr;
+            b->startSlot_ = -1;
         }
     }
 }
@@ -380,12 +443,13 @@ void Lifecycle::RunStarts() {
             continue;
         }
         s.startQueue[i] = nullptr;
-        b->startQueued_ = false;
+        b->startSlot_ = -1;
         // One switched off meanwhile is queued again when it is switched on.
         if (b->started_ || !b->isActiveAndEnabled()) {
             continue;
         }
         b->started_ = true;
+        RefreshPasses(*b);
         Guard(*b, "Start", [&] { b->Start(); });
     }
     s.startQueue.clear();
@@ -393,28 +457,54 @@ void Lifecycle::RunStarts() {
 
 // One per-frame callback over the behaviours in creation order. Behaviours added during
 // the pass sit past `count`: their first call comes next frame.
-void Lifecycle::RunPass(unsigned char callback, std::string_view name, void (Behaviour::*call)()) {
-    State& s = state();
-    const std::size_t count = s.behaviours.size();
+// Entries switched off, destroyed or made during the pass are seen as they stand when the
+// pass reaches them; the entries vector may grow (and move) under a callback.
+void Lifecycle::RunPass(int pass, std::string_view name) {
+    std::vector<PassEntry>& entries = state().passes[pass].entries;
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = s.behaviours[i];
-        if (b != nullptr && b->Runs(callback)) {
-            Guard(*b, name, [b, call] { (b->*call)(); });
+        if (i + kPrefetchAhead < count) {
+            PrefetchOwnFields(entries[i + kPrefetchAhead].behaviour);
+        }
+        const PassEntry entry = entries[i];
+        if (entry.call != nullptr) {
+            Guard(*entry.behaviour, name, [&entry] { entry.call(*entry.behaviour); });
         }
     }
 }
 
 void Lifecycle::RunUpdates() {
     RunStarts();
-    RunPass(Behaviour::kUpdate, "Update", &Behaviour::Update);
+    RunPass(Behaviour::kUpdatePass, "Update");
 }
 
 void Lifecycle::RunFixedUpdates() {
-    RunPass(Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate);
+    RunPass(Behaviour::kFixedUpdatePass, "FixedUpdate");
 }
 
 void Lifecycle::RunLateUpdates() {
-    RunPass(Behaviour::kLateUpdate, "LateUpdate", &Behaviour::LateUpdate);
+    RunPass(Behaviour::kLateUpdatePass, "LateUpdate");
+}
+
+void Lifecycle::Compact() {
+    State& s = state();
+    if (s.liveBehaviours != s.behaviours.size()) {
+        std::erase(s.behaviours, nullptr);
+        for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+            s.behaviours[i]->slot_ = static_cast<int>(i);
+        }
+    }
+    for (int p = 0; p < Behaviour::kFramePassCount; ++p) {
+        Pass& pass = s.passes[p];
+        if (pass.holes == 0) {
+            continue;
+        }
+        std::erase_if(pass.entries, [](const PassEntry& e) { return e.behaviour == nullptr; });
+        for (std::size_t i = 0; i < pass.entries.size(); ++i) {
+            pass.entries[i].behaviour->passSlots_[p] = static_cast<int>(i);
+        }
+        pass.holes = 0;
+    }
 }
 
 void Lifecycle::RunEndOfFrame() {
@@ -427,13 +517,7 @@ void Lifecycle::RunEndOfFrame() {
     }
     s.destroyQueue.clear();
     s.graveyard.clear();
-    if (s.liveBehaviours == s.behaviours.size()) {
-        return;
-    }
-    std::erase(s.behaviours, nullptr);
-    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
-        s.behaviours[i]->slot_ = static_cast<int>(i);
-    }
+    Compact();
 }
 
 void Lifecycle::ResetAll() {
@@ -451,6 +535,9 @@ void Lifecycle::ResetAll() {
     s.buildDepth = 0;
     s.behaviours.clear();
     s.liveBehaviours = 0;
+    for (Pass& pass : s.passes) {
+        pass = {};
+    }
     SceneManager::ResetScenes();
 }
 

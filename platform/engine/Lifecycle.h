@@ -78,6 +78,9 @@ private:
     // Recomputes activeInHierarchy below `root` and syncs the objects that changed.
     static void RefreshActivation(GameObject& root);
     static void QueueStart(Behaviour& behaviour);
+    // Switches the behaviour's per-frame pass entries on or off to match its state.
+    static void RefreshPasses(Behaviour& behaviour);
+    static void RefreshPasses(const GameObject& object);
 
     static bool IsTemplateObject(const Object& object);
     static void RefuseTemplateDestroy(const Object& object);
@@ -92,11 +95,13 @@ private:
     static void DiscardTemplate(GameObject& root);
 
     static void RunStarts();
-    static void RunPass(unsigned char callback, std::string_view name, void (Behaviour::*call)());
+    static void RunPass(int pass, std::string_view name);
     static void RunUpdates();
     static void RunFixedUpdates();
     static void RunLateUpdates();
     static void RunEndOfFrame();
+    // Drops the destroyed behaviours' places in the creation-ordered lists.
+    static void Compact();
     static void ResetAll();
 };
 

@@ -266,5 +266,131 @@ TEST_F(LifecycleTest, SurvivorsLeaveTheLoadedSceneList) {
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
 }
 
+// Overrides that call the empty default they replace, or that sit in a middle class or out
+// of reach, are called every frame.
+class CallsBase : public Behaviour {
+public:
+    int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+    void Update() override {
+        Behaviour::Update();
+        ++updates;
+    }
+    void LateUpdate() override {
+        Behaviour::LateUpdate();
+        ++lateUpdates;
+    }
+    void FixedUpdate() override {
+        Behaviour::FixedUpdate();
+        ++fixedUpdates;
+    }
+};
+
+class Middle : public Behaviour {};
+
+class CallsMiddle : public Middle {
+public:
+    int updates = 0;
+    void Update() override {
+        Middle::Update();
+        ++updates;
+    }
+};
+
+class Leaf : public CallsMiddle {};
+
+class PrivateOverride : public Behaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, EveryOverrideIsCalledEachFrameWhateverItCalls) {
+    auto* base = GameObject::Create("base")->AddComponent<CallsBase>();
+    auto* middle = GameObject::Create("middle")->AddComponent<CallsMiddle>();
+    auto* leaf = GameObject::Create("leaf")->AddComponent<Leaf>();
+    auto* hidden = GameObject::Create("hidden")->AddComponent<PrivateOverride>();
+    auto* clone = Object::Instantiate(base);
+    Engine::StepFrames(3, 50.0f);
+    for (const CallsBase* b : {base, clone}) {
+        EXPECT_EQ(b->updates, 3);
+        EXPECT_EQ(b->lateUpdates, 3);
+        EXPECT_EQ(b->fixedUpdates, 3);
+    }
+    EXPECT_EQ(middle->updates, 3);
+    EXPECT_EQ(leaf->updates, 3);
+    EXPECT_EQ(hidden->updates, 3);
+}
+
+// What one Update does to a behaviour later in the same pass shows at once; the behaviour
+// that acts runs first ("a"), the one acted on second ("b").
+TEST_F(LifecycleTest, ChangesMadeInAPassApplyToBehavioursLaterInIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder& later)> act;
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {"disable", [](Recorder& b) { b.SetEnabled(false); },
+         {"b.OnDisable", "a.LateUpdate"}},
+        {"deactivate", [](Recorder& b) { b.gameObject()->SetActive(false); },
+         {"b.OnDisable", "a.LateUpdate"}},
+        {"destroy now", [](Recorder& b) { Object::DestroyImmediate(b.gameObject()); },
+         {"b.OnDisable", "b.OnDestroy", "a.LateUpdate"}},
+        {"destroy at frame end", [](Recorder& b) { Object::Destroy(b.gameObject()); },
+         {"b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
+        {"switch off and on", [](Recorder& b) {
+             b.SetEnabled(false);
+             b.SetEnabled(true);
+         },
+         {"b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Recorder* a = Make("a");
+        a->recordFrames = false;
+        Recorder* b = Make("b");
+        Engine::Step(0.016f);
+        Take();
+        a->recordFrames = true;
+        a->onUpdate = [&](Recorder& self) {
+            c.act(*b);
+            self.onUpdate = nullptr;
+        };
+        Engine::Step(0.016f);
+        Trace expected = {"a.Update"};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(Take(), expected);
+    }
+}
+
+// The lists the passes run from are compacted at the end of a frame with destroys; the
+// behaviours left keep their order and answer to their own switches.
+TEST_F(LifecycleTest, BehavioursLeftByDestroysKeepTheirOrderAndSwitches) {
+    std::vector<Recorder*> made;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        made.push_back(Make(name));
+        made.back()->recordFrames = false;
+    }
+    Object::DestroyImmediate(made[1]);  // before its first frame: never starts
+    Engine::Step(0.016f);
+    EXPECT_EQ(Take(), (Trace{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                             "c.OnEnable", "d.Awake", "d.OnEnable", "e.Awake", "e.OnEnable",
+                             "b.OnDisable", "b.OnDestroy", "a.Start", "c.Start", "d.Start",
+                             "e.Start"}));
+    Object::Destroy(made[2]->gameObject());
+    Engine::Step(0.016f);
+    Take();
+    for (Recorder* r : {made[0], made[3], made[4]}) {
+        r->recordFrames = true;
+    }
+    made[3]->SetEnabled(false);
+    Engine::Step(0.016f);
+    EXPECT_EQ(Take(), (Trace{"d.OnDisable", "a.Update", "e.Update", "a.LateUpdate",
+                             "e.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace sv
