@@ -83,6 +83,11 @@ bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir,
     return true;
 }
 
+bool IsSphere(const PhysicsShape& shape) {
+    return !shape.isBox() && shape.a.x == shape.b.x && shape.a.y == shape.b.y &&
+           shape.a.z == shape.b.z;
+}
+
 void AddBehavioursOf(const GameObject& go, std::vector<Behaviour*>& out) {
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(go.GetComponentAt(i))) {
@@ -946,12 +951,17 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
                            QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
     out.clear();
     SyncIfAuto();
-    grid_.Query(shape.bounds(), [&](int id) {
+    auto test = [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
             found_.Add(id);
         }
-    });
+    };
+    if (IsSphere(shape)) {
+        grid_.QuerySphere(shape.a, shape.radius, test);
+    } else {
+        grid_.Query(shape.bounds(), test);
+    }
     found_.Drain([&](int id) { out.push_back(colliders_[id].collider); });
 }
 

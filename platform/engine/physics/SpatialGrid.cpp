@@ -5,21 +5,15 @@
 
 namespace sv {
 
-SpatialGrid::SpatialGrid(float cellSize, int bucketCountPowerOfTwo)
-    : cellSize_(cellSize),
-      inverseCell_(1.0f / cellSize),
-      bucketMask_(bucketCountPowerOfTwo - 1),
-      buckets_(static_cast<std::size_t>(bucketCountPowerOfTwo)) {}
+SpatialGrid::Level::Level(float cellSize_, int bucketCount)
+    : cellSize(cellSize_),
+      inverseCell(1.0f / cellSize_),
+      bucketMask(static_cast<std::uint32_t>(bucketCount - 1)),
+      buckets(static_cast<std::size_t>(bucketCount)) {}
 
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
-    const Vector3 mn = bounds.min();
-    const Vector3 mx = bounds.max();
-    return {CellOf(mn.x), CellOf(mn.z), CellOf(mx.x), CellOf(mx.z)};
-}
-
-int SpatialGrid::CellOf(float v) const {
+int SpatialGrid::Level::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
-    float f = v * inverseCell_;
+    float f = v * inverseCell;
     if (!(f > -1.0e6f)) {  // NaN lands here too
         f = -1.0e6f;
     } else if (f > 1.0e6f) {
@@ -29,15 +23,27 @@ int SpatialGrid::CellOf(float v) const {
     return f < static_cast<float>(i) ? i - 1 : i;
 }
 
-std::vector<int>& SpatialGrid::Bucket(int cx, int cz) {
+SpatialGrid::CellRange SpatialGrid::Level::RangeOf(const Bounds& bounds) const {
+    const Vector3 mn = bounds.min();
+    const Vector3 mx = bounds.max();
+    return {CellOf(mn.x), CellOf(mn.z), CellOf(mx.x), CellOf(mx.z)};
+}
+
+std::vector<SpatialGrid::Entry>& SpatialGrid::Level::Bucket(int cx, int cz) {
     const auto h =
         static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cz) * 19349663u;
-    return buckets_[h & static_cast<std::uint32_t>(bucketMask_)];
+    return buckets[h & bucketMask];
 }
+
+SpatialGrid::SpatialGrid(float cellSize, int bucketCountPowerOfTwo)
+    : fine_(cellSize, bucketCountPowerOfTwo),
+      coarse_(cellSize * kCoarseFactor, kCoarseBuckets) {}
 
 std::uint32_t SpatialGrid::NextStamp() {
     if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        for (Item& item : items_) {
+            item.stamp = 0;
+        }
         stamp_ = 1;
     }
     return stamp_;
@@ -47,19 +53,29 @@ bool SpatialGrid::Contains(int id) const {
     return id >= 0 && id < static_cast<int>(items_.size()) && items_[id].present;
 }
 
+void SpatialGrid::Place(Item& item, const Bounds& bounds) {
+    item.box = Box(bounds);
+    item.tier = Tier::Fine;
+    item.cells = fine_.RangeOf(bounds);
+    if (item.cells.count() > kLargeCellCount) {
+        item.tier = Tier::Coarse;
+        item.cells = coarse_.RangeOf(bounds);
+        if (item.cells.count() > kLargeCellCount) {
+            item.tier = Tier::Everywhere;
+        }
+    }
+}
+
 void SpatialGrid::Insert(int id, const Bounds& bounds) {
     if (id >= static_cast<int>(items_.size())) {
         items_.resize(static_cast<std::size_t>(id) + 1);
-        stamps_.resize(items_.size(), 0u);
     }
     if (items_[id].present) {
         Update(id, bounds);
         return;
     }
     Item& item = items_[id];
-    item.bounds = bounds;
-    item.cells = RangeOf(bounds);
-    item.large = item.cells.count() > kLargeCellCount;
+    Place(item, bounds);
     item.present = true;
     Link(id);
 }
@@ -69,15 +85,15 @@ void SpatialGrid::Update(int id, const Bounds& bounds) {
         Insert(id, bounds);
         return;
     }
-    Item& item = items_[id];
-    item.bounds = bounds;
-    const CellRange cells = RangeOf(bounds);
-    if (cells == item.cells) {
+    Item moved = items_[id];
+    Place(moved, bounds);
+    if (moved.tier == items_[id].tier && moved.cells == items_[id].cells) {
+        items_[id].box = moved.box;
+        Link(id);  // the same buckets, with the new box
         return;
     }
     Unlink(id);
-    item.cells = cells;
-    item.large = cells.count() > kLargeCellCount;
+    items_[id] = moved;
     Link(id);
 }
 
@@ -90,27 +106,34 @@ void SpatialGrid::Remove(int id) {
 }
 
 void SpatialGrid::Clear() {
-    for (auto& bucket : buckets_) {
-        bucket.clear();
+    for (auto* level : {&fine_, &coarse_}) {
+        for (auto& bucket : level->buckets) {
+            bucket.clear();
+        }
     }
+    everywhere_.clear();
     items_.clear();
-    large_.clear();
-    stamps_.clear();
     stamp_ = 0;
 }
 
 void SpatialGrid::Link(int id) {
     const Item& item = items_[id];
-    if (item.large) {
-        large_.push_back(id);
+    if (item.tier == Tier::Everywhere) {
+        everywhere_.push_back(id);
         return;
     }
+    Level& level = item.tier == Tier::Fine ? fine_ : coarse_;
+    const Entry entry{id, item.cells.x0, item.cells.z0, item.box};
     for (int cx = item.cells.x0; cx <= item.cells.x1; ++cx) {
         for (int cz = item.cells.z0; cz <= item.cells.z1; ++cz) {
-            auto& bucket = Bucket(cx, cz);
+            auto& bucket = level.Bucket(cx, cz);
             // Two cells of one item can share a bucket; keep one entry.
-            if (std::find(bucket.begin(), bucket.end(), id) == bucket.end()) {
-                bucket.push_back(id);
+            const auto at = std::find_if(bucket.begin(), bucket.end(),
+                                         [id](const Entry& e) { return e.id == id; });
+            if (at != bucket.end()) {
+                *at = entry;
+            } else {
+                bucket.push_back(entry);
             }
         }
     }
@@ -118,20 +141,20 @@ void SpatialGrid::Link(int id) {
 
 void SpatialGrid::Unlink(int id) {
     const Item& item = items_[id];
-    auto drop = [id](std::vector<int>& list) {
-        const auto at = std::find(list.begin(), list.end(), id);
-        if (at != list.end()) {
-            *at = list.back();
-            list.pop_back();
-        }
-    };
-    if (item.large) {
-        drop(large_);
+    if (item.tier == Tier::Everywhere) {
+        std::erase(everywhere_, id);
         return;
     }
+    Level& level = item.tier == Tier::Fine ? fine_ : coarse_;
     for (int cx = item.cells.x0; cx <= item.cells.x1; ++cx) {
         for (int cz = item.cells.z0; cz <= item.cells.z1; ++cz) {
-            drop(Bucket(cx, cz));
+            auto& bucket = level.Bucket(cx, cz);
+            const auto at = std::find_if(bucket.begin(), bucket.end(),
+                                         [id](const Entry& e) { return e.id == id; });
+            if (at != bucket.end()) {
+                *at = bucket.back();
+                bucket.pop_back();
+            }
         }
     }
 }

@@ -24,10 +24,18 @@ TEST(SpatialGrid, FindsEachItemOnceAndFollowsMoves) {
     grid.Insert(1, Bounds({10, 0, 10}, {9, 1, 9}));      // spans many cells
     grid.Insert(2, Bounds({0, 0, 0}, {2000, 1, 2000}));  // the ground: kept apart
     grid.Insert(3, Bounds({-300, 0, 515}, {1, 1, 1}));
+    grid.Insert(6, Bounds({100, 0, 40}, {200, 1, 1}));  // a long wall: in the coarse cells
 
     EXPECT_EQ(Found(grid, Bounds({0, 0, 0}, {0.5f, 0.5f, 0.5f})), (std::vector<int>{0, 2}));
     EXPECT_EQ(Found(grid, Bounds({12, 0, 12}, {1, 1, 1})), (std::vector<int>{1, 2}));
     EXPECT_EQ(Found(grid, Bounds({5, 0, 5}, {40, 4, 40})), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Found(grid, Bounds({190, 0, 40}, {1, 1, 1})), (std::vector<int>{2, 6}));
+    EXPECT_EQ(Found(grid, Bounds({190, 0, 43}, {1, 1, 1})), (std::vector<int>{2}));
+    EXPECT_EQ(Found(grid, Bounds({-300, 0, 40}, {1, 1, 1})), (std::vector<int>{2}));
+    grid.Update(6, Bounds({100, 0, 40}, {2, 1, 1}));  // shortened: down to the fine cells
+    EXPECT_EQ(Found(grid, Bounds({190, 0, 40}, {1, 1, 1})), (std::vector<int>{2}));
+    EXPECT_EQ(Found(grid, Bounds({100, 0, 40}, {1, 1, 1})), (std::vector<int>{2, 6}));
+    grid.Remove(6);
 
     grid.Update(0, Bounds({-300, 0, 516}, {1, 1, 1}));
     EXPECT_EQ(Found(grid, Bounds({-300, 0, 515.5f}, {1, 1, 1})), (std::vector<int>{0, 2, 3}));
