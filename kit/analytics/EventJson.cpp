@@ -40,7 +40,7 @@ std::string EventJson::Number(float value) {
 }
 
 std::string EventJson::Number(std::int64_t value) {
-    return Number(static_cast<double>(value));
+    return ShortestText(value);
 }
 
 std::string EventJson::String(std::string_view text) {

@@ -18,7 +18,7 @@ public:
     static std::string Number(double value);
     // Through the float's shortest text, so 0.1f reads "0.1".
     static std::string Number(float value);
-    // Integers go through a double, as every kit number does.
+    // Exact: a double would round values past 2^53.
     static std::string Number(std::int64_t value);
     static std::string String(std::string_view text);
     // The JSON text of a value; nothing for null and for kinds the format cannot hold.
