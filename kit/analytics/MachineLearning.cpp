@@ -45,6 +45,17 @@ RevenueQueue& Revenue() {
     return *queue;
 }
 
+// The platform the game runs on, as the experiment server names it.
+constexpr const char* RuntimeOs() {
+#if defined(__ANDROID__)
+    return "android";
+#elif defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    return "ios";
+#else
+    return "editor";
+#endif
+}
+
 std::string Host() {
     const VantrellSettings* settings = VantrellSettings::ins();
     return settings == nullptr ? std::string() : settings->experimentHost;
@@ -178,7 +189,7 @@ std::string MachineLearning::RequestJson(const AnalyticsParams& entries) {
     json.Set("sid", Analytics::SESSION_ID());
     // The exact milliseconds: a float would be about two minutes coarse.
     json.Set("time", static_cast<long long>(KitServices::clock().UtcNowMilliseconds()));
-    json.Set("os", "android");
+    json.Set("os", RuntimeOs());
     for (const auto& [key, value] : entries) {
         if (value.As<nlohmann::ordered_json>() == nullptr) {
             json.Set(key, value);  // null and other kinds are skipped silently

@@ -1,7 +1,9 @@
 #include "kit/core/KitServices.h"
 
+#include <optional>
 #include <random>
 
+#include "kit/core/MachineInfo.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/Pcg32Random.h"
 
@@ -12,7 +14,7 @@ struct Services {
     std::shared_ptr<IPlayerPrefs> prefs;
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IRandom> random;
-    KitDeviceInfo device;
+    std::optional<KitDeviceInfo> device;
     std::shared_ptr<ISaveStore> saveStore;
 };
 
@@ -49,7 +51,11 @@ IRandom& KitServices::random() {
 }
 
 const KitDeviceInfo& KitServices::device() {
-    return State().device;
+    auto& s = State();
+    if (!s.device) {
+        s.device = MachineInfo::Describe(MachineInfo::Read());
+    }
+    return *s.device;
 }
 
 void KitServices::SetPrefs(std::shared_ptr<IPlayerPrefs> prefs) {

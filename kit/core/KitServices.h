@@ -10,22 +10,23 @@
 
 namespace sv {
 
-// What the device reports about itself for the kit's events. Desktop builds have no
-// installer or Android SDK level; the values stay the engine's "unknown".
+// What the device reports about itself for the kit's events. The model, system, memory and
+// processor speed are read from the machine (MachineInfo); these values stand in where it
+// tells nothing. Desktop builds have no installer, battery or Android SDK level.
 struct KitDeviceInfo {
     std::string appId = "com.stormvale.game";
     std::string installer;
     std::string deviceModel = "desktop";
     std::string operatingSystem = "Linux";
-    int graphicsMemory = 0;
-    int cpuFrequency = 0;
+    int graphicsMemory = 0;  // megabytes
+    int cpuFrequency = 0;    // MHz
     float batteryLevel = -1.0f;
     int androidSdk = -1;
 };
 
 // The outside services the kit runs on, handed in by the game's bootstrap before the kit's
 // earliest stage (tests hand in fakes). Unset ones fall back to an in-memory preference
-// store, the system clock and a randomly seeded stream.
+// store, the system clock, a randomly seeded stream and the machine's own description.
 class KitServices {
 public:
     static IPlayerPrefs& prefs();

@@ -6,9 +6,11 @@
 
 #include "kit/analytics/Analytics.h"
 #include "kit/analytics/EndpointStandard.h"
+#include "kit/analytics/EventJson.h"
 #include "kit/analytics/EventLog.h"
 #include "kit/analytics/JsonlAnalyticsPlugin.h"
 #include "kit/core/DevicePrefs.h"
+#include "kit/core/MachineInfo.h"
 #include "platform/engine/Lifecycle.h"
 #include "tests/kit/KitFixture.h"
 
@@ -39,10 +41,15 @@ TEST_F(AnalyticsStartupTest, FirstRunSendsInstallThenSessionAndTheAdvertisingId)
     EXPECT_FALSE(Analytics::IsNewInstall());  // read once
     EXPECT_EQ(Analytics::InstallID().size(), 32u);
     EXPECT_EQ(DevicePrefs::GetString("INSTALL_ID"), Analytics::InstallID());
+    const KitDeviceInfo machine = MachineInfo::Describe(MachineInfo::Read());
     EXPECT_NE(plugin->OfType("install")[0].find(
-                  R"("installer":"","device_model":"desktop","operating_system":"Linux",)"
-                  R"("graphics_memory":0,"cpu_frequency":0,"battery_level":-1,"api":11)"),
-              std::string::npos);
+                  R"("installer":"","device_model":)" + EventJson::String(machine.deviceModel) +
+                  R"(,"operating_system":)" + EventJson::String(machine.operatingSystem) +
+                  R"(,"graphics_memory":)" + std::to_string(machine.graphicsMemory) +
+                  R"(,"cpu_frequency":)" + std::to_string(machine.cpuFrequency) +
+                  R"(,"battery_level":-1,"api":11)"),
+              std::string::npos)
+        << plugin->OfType("install")[0];
 
     const std::string installId = Analytics::InstallID();
     plugin->Clear();

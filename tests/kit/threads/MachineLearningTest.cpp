@@ -100,7 +100,7 @@ TEST_F(MachineLearningTest, PredictionRequestAndItsAnswers) {
               R"({"udid":")" + DevicePrefs::DeviceId() +
                   R"(","app_id":"com.stormvale.game","version":"1.0.0","sid":")" +
                   Analytics::SESSION_ID() +
-                  R"(","time":1767225600123,"os":"android","level":3,)"
+                  R"(","time":1767225600123,"os":"editor","level":3,)"
                   R"("rate":0.5,"experiment_id":"A"})");
 }
 
@@ -121,7 +121,7 @@ TEST_F(MachineLearningTest, RevenueFromAnotherThreadGoesOutInTheNextReport) {
     const RecordedRequest request = server.Requests()[0];
     EXPECT_EQ(request.path, "/ml_revenue");
     const std::string data = Data(request);
-    EXPECT_NE(data.find(R"("os":"android","ad_type":"rewarded","revenue":0.5})"), std::string::npos)
+    EXPECT_NE(data.find(R"("os":"editor","ad_type":"rewarded","revenue":0.5})"), std::string::npos)
         << data;
 }
 
