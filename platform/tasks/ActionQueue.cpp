@@ -15,16 +15,14 @@ void ActionQueue::Post(std::function<void()> action) {
 }
 
 void ActionQueue::Drain() {
-    for (;;) {
-        std::function<void()> action;
-        {
-            std::lock_guard lock(mutex_);
-            if (actions_.empty()) {
-                return;
-            }
-            action = std::move(actions_.front());
-            actions_.pop_front();
-        }
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(actions_);
+    }
+    while (!batch.empty()) {
+        const std::function<void()> action = std::move(batch.front());
+        batch.pop_front();  // each action is gone once it has run, as when posted singly
         try {
             action();
         } catch (const std::exception& e) {

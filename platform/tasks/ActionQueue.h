@@ -8,9 +8,10 @@
 
 namespace sv {
 
-// A thread-safe FIFO of actions that one thread drains: any thread may post; the draining
-// thread runs everything queued, including what the actions post meanwhile. A throwing
-// action is logged under `name` and the rest still run.
+// A thread-safe FIFO of actions that one thread drains: any thread may post; a drain runs
+// what was queued when it began, so a steady producer (or an action that posts again) never
+// holds it: what arrives meanwhile waits for the next drain. A throwing action is logged
+// under `name` and the rest still run.
 class ActionQueue {
 public:
     explicit ActionQueue(std::string name) : name_(std::move(name)) {}

@@ -23,12 +23,14 @@ TEST_F(MainThreadQueueTest, WorkerPostsRunOnTheMainLoopInOrderAndAThrowDoesNotSt
         MainThreadQueue::Post([&] {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             ran.push_back(2);
-            // Posted during the drain: runs in the same drain.
+            // Posted during the drain: runs in the next one.
             MainThreadQueue::Post([&] { ran.push_back(3); });
         });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());
+    Engine::Step(0.016f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     Engine::Step(0.016f);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(capture->Contains(LogType::Exception, "bad action"));
