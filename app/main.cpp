@@ -83,5 +83,6 @@ int main(int argc, char** argv) {
     std::printf("stormvale: %lld frames, %.2f s of game time, scene \"%s\", headless\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
                 sv::SceneManager::GetActiveScene().name().c_str());
+    sv::Vantrell::Shutdown();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "kit/core/DevicePrefs.h"
 #include "kit/core/ExtTask.h"
 #include "kit/core/Helper.h"
+#include "kit/core/HttpListenerTask.h"
 #include "kit/core/KitLog.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/MnThread.h"
@@ -48,7 +49,13 @@ void Vantrell::InitDebugPages() {
 #endif
 }
 
+void Vantrell::Shutdown() {
+    HttpListenerTask::StopAll();
+    MnThread::Shutdown();
+}
+
 void Vantrell::Reset() {
+    Shutdown();
     VantrellApp::Reset();
     MnThread::Reset();
     ExtTask::Reset();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/sdk/HttpClient.h"
 #include "platform/tasks/CompletionSource.h"
@@ -100,6 +101,86 @@ int HttpListenerTask::BoundPort() {
     return lastPort.load();
 }
 
+namespace {
+
+// Main-thread state of one listener: its thread only carries the socket.
+struct Listening {
+    int id = 0;
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> stop;
+    CompletionSource<> done;
+    CancellationTokenRegistration registration;
+    std::function<void(HttpListenerTask::Parameters)> callback;
+};
+
+// The listeners whose threads are not joined yet (main thread only). Never destroyed: a
+// listener whose hand-back was dropped by an engine reset still holds a thread.
+std::vector<std::unique_ptr<Listening>>& Running() {
+    static auto* running = new std::vector<std::unique_ptr<Listening>>();
+    return *running;
+}
+
+// Takes the listener out of the running ones; null when it was stopped already.
+std::unique_ptr<Listening> Taken(int id) {
+    auto& running = Running();
+    const auto it = std::find_if(running.begin(), running.end(),
+                                 [id](const auto& listening) { return listening->id == id; });
+    if (it == running.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Listening> listening = std::move(*it);
+    running.erase(it);
+    return listening;
+}
+
+// Its thread has ended or ends within a poll once told to stop.
+void Join(Listening& listening) {
+    listening.stop->store(true);
+    listening.thread.join();
+    listening.registration.Dispose();
+}
+
+// Waits for the first request that carries parameters, or for the stop flag.
+HttpListenerTask::Parameters Serve(int fd, const std::atomic<bool>& stop) {
+    HttpListenerTask::Parameters parameters;
+    while (!stop.load()) {
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, 50) <= 0) {
+            continue;
+        }
+        const int client = ::accept(fd, nullptr, nullptr);
+        if (client < 0) {
+            continue;
+        }
+        parameters = HttpListenerTask::ParseQuery(ReadTarget(client));
+        Answer(client, parameters.empty() ? "" : "You can safely close this window now.");
+        ::close(client);
+        if (!parameters.empty()) {
+            break;
+        }
+    }
+    ::close(fd);
+    return parameters;
+}
+
+void Finish(int id, HttpListenerTask::Parameters parameters) {
+    const std::unique_ptr<Listening> listening = Taken(id);
+    if (!listening) {
+        return;
+    }
+    Join(*listening);
+    if (parameters.empty()) {
+        listening->done.TrySetCanceled();
+        return;
+    }
+    if (listening->callback) {
+        listening->callback(std::move(parameters));
+    }
+    listening->done.TrySetResult();
+}
+
+}  // namespace
+
 Task<> HttpListenerTask::ListenAsync(const std::string& url,
                                      std::function<void(Parameters)> callback,
                                      CancellationToken token) {
@@ -125,53 +206,45 @@ Task<> HttpListenerTask::ListenAsync(const std::string& url,
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     lastPort = ntohs(address.sin_port);
 
-    // Main-thread state: the worker only carries it and hands it back through the queue,
-    // so it is always used and freed on the main thread.
-    struct MainSide {
-        CompletionSource<> done;
-        CancellationTokenRegistration registration;
-        std::function<void(Parameters)> callback;
-    };
-    auto side = std::make_shared<MainSide>();
-    side->callback = std::move(callback);
-    auto stop = std::make_shared<std::atomic<bool>>(false);
-    const Task<> task = side->done.GetTask();
-    std::weak_ptr<MainSide> weak = side;
-    side->registration = token.Register([stop, weak] {
-        stop->store(true);
-        if (auto alive = weak.lock()) {
-            alive->done.TrySetCanceled();
-        }
+    static int nextId = 0;
+    auto listening = std::make_unique<Listening>();
+    listening->id = ++nextId;
+    listening->stop = std::make_shared<std::atomic<bool>>(false);
+    listening->callback = std::move(callback);
+    const Task<> task = listening->done.GetTask();
+    listening->thread = std::thread([fd, id = listening->id, stop = listening->stop] {
+        Parameters parameters = Serve(fd, *stop);
+        MainThreadQueue::Post([id, parameters = std::move(parameters)]() mutable {
+            Finish(id, std::move(parameters));
+        });
     });
-    std::thread([fd, stop, side = std::move(side)]() mutable {
-        Parameters parameters;
-        while (!stop->load()) {
-            pollfd entry{fd, POLLIN, 0};
-            if (::poll(&entry, 1, 50) <= 0) {
-                continue;
-            }
-            const int client = ::accept(fd, nullptr, nullptr);
-            if (client < 0) {
-                continue;
-            }
-            parameters = ParseQuery(ReadTarget(client));
-            Answer(client, parameters.empty() ? "" : "You can safely close this window now.");
-            ::close(client);
-            if (!parameters.empty()) {
-                break;
-            }
-        }
-        ::close(fd);
-        MainThreadQueue::Post(
-            [side = std::move(side), parameters = std::move(parameters)]() mutable {
-                side->registration.Dispose();
-                if (!parameters.empty() && side->callback) {
-                    side->callback(std::move(parameters));
-                }
-                side->done.TrySetResult();
-            });
-    }).detach();
+    // Cancelling ends the task at once; the thread notices within a poll and hands back.
+    listening->registration =
+        token.Register([stop = listening->stop, done = listening->done]() mutable {
+            stop->store(true);
+            done.TrySetCanceled();
+        });
+    Running().push_back(std::move(listening));
     return task;
+}
+
+void HttpListenerTask::StopAll() {
+    std::vector<std::unique_ptr<Listening>> stopping;
+    stopping.swap(Running());
+    for (const auto& listening : stopping) {
+        listening->stop->store(true);  // all at once: they end within one poll together
+    }
+    for (const auto& listening : stopping) {
+        Join(*listening);
+    }
+    // Last: an awaiter that resumes here may start a new listener.
+    for (const auto& listening : stopping) {
+        listening->done.TrySetCanceled();
+    }
+}
+
+std::size_t HttpListenerTask::RunningCount() {
+    return Running().size();
 }
 
 }  // namespace sv

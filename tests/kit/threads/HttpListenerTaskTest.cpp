@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "kit/Vantrell.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/HttpClient.h"
 #include "platform/tasks/CancellationTokenSource.h"
@@ -58,6 +64,39 @@ TEST(HttpListenerTaskTest, CancellingStopsTheListener) {
     source.Cancel();
     EXPECT_TRUE(listening.IsCanceled());
     Engine::StepFrames(5);
+    EXPECT_FALSE(called);
+    Engine::Reset();
+}
+
+// Whether something still accepts connections on the port.
+bool Listens(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool connected =
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+TEST(HttpListenerTaskTest, TheKitsShutdownStopsAndJoinsItsListeners) {
+    Engine::Reset();
+    bool called = false;
+    const Task<> first = HttpListenerTask::ListenAsync(
+        "http://127.0.0.1:0/", [&](HttpListenerTask::Parameters) { called = true; });
+    const int port = HttpListenerTask::BoundPort();
+    const Task<> second =
+        HttpListenerTask::ListenAsync("http://127.0.0.1:0/", [](HttpListenerTask::Parameters) {});
+    ASSERT_TRUE(Listens(port));
+
+    Vantrell::Shutdown();
+    EXPECT_FALSE(Listens(port));  // the socket is closed and its thread is gone
+    EXPECT_EQ(HttpListenerTask::RunningCount(), 0u);
+    EXPECT_TRUE(first.IsCanceled());
+    EXPECT_TRUE(second.IsCanceled());
+    Engine::StepFrames(3);
     EXPECT_FALSE(called);
     Engine::Reset();
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -65,7 +67,7 @@ TEST_F(MnThreadTest, ActionsFromManyThreadsRunOnTheMainThreadInEachProducersOrde
     }
 }
 
-TEST_F(MnThreadTest, ActionsAppendedDuringADrainRunInTheSameDrain) {
+TEST_F(MnThreadTest, ActionsAppendedDuringADrainRunInTheNextDrain) {
     std::vector<int> ran;
     MnThread::ExecuteInThread([&] {
         ran.push_back(1);
@@ -73,8 +75,10 @@ TEST_F(MnThreadTest, ActionsAppendedDuringADrainRunInTheSameDrain) {
     });
     MnThread::ExecuteInThread([&] { ran.push_back(2); });
     Engine::Step(0.016f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(MnThread::PendingCount(), 1u);
+    Engine::Step(0.016f);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(MnThread::PendingCount(), 0u);
 }
 
 TEST_F(MnThreadTest, AThrowingActionIsLoggedAndTheDrainGoesOn) {
@@ -89,23 +93,41 @@ TEST_F(MnThreadTest, AThrowingActionIsLoggedAndTheDrainGoesOn) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
-TEST_F(MnThreadTest, WorkerFormRunsOffTheMainThread) {
-    std::atomic<bool> done{false};
-    std::thread::id ranOn;
+TEST_F(MnThreadTest, WorkerActionsRunInOrderOnOneThreadThatShutdownJoins) {
+    constexpr int kActions = 20;
     std::mutex mutex;
-    MnThread::ExecuteInThread(
-        [&] {
-            std::lock_guard lock(mutex);
-            ranOn = std::this_thread::get_id();
-            done = true;
-        },
-        false);
-    for (int i = 0; i < 500 && !done; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::condition_variable opened;
+    bool open = false;
+    std::vector<std::pair<int, std::thread::id>> ran;  // guarded by mutex
+    for (int i = 0; i < kActions; ++i) {
+        MnThread::ExecuteInThread(
+            [&, i] {
+                std::unique_lock lock(mutex);
+                opened.wait(lock, [&] { return open; });  // all are posted before any ends
+                ran.emplace_back(i, std::this_thread::get_id());
+            },
+            false);
     }
-    ASSERT_TRUE(done);
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+    MnThread::Shutdown();  // returns once every action has run and the thread has ended
+
     std::lock_guard lock(mutex);
-    EXPECT_NE(ranOn, std::this_thread::get_id());
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(kActions));
+    for (int i = 0; i < kActions; ++i) {
+        EXPECT_EQ(ran[i].first, i);
+        EXPECT_EQ(ran[i].second, ran[0].second) << "action " << i;
+    }
+    EXPECT_NE(ran[0].second, std::this_thread::get_id());
+
+    // After a shutdown the next action starts the worker again.
+    std::atomic<bool> again{false};
+    MnThread::ExecuteInThread([&] { again = true; }, false);
+    MnThread::Shutdown();
+    EXPECT_TRUE(again);
 }
 
 }  // namespace
