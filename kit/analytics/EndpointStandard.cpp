@@ -24,10 +24,10 @@ std::string EndpointStandard::EventLogPath() const {
 }
 
 void EndpointStandard::Init() {
-    eventLog_.Clear();
+    state_->eventLog.Clear();
     if (const VantrellSettings* settings = VantrellSettings::ins()) {
-        initialPushInterval_ = settings->PushInterval;
-        pushInterval_ = settings->PushInterval;
+        state_->initialPushInterval = settings->PushInterval;
+        state_->pushInterval = settings->PushInterval;
     }
     const std::string path = EventLogPath();
     if (!std::filesystem::exists(path)) {
@@ -35,8 +35,8 @@ void EndpointStandard::Init() {
         return;
     }
     try {
-        eventLog_.Load(path);
-        KitLog::Debug(fmt::format("LoadEventLog:{}", eventLog_.Count()));
+        state_->eventLog.Load(path);
+        KitLog::Debug(fmt::format("LoadEventLog:{}", state_->eventLog.Count()));
     } catch (const std::exception& e) {
         // A damaged log is dropped: the events it held were already handed to the plugin.
         Debug::LogError(std::string("LoadEventLog: damaged event log, starting empty: ") +
@@ -46,8 +46,8 @@ void EndpointStandard::Init() {
 
 void EndpointStandard::SaveEventLog() {
     try {
-        KitLog::Debug(fmt::format("SaveEventLog:{}", eventLog_.Count()));
-        eventLog_.Save(EventLogPath());
+        KitLog::Debug(fmt::format("SaveEventLog:{}", state_->eventLog.Count()));
+        state_->eventLog.Save(EventLogPath());
     } catch (const std::exception& e) {
         Debug::LogError(std::string("SaveEventLog: ") + e.what());
     }
@@ -75,22 +75,32 @@ std::string EndpointStandard::BuildEvent(const std::string& eventName,
 
 void EndpointStandard::LogEvent(const std::string& eventName, AnalyticsParams& parameters) {
     const std::string text = BuildEvent(eventName, parameters);
-    eventLog_.Push(text);
+    state_->eventLog.Push(text);
     LogAndroidEvent(text);
     KitLog::Debug(text);
 }
 
 Task<> EndpointStandard::PushEvents(HttpClient& client) {
     const VantrellSettings* settings = VantrellSettings::ins();
-    if (isRequestRunning_ || settings == nullptr || settings->analyticsHost.empty()) {
-        co_return;
-    }
+    const bool hasHost = settings != nullptr && !settings->analyticsHost.empty();
+    return Upload(state_, client, hasHost ? settings->analyticsHost + API_ENDPOINT() : "");
+}
+
+Task<> EndpointStandard::Upload(std::weak_ptr<State> handle, HttpClient& client,
+                                std::string url) {
     std::vector<std::string> texts;
-    while (auto text = eventLog_.Pop()) {
-        texts.push_back(std::move(*text));
-    }
-    if (texts.empty()) {
-        co_return;
+    {
+        const auto state = handle.lock();  // the caller's endpoint: alive until the await
+        if (url.empty() || state->isRequestRunning) {
+            co_return;
+        }
+        while (auto text = state->eventLog.Pop()) {
+            texts.push_back(std::move(*text));
+        }
+        if (texts.empty()) {
+            co_return;
+        }
+        state->isRequestRunning = true;
     }
     std::string batch = "[";
     for (std::size_t i = texts.size(); i-- > 0;) {  // oldest first
@@ -98,19 +108,21 @@ Task<> EndpointStandard::PushEvents(HttpClient& client) {
         batch += i == 0 ? "" : ",";
     }
     batch += "]";
-    isRequestRunning_ = true;
     HttpClient::FormFields fields;
     fields.emplace_back("datas", std::move(batch));
-    const HttpResponse response =
-        co_await client.PostFormAsync(settings->analyticsHost + API_ENDPOINT(), fields, 30.0f);
-    isRequestRunning_ = false;
-    lastPush_ = 0.0f;
+    const HttpResponse response = co_await client.PostFormAsync(url, fields, 30.0f);
+    const auto state = handle.lock();
+    if (!state) {
+        co_return;
+    }
+    state->isRequestRunning = false;
+    state->lastPush = 0.0f;
     if (!response.IsSuccess()) {
         // Events logged while the request was out stay on top: they are the newer ones.
-        eventLog_.PushUnder({texts.rbegin(), texts.rend()});
-        pushInterval_ += 1.0f;
+        state->eventLog.PushUnder({texts.rbegin(), texts.rend()});
+        state->pushInterval += 1.0f;
     } else {
-        pushInterval_ = initialPushInterval_;
+        state->pushInterval = state->initialPushInterval;
     }
 }
 

@@ -33,23 +33,32 @@ public:
     // The JSON text of one event as this endpoint writes it (sets "api" in the map).
     std::string BuildEvent(const std::string& eventName, AnalyticsParams& parameters) const;
     std::string EventLogPath() const;
-    EventLog& eventLog() { return eventLog_; }
-    float pushInterval() const { return pushInterval_; }
+    EventLog& eventLog() { return state_->eventLog; }
+    float pushInterval() const { return state_->pushInterval; }
 
     // The dormant batch upload: every logged text as one JSON array in the form field
     // "datas" to the analytics host + API_ENDPOINT; on a failure the texts go back and the
-    // interval grows by a second. Nothing is sent while the host setting is empty.
+    // interval grows by a second. Nothing is sent while the host setting is empty. The
+    // endpoint may be destroyed while the request is out: its texts then go with it.
     Task<> PushEvents(HttpClient& client);
 
 protected:
     std::shared_ptr<IAnalyticsPlugin> plugin_;
 
 private:
-    EventLog eventLog_;
-    bool isRequestRunning_ = false;
-    float initialPushInterval_ = 3.0f;
-    float pushInterval_ = 3.0f;
-    float lastPush_ = 0.0f;
+    // What an upload reads and writes once its answer is in. A request holds it only
+    // weakly, so it never reaches an endpoint that is gone.
+    struct State {
+        EventLog eventLog;
+        bool isRequestRunning = false;
+        float initialPushInterval = 3.0f;
+        float pushInterval = 3.0f;
+        float lastPush = 0.0f;
+    };
+
+    static Task<> Upload(std::weak_ptr<State> handle, HttpClient& client, std::string url);
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -78,6 +79,24 @@ TEST_F(EventBatchUploadTest, AFailedBatchGoesBackUnderEventsLoggedMeanwhile) {
     ASSERT_TRUE(Finished(push));
     EXPECT_EQ(endpoint.eventLog().Snapshot(),
               (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
+    server.Stop();
+}
+
+TEST_F(EventBatchUploadTest, AnEndpointDestroyedWhileItsBatchIsOutIsNeverTouched) {
+    LocalHttpServer server([](const RecordedRequest&) { return CannedResponse{500, ""}; }, 1);
+    settings.analyticsHost = server.BaseUrl();
+    FreshProcess();
+    HttpClient client;
+    auto endpoint = std::make_unique<SnowflakeEndpoint>(plugin);
+    endpoint->Init();
+    endpoint->eventLog().Push(R"({"n":1})");
+
+    const Task<> push = endpoint->PushEvents(client);
+    ASSERT_FALSE(push.IsCompleted());
+    endpoint.reset();  // the failed answer would put the batch back into a freed log
+    ASSERT_TRUE(Finished(push));
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(server.Requests().size(), 1u);
     server.Stop();
 }
 
