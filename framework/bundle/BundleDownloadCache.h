@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,30 +9,32 @@
 
 namespace sv {
 
-// Downloaded bundle data by address, each under the version it was fetched for: asking again
-// for the same version needs no download; another version replaces the entry.
+// Downloaded bundles kept on disk, one folder per bundle name holding the data of one
+// version and, beside it, a check of the address it came from, its size and its hash.
+// Files are written aside and renamed, so a crash leaves the old entry or the new one. An
+// entry that fails its check on reading is removed and counts as missing, so it is fetched
+// again; asking for another version or address is a miss, and storing it replaces the entry.
 class BundleDownloadCache {
 public:
-    bool ready() const { return true; }
-    std::optional<std::string> Find(const std::string& path, const BundleVersion& version) const {
-        const auto it = entries_.find(path);
-        if (it == entries_.end() || !(it->second.version == version)) {
-            return std::nullopt;
-        }
-        return it->second.data;
-    }
-    void Store(const std::string& path, const BundleVersion& version, std::string data) {
-        entries_[path] = Entry{version, std::move(data)};
-    }
-    void Clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
+    BundleDownloadCache() = default;
+    explicit BundleDownloadCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // Whether the cache folder exists or can be made, and can be written.
+    bool ready() const;
+    std::optional<std::string> Find(const std::string& name, const std::string& path,
+                                    const BundleVersion& version) const;
+    // False (the cache is left as it was) when the entry cannot be written.
+    bool Store(const std::string& name, const std::string& path, const BundleVersion& version,
+               const std::string& data) const;
+    void Clear() const;
+    // Bundle names with an entry.
+    std::size_t size() const;
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    struct Entry {
-        BundleVersion version;
-        std::string data;
-    };
-    std::map<std::string, Entry> entries_;
+    std::filesystem::path EntryFolder(const std::string& name) const;
+
+    std::filesystem::path folder_;
 };
 
 }  // namespace sv

@@ -47,7 +47,9 @@ BundleModel::BundleModel() = default;
 BundleModel::~BundleModel() = default;
 
 void BundleModel::PostConstruct() {
-    cache_.Clear();
+    // Kept across runs: a restart finds what was downloaded before.
+    cache_ = BundleDownloadCache(std::filesystem::path(Application::persistentDataPath()) /
+                                 kCacheFolder);
     _bundleMap = {};
     _pathDataMap = {};
     _bundleDataMap = {};
@@ -106,8 +108,11 @@ void BundleModel::StartNext() {
 Routine BundleModel::Download(std::shared_ptr<BundleModel> self, std::shared_ptr<Request> request) {
     // Waits are named: a temporary awaiter holding captures is destroyed twice by g++ 12.
     const auto load = request->data;
-    const WaitUntil cacheReady([self] { return self->cache_.ready(); });
-    co_await cacheReady;
+    if (!self->cache_.ready()) {
+        // A cache that cannot be used never becomes one: fetch without it.
+        Debug::LogWarning(load->Name + " bundle cache unusable at " +
+                          self->cache_.folder().string() + "; loading without it");
+    }
     const auto fetched = std::make_shared<Fetched>();
     self->Fetch(*load, fetched);
     const WaitUntil downloaded([fetched] { return fetched->done; });
@@ -137,7 +142,7 @@ Routine BundleModel::Download(std::shared_ptr<BundleModel> self, std::shared_ptr
 }
 
 void BundleModel::Fetch(const BundleLoadData& load, const std::shared_ptr<Fetched>& fetched) {
-    if (auto cached = cache_.Find(load.Path, load.Vers)) {
+    if (auto cached = cache_.Find(load.Name, load.Path, load.Vers)) {
         fetched->data = std::move(*cached);
         fetched->done = true;
         return;
@@ -145,7 +150,7 @@ void BundleModel::Fetch(const BundleLoadData& load, const std::shared_ptr<Fetche
     ++fetchCount_;
     if (!IsWebAddress(load.Path)) {
         if (ReadLocal(load.Path, fetched->data, fetched->error)) {
-            cache_.Store(load.Path, load.Vers, fetched->data);
+            cache_.Store(load.Name, load.Path, load.Vers, fetched->data);
         }
         fetched->done = true;
         return;
@@ -155,11 +160,12 @@ void BundleModel::Fetch(const BundleLoadData& load, const std::shared_ptr<Fetche
     }
     const std::weak_ptr<BundleModel> weak = weak_from_this();
     http_->Get(load.Path, kDownloadTimeout,
-               [weak, fetched, path = load.Path, version = load.Vers](const HttpResponse& answer) {
+               [weak, fetched, name = load.Name, path = load.Path,
+                version = load.Vers](const HttpResponse& answer) {
                    if (answer.IsSuccess()) {
                        fetched->data = answer.body;
                        if (const auto self = weak.lock()) {
-                           self->cache_.Store(path, version, answer.body);
+                           self->cache_.Store(name, path, version, answer.body);
                        }
                    } else {
                        fetched->error = answer.HasAnswer()

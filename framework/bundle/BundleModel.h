@@ -18,12 +18,15 @@ namespace sv {
 class HttpClient;
 
 // The bundle model: one download at a time, first asked first served, on the context's
-// update provider. Addresses are file paths, bundle folders or http(s) addresses.
+// update provider. Addresses are file paths, bundle folders or http(s) addresses; what is
+// fetched is kept in the download cache on disk by name and version.
 class BundleModel : public IBundleModel,
                     public Injectable,
                     public std::enable_shared_from_this<BundleModel> {
 public:
     static constexpr float kDownloadTimeout = 30.0f;
+    // Under the persistent data folder.
+    static constexpr const char* kCacheFolder = "bundles";
 
     Inject<Ref<GameObject>> contextView{this, ContextKeys::CONTEXT_VIEW};
     Inject<IUpdateProvider> updateProvider{this};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "framework/bundle/BundleModel.h"
@@ -32,10 +33,23 @@ protected:
                  ("bundles-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
+        Application::SetPersistentDataPath((folder / "data").string());
+        MakeModel();
+    }
+    void MakeModel() {
         context = MVCContext::Create<MVCContext>(GameObject::Create("Root"));
         context->Start();
         context->injectionBinder()->Bind<BundleModel>().ToSingleton();
         model = context->injectionBinder()->GetInstance<BundleModel>();
+    }
+    // The model as the next run of the game makes it: nothing kept but the files.
+    void Restart() {
+        model.reset();
+        MVCContext::RemoveContext(context);
+        MakeModel();
+    }
+    fs::path CachedFile(const std::string& extension) const {
+        return folder / "data" / "bundles" / "units" / ("1.10.0" + extension);
     }
     void TearDown() override {
         model.reset();
@@ -101,6 +115,92 @@ TEST_F(BundleModelTest, DownloadsOverHttpCachesByVersionAndHandsOutAssetsAndTemp
     newer->Vers = BundleVersion::Parse("11.0.0");
     StepUntil(model->LoadBundle(newer));
     EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(BundleModelTest, ARestartFindsDownloadedBundlesAndFetchesDamagedOnesAgain) {
+    testing::LocalHttpServer server([](const testing::RecordedRequest&) {
+        return testing::CannedResponse{200, kUnitsBundle};
+    });
+    const std::string address = server.BaseUrl() + "/units.json";
+    // Loads "units" in a new run; true when it came from the cache.
+    auto loadAfterRestart = [&] {
+        Restart();
+        const auto task = model->LoadBundle("units", address, false);
+        StepUntil(task);
+        EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(task.Result()->Bundle->LoadAsset("greeting")->text(), "hello");
+        return model->fetchCount() == 0;
+    };
+    StepUntil(model->LoadBundle("units", address, false));
+    ASSERT_TRUE(fs::exists(CachedFile(".bundle")));
+    EXPECT_TRUE(loadAfterRestart());
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    struct Damage {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Damage> damages{
+        {"a changed byte",
+         [&] {
+             std::fstream file(CachedFile(".bundle"), std::ios::in | std::ios::out);
+             file.seekp(5);
+             file.put('#');
+         }},
+        {"a cut file", [&] { fs::resize_file(CachedFile(".bundle"), 10); }},
+        {"a lost file", [&] { fs::remove(CachedFile(".bundle")); }},
+        {"a garbled check", [&] { std::ofstream(CachedFile(".check")) << "{oops"; }},
+        {"a lost check", [&] { fs::remove(CachedFile(".check")); }},
+    };
+    for (const Damage& damage : damages) {
+        const std::size_t before = server.Requests().size();
+        damage.apply();
+        EXPECT_FALSE(loadAfterRestart()) << damage.name;
+        EXPECT_EQ(server.Requests().size(), before + 1) << damage.name;
+        EXPECT_TRUE(loadAfterRestart()) << damage.name << ": kept whole again";
+    }
+
+    // The same name from another address is another bundle.
+    testing::LocalHttpServer other([](const testing::RecordedRequest&) {
+        return testing::CannedResponse{200, R"({"assets": {"greeting": "hi"}})"};
+    });
+    Restart();
+    const auto elsewhere = model->LoadBundle("units", other.BaseUrl() + "/units.json", false);
+    StepUntil(elsewhere);
+    EXPECT_EQ(elsewhere.Result()->Bundle->LoadAsset("greeting")->text(), "hi");
+}
+
+TEST_F(BundleModelTest, TheCacheIsReadyOnlyWhereItsFolderCanBeUsed) {
+    EXPECT_TRUE(model->downloadCache().ready());
+    EXPECT_FALSE(BundleDownloadCache().ready());
+    const std::string blocked = WriteFile("blocked", "a file, not a folder");
+    EXPECT_FALSE(BundleDownloadCache(fs::path(blocked) / "bundles").ready());
+
+    // Without a usable cache bundles still load, and the log says why nothing is kept.
+    Application::SetPersistentDataPath(blocked);
+    Restart();
+    LogCapture capture;
+    const auto task = model->LoadBundle("a", WriteFile("a.json", kUnitsBundle), false);
+    StepUntil(task);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(capture->Contains(LogType::Warning, "a bundle cache unusable at"));
+}
+
+TEST_F(BundleModelTest, BundleNamesNeverLeaveTheCacheFolder) {
+    int sources = 0;
+    for (const char* name : {"../../escape", "..", ".", "a/b", "", "back\\slash"}) {
+        const std::string source = WriteFile("source/" + std::to_string(++sources), "{}");
+        const auto task = model->LoadBundle(name, source, false);
+        StepUntil(task);
+        EXPECT_EQ(task.Status(), TaskStatus::Succeeded) << name;
+    }
+    const fs::path cache = folder / "data" / "bundles";
+    EXPECT_EQ(model->downloadCache().size(), 6u);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().parent_path() != folder / "source") {
+            EXPECT_EQ(entry.path().parent_path().parent_path(), cache) << entry.path();
+        }
+    }
 }
 
 TEST_F(BundleModelTest, DownloadsRunOneAtATimeInOrderAndAFailureOnlyFailsItself) {
