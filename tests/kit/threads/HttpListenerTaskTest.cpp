@@ -19,6 +19,16 @@
 namespace sv {
 namespace {
 
+// A clean main loop; every listener a test leaves behind is stopped and joined after it.
+class HttpListenerTaskTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override {
+        HttpListenerTask::StopAll();
+        Engine::Reset();
+    }
+};
+
 template <class Done>
 bool StepUntil(Done done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -29,8 +39,7 @@ bool StepUntil(Done done) {
     return done();
 }
 
-TEST(HttpListenerTaskTest, AnswersTheFirstRequestWithParametersAndHandsThemOver) {
-    Engine::Reset();
+TEST_F(HttpListenerTaskTest, AnswersTheFirstRequestWithParametersAndHandsThemOver) {
     std::optional<HttpListenerTask::Parameters> received;
     const Task<> listening = HttpListenerTask::ListenAsync(
         "http://localhost:0/", [&](HttpListenerTask::Parameters p) { received = std::move(p); });
@@ -51,11 +60,9 @@ TEST(HttpListenerTaskTest, AnswersTheFirstRequestWithParametersAndHandsThemOver)
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(*received, (HttpListenerTask::Parameters{{"code", "abc d"}, {"state", "1"}}));
     EXPECT_EQ(listening.Status(), TaskStatus::Succeeded);
-    Engine::Reset();
 }
 
-TEST(HttpListenerTaskTest, CancellingStopsTheListener) {
-    Engine::Reset();
+TEST_F(HttpListenerTaskTest, CancellingStopsTheListener) {
     CancellationTokenSource source;
     bool called = false;
     const Task<> listening = HttpListenerTask::ListenAsync(
@@ -63,9 +70,9 @@ TEST(HttpListenerTaskTest, CancellingStopsTheListener) {
         source.Token());
     source.Cancel();
     EXPECT_TRUE(listening.IsCanceled());
-    Engine::StepFrames(5);
+    // Its thread notices, hands back and is joined on the main loop.
+    EXPECT_TRUE(StepUntil([] { return HttpListenerTask::RunningCount() == 0; }));
     EXPECT_FALSE(called);
-    Engine::Reset();
 }
 
 // Whether something still accepts connections on the port.
@@ -81,8 +88,7 @@ bool Listens(int port) {
     return connected;
 }
 
-TEST(HttpListenerTaskTest, TheKitsShutdownStopsAndJoinsItsListeners) {
-    Engine::Reset();
+TEST_F(HttpListenerTaskTest, TheKitsShutdownStopsAndJoinsItsListeners) {
     bool called = false;
     const Task<> first = HttpListenerTask::ListenAsync(
         "http://127.0.0.1:0/", [&](HttpListenerTask::Parameters) { called = true; });
@@ -98,21 +104,18 @@ TEST(HttpListenerTaskTest, TheKitsShutdownStopsAndJoinsItsListeners) {
     EXPECT_TRUE(second.IsCanceled());
     Engine::StepFrames(3);
     EXPECT_FALSE(called);
-    Engine::Reset();
 }
 
-TEST(HttpListenerTaskTest, AnAddressWithoutAUsablePortIsRefused) {
-    Engine::Reset();
+TEST_F(HttpListenerTaskTest, AnAddressWithoutAUsablePortIsRefused) {
     for (const char* url : {"http://127.0.0.1:70000/", "http://127.0.0.1:abc/",
                             "http://127.0.0.1:/", "http://127.0.0.1:-1/"}) {
         EXPECT_TRUE(
             HttpListenerTask::ListenAsync(url, [](HttpListenerTask::Parameters) {}).IsFaulted())
             << url;
     }
-    Engine::Reset();
 }
 
-TEST(HttpListenerTaskTest, QueryParsing) {
+TEST_F(HttpListenerTaskTest, QueryParsing) {
     EXPECT_TRUE(HttpListenerTask::ParseQuery("/path").empty());
     EXPECT_EQ(HttpListenerTask::ParseQuery("/?a=1&b=&c&a=2&x+y=%41"),
               (HttpListenerTask::Parameters{{"a", "2"}, {"b", ""}, {"c", ""}, {"x y", "A"}}));
