@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "framework/bundle/BundleModel.h"
@@ -115,6 +116,12 @@ TEST_F(BundleModelTest, DownloadsOverHttpCachesByVersionAndHandsOutAssetsAndTemp
     newer->Vers = BundleVersion::Parse("11.0.0");
     StepUntil(model->LoadBundle(newer));
     EXPECT_EQ(server.Requests().size(), 2u);
+    // On disk it replaces the older one, and no half-written file is left beside it.
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(CachedFile("").parent_path())) {
+        files.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, (std::set<std::string>{"11.0.0.bundle", "11.0.0.check"}));
 }
 
 TEST_F(BundleModelTest, ARestartFindsDownloadedBundlesAndFetchesDamagedOnesAgain) {
