@@ -6,9 +6,11 @@
 #include <fstream>
 #include <limits>
 
+#include "game/worldmap/generator/PlanetGenerationPipeline.h"
 #include "game/worldmap/generator/SphericalWorldMapConfig.h"
 #include "game/worldmap/generator/SvgDebugDraw.h"
 #include "game/worldmap/geometry/SwmDebug.h"
+#include "platform/engine/Debug.h"
 #include "platform/store/Pcg32Random.h"
 #include "platform/store/StoreError.h"
 
@@ -21,35 +23,49 @@ std::string TempPath(const std::string& name) {
         .string();
 }
 
-TEST(SphericalWorldMapConfigTest, Defaults) {
-    const SphericalWorldMapConfig c;
-    EXPECT_EQ(c.DrawDebug, DebugItemType::None);
-    EXPECT_EQ(c.DebugDrawIndex, -1);
-    EXPECT_EQ(c.NoiseSeed, 0.0f);
-    EXPECT_EQ(c.ShadingMode, WorldMapVertexLayout::Flat);
-    EXPECT_FALSE(c.Extrude.Enabled);
-    EXPECT_FLOAT_EQ(c.Extrude.ExtrudeBy, 0.1f);
-    EXPECT_TRUE(c.Cutout.Enabled);
-    EXPECT_EQ(c.Cutout.PerlinOffset, 0.0f);
-    EXPECT_TRUE(c.Cutout.PerlinFrequencies.empty());
-    EXPECT_TRUE(c.Rounding.Enabled);
-    EXPECT_EQ(c.Rounding.AngleSmoothingThreshold, 15.0f);
-    EXPECT_EQ(c.Rounding.AngleSmoothingAmount, 1.0f);
-    const auto& a = c.AreaSplitting;
-    EXPECT_TRUE(a.Enabled);
-    EXPECT_EQ(a.numberOfRandomAreas, 10);
-    EXPECT_EQ(a.MinimumDistanceBetweenCenters, 0.5f);
-    EXPECT_EQ(a.MaxIterations, 1000);
-    EXPECT_FALSE(a.SortAreas);
-    EXPECT_EQ(a.DistanceMode, AreaSplittingSettings::DistanceCalculationMode::Absolute);
-    EXPECT_FALSE(a.UseCustomAreas);
-    EXPECT_TRUE(c.Jitter.Enabled && c.Jitter.UsePerlinJitter);
-    EXPECT_FLOAT_EQ(c.Jitter.RandomJitterAmount, 0.01f);
-    EXPECT_FLOAT_EQ(c.Jitter.MaxJitter.Negative, 0.1f);
-    EXPECT_FLOAT_EQ(c.Jitter.MaxJitter.Positive, 0.1f);
-    EXPECT_TRUE(c.Flags.Enabled);
-    EXPECT_EQ(c.Flags.numberOfRandomFlags, 4);
-    EXPECT_FALSE(c.Flags.UseCustomFlags);
+// What the default settings make of a small icosphere (three subdivisions).
+class SphericalWorldMapConfigDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override { SwmDebug::ClearAll(); }
+    void TearDown() override { SwmDebug::ClearAll(); }
+
+    // Generates with the given settings and the default random stream.
+    static MultimeshIcoSphere Generate(SphericalWorldMapConfig config) {
+        Pcg32Random random;
+        PlanetGenerationPipeline pipeline(config, random, 3);
+        pipeline.Generate();
+        return pipeline.Sphere();
+    }
+};
+
+TEST_F(SphericalWorldMapConfigDefaultsTest, NoLandOctavesLeaveTheTenAreaCentresAtSea) {
+    LogCapture capture;
+    const SphericalWorldMapConfig config;
+    EXPECT_TRUE(Generate(config).SubMeshes().empty());
+    EXPECT_TRUE(capture->Contains(LogType::Error, "there will be less than 10 areas!"));
+    EXPECT_EQ(config.AreaSplitting.NumberOfAreas(), 10);
+    EXPECT_EQ(config.Flags.FlagsPerArea(), 4);
+}
+
+TEST_F(SphericalWorldMapConfigDefaultsTest, AllLandSplitsIntoTenAreasWithJitteredGroundAndSkirts) {
+    SphericalWorldMapConfig config;
+    config.Cutout.Enabled = false;
+    const MultimeshIcoSphere sphere = Generate(config);
+    const auto areas = sphere.SubMeshes();
+    ASSERT_EQ(areas.size(), 10u);
+    for (const auto& area : areas) {
+        SCOPED_TRACE("area " + std::to_string(area->Index));
+        EXPECT_EQ(area->OuterBorderLoops.size(), 1u);
+        EXPECT_GT(area->Faces.size(), area->SurfaceFaces.size()) << "no skirt below the coast";
+    }
+    // Ground moves at most the random jitter (0.01) off the unit sphere; skirt bottoms sit
+    // 0.1 of the radius lower.
+    for (const Vector3& v : sphere.vertices) {
+        const float radius = v.magnitude();
+        const bool ground = radius >= 0.99f - 1e-5f && radius <= 1.01f + 1e-5f;
+        const bool skirt = radius >= 0.9f * 0.99f - 1e-5f && radius <= 0.9f * 1.01f + 1e-5f;
+        EXPECT_TRUE(ground || skirt) << radius;
+    }
 }
 
 TEST(SphericalWorldMapConfigTest, NoiseSeedInt) {
