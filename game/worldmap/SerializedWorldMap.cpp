@@ -1,11 +1,9 @@
 #include "game/worldmap/SerializedWorldMap.h"
 
 #include <filesystem>
-#include <fstream>
 
-#include "game/worldmap/BrotliStream.h"
+#include "game/worldmap/FileBytes.h"
 #include "game/worldmap/PlanetFileError.h"
-#include "game/worldmap/PlanetPayload.h"
 #include "game/worldmap/PlanetRecordValidator.h"
 #include "game/worldmap/RuntimeAreaBuilder.h"
 #include "game/worldmap/geometry/MultimeshIcoSphere.h"
@@ -14,25 +12,6 @@
 
 namespace sv {
 namespace {
-
-// One sized read of the whole file.
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;  // a folder opens like a file here and reads as empty
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size()) || in.bad()) {
-        return std::nullopt;  // shrank while being read, or unreadable
-    }
-    return bytes;
-}
 
 // Raw-bytes resources live in the engine's assets folder as "<path>.bytes".
 std::optional<std::filesystem::path> ResourceFile(const std::string& resourcePath) {
@@ -259,54 +238,13 @@ std::vector<MeshData> SerializedWorldMap::ToAreaMeshes(const RuntimePlanetData& 
     return meshes;
 }
 
-std::optional<SerializedWorldMap> SerializedWorldMap::Deserialize(
-    std::span<const std::uint8_t> bytes) {
-    const std::vector<std::uint8_t> payload = BrotliStream::Decompress(bytes, kMaxPayloadBytes);
-    std::optional<SerializedWorldMap> record = PlanetPayload::Decode(payload);
-    if (record) {
-        PlanetRecordValidator::Validate(*record);
-    }
-    return record;
-}
-
-std::optional<SerializedWorldMap> SerializedWorldMap::LoadFromFile(const std::string& path) {
-    const auto bytes = ReadAllBytes(path);
-    if (!bytes) {
-        throw PlanetFileError("Could not load file " + path);
-    }
-    return Deserialize(*bytes);
-}
-
 std::optional<SerializedWorldMap> SerializedWorldMap::LoadFromResource(const std::string& path) {
     const auto file = ResourceFile(path);
-    const auto bytes = file ? ReadAllBytes(*file) : std::nullopt;
+    const auto bytes = file ? ReadFileBytes(*file) : std::nullopt;
     if (!bytes || bytes->empty()) {
         throw PlanetFileError("Could not load resource " + path);
     }
     return Deserialize(*bytes);
-}
-
-std::vector<std::uint8_t> SerializedWorldMap::Serialize(
-    const std::optional<SerializedWorldMap>& record) {
-    return BrotliStream::Compress(PlanetPayload::Encode(record));
-}
-
-void SerializedWorldMap::WriteFile(const std::string& path, const SerializedWorldMap& record) {
-    const std::vector<std::uint8_t> bytes = Serialize(record);
-    // Written next to the target and moved over it, so a failed write keeps the old planet.
-    const std::filesystem::path temporary = path + ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code error;
-    if (out) {
-        std::filesystem::rename(temporary, path, error);
-    }
-    if (!out || error) {
-        std::filesystem::remove(temporary, error);
-        throw PlanetFileError("Could not write file " + path);
-    }
 }
 
 }  // namespace sv
