@@ -305,27 +305,19 @@ struct JsonCodec<std::shared_ptr<T>> {
         if (!value) {
             return nullptr;
         }
-        if constexpr (std::is_polymorphic_v<T>) {
-            const std::type_info& type = typeid(*value);
-            if (type != typeid(T)) {
-                const auto* kind = KindRegistry<T>::FindByType(type);
-                if (!kind) {
-                    throw StoreError("cannot store a " + detail::TypeName(type) + " as a " +
-                                     detail::TypeName(typeid(T)) + ": the kind is not registered");
-                }
-                Json body = kind->write(*value);
-                Json object = Json::object();
-                auto& fields = object.get_ref<Json::object_t&>();
-                fields.reserve(body.size() + 1);
-                fields.emplace_back(std::string(kKindKey), kind->name);
-                for (auto& [key, field] : body.get_ref<Json::object_t&>()) {
-                    fields.emplace_back(key, std::move(field));
-                }
-                return object;
+        if (const auto* kind = SavedKind(*value)) {
+            Json body = kind->write(*value);
+            Json object = Json::object();
+            auto& fields = object.get_ref<Json::object_t&>();
+            fields.reserve(body.size() + 1);
+            fields.emplace_back(std::string(kKindKey), kind->name);
+            for (auto& [key, field] : body.get_ref<Json::object_t&>()) {
+                fields.emplace_back(key, std::move(field));
             }
+            return object;
         }
         if constexpr (std::is_abstract_v<T>) {
-            throw StoreError("cannot store an abstract " + detail::TypeName(typeid(T)));
+            return nullptr;  // not reached: SavedKind refuses an abstract value without a kind
         } else {
             return WriteJson(*value);
         }
@@ -336,25 +328,15 @@ struct JsonCodec<std::shared_ptr<T>> {
             text.Null();
             return;
         }
-        if constexpr (std::is_polymorphic_v<T>) {
-            const std::type_info& type = typeid(*value);
-            if (type != typeid(T)) {
-                const auto* kind = KindRegistry<T>::FindByType(type);
-                if (!kind) {
-                    throw StoreError("cannot store a " + detail::TypeName(type) + " as a " +
-                                     detail::TypeName(typeid(T)) + ": the kind is not registered");
-                }
-                text.Put('{');
-                JsonTextFields fields(text);
-                fields.Next(kKindKey).String(kind->name);
-                kind->writeFields(*value, fields);
-                text.Put('}');
-                return;
-            }
+        if (const auto* kind = SavedKind(*value)) {
+            text.Put('{');
+            JsonTextFields fields(text);
+            fields.Next(kKindKey).String(kind->name);
+            kind->writeFields(*value, fields);
+            text.Put('}');
+            return;
         }
-        if constexpr (std::is_abstract_v<T>) {
-            throw StoreError("cannot store an abstract " + detail::TypeName(typeid(T)));
-        } else {
+        if constexpr (!std::is_abstract_v<T>) {
             WriteJsonText(*value, text);
         }
     }
@@ -393,6 +375,27 @@ struct JsonCodec<std::shared_ptr<T>> {
             ReadJson(json, *created, path);
             value = std::move(created);
         }
+    }
+
+private:
+    // The registered kind a value is saved as, or none for a plain T; throws for a kind that
+    // cannot be saved (not registered, or abstract).
+    static const typename KindRegistry<T>::Kind* SavedKind(const T& value) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            const std::type_info& type = typeid(value);
+            if (type != typeid(T)) {
+                const auto* kind = KindRegistry<T>::FindByType(type);
+                if (!kind) {
+                    throw StoreError("cannot store a " + detail::TypeName(type) + " as a " +
+                                     detail::TypeName(typeid(T)) + ": the kind is not registered");
+                }
+                return kind;
+            }
+        }
+        if constexpr (std::is_abstract_v<T>) {
+            throw StoreError("cannot store an abstract " + detail::TypeName(typeid(T)));
+        }
+        return nullptr;
     }
 };
 
