@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace sv {
 
@@ -13,6 +14,16 @@ void JsonText::Float(double value) {
     }
     if (std::isinf(value)) {
         out_ += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        return;
+    }
+    // Whole numbers below 10^15 are their digits and ".0" in the library's form; they are
+    // common in saves (zeros, ranges, counts kept as floats) and skip the digit search.
+    if (std::abs(value) < 1e15 && std::trunc(value) == value) {
+        if (std::signbit(value)) {
+            out_ += '-';
+        }
+        Integer(static_cast<std::int64_t>(std::abs(value)));
+        out_ += ".0";
         return;
     }
     // The JSON library's own shortest round-trip form, so the text matches what it writes.
