@@ -377,9 +377,9 @@ TEST(Serializer, CompactTextIsTheDumpOfItsJsonByteForByte) {
     expectSameBytes(Filled());
     expectSameBytes(Everything{});
     expectSameBytes(std::vector<double>{
-        0.1, -0.0, 1e21, 1e-7, 123456789012345680.0, std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
-        -std::numeric_limits<double>::infinity()});
+        0.1, 0.0, -0.0, 15.0, -3.0, 999999999999999.0, 1e15, 1e21, 1e-7, 123456789012345680.0,
+        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()});
     expectSameBytes(std::vector<std::string>{"", "plain", "back\\slash", "ctl\x01\x1f\x7f",
                                              "line\r\n\b\f", "ünï ✓ 𝄞"});
     expectSameBytes(std::map<std::string, std::deque<std::int64_t>>{
