@@ -15,7 +15,7 @@ struct UnitVo {
     int health = 0;
 };
 
-struct Listener {
+struct Listener : std::enable_shared_from_this<Listener> {
     int hits = 0;
     void OnDamaged(const std::shared_ptr<UnitVo>& unit, bool critical) {
         hits += unit->health + (critical ? 1 : 0);
@@ -26,15 +26,16 @@ struct Listener {
 void BM_DispatchTwoValuesToEightListeners(benchmark::State& state) {
     constexpr int kListeners = 8;
     Signal<UnitVo, bool> signal;
-    std::vector<Listener> listeners(kListeners);
-    for (auto& listener : listeners) {
-        signal.AddListener(&listener, &Listener::OnDamaged);
+    std::vector<std::shared_ptr<Listener>> listeners;
+    for (int i = 0; i < kListeners; ++i) {
+        listeners.push_back(std::make_shared<Listener>());
+        signal.AddListener(listeners.back().get(), &Listener::OnDamaged);
     }
     const auto unit = std::make_shared<UnitVo>(UnitVo{1});
     for (auto _ : state) {
         signal.Dispatch(unit, true);
     }
-    benchmark::DoNotOptimize(listeners.front().hits);
+    benchmark::DoNotOptimize(listeners.front()->hits);
     state.SetItemsProcessed(state.iterations() * kListeners);
 }
 BENCHMARK(BM_DispatchTwoValuesToEightListeners);

@@ -1,6 +1,7 @@
 #include "framework/update/UpdateProvider.h"
 
 #include "framework/update/ScheduledUpdateAction.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 
@@ -14,7 +15,8 @@ UpdateAction TickOf(const std::shared_ptr<IScheduledUpdateAction>& action) {
 
 void UpdateProvider::PostConstruct() {
     GameObject* root = contextView.get().get();
-    GameObject* updater = GameObject::Create("Updater[" + root->name() + "]", root->transform());
+    updaterName_ = "Updater[" + root->name() + "]";
+    GameObject* updater = GameObject::Create(updaterName_, root->transform());
     handler_ = updater->AddComponent<UpdateProviderEventHandler>();
 }
 
@@ -25,8 +27,21 @@ void UpdateProvider::Deconstruct() {
     handler_ = nullptr;
 }
 
-void UpdateProvider::AddTo(List list, UpdateAction action) {
+bool UpdateProvider::AcceptsAdditions() {
     if (handler_) {
+        return true;
+    }
+    if (!warnedGone_) {
+        warnedGone_ = true;
+        Debug::LogWarning(updaterName_ +
+                          " is gone with its context: what is added to its update provider "
+                          "never runs");
+    }
+    return false;
+}
+
+void UpdateProvider::AddTo(List list, UpdateAction action) {
+    if (AcceptsAdditions()) {
         ((*handler_).*list).Add(std::move(action));
     }
 }
@@ -62,7 +77,7 @@ void UpdateProvider::RemoveLateUpdate(const UpdateAction& action) {
 }
 
 RoutineHandle UpdateProvider::StartCoroutine(Routine routine) {
-    return handler_ ? handler_->StartRoutine(std::move(routine)) : RoutineHandle{};
+    return AcceptsAdditions() ? handler_->StartRoutine(std::move(routine)) : RoutineHandle{};
 }
 
 void UpdateProvider::StopCoroutine(const RoutineHandle& routine) {

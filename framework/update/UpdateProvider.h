@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/update/IUpdateProvider.h"
 #include "framework/update/UpdateProviderEventHandler.h"
@@ -14,7 +15,8 @@ namespace sv {
 // "Updater[<root name>]" under the context's root object and relays that object's callbacks,
 // so everything registered here stops when the context's scene goes away. Once the updater
 // object is gone every call does nothing: a shared object that outlives the context which
-// created it cannot reach freed memory through its provider.
+// created it cannot reach freed memory through its provider. The first callback or routine
+// added after that logs a warning, so such an object does not stop working without a word.
 class UpdateProvider : public IUpdateProvider,
                        public Injectable,
                        public std::enable_shared_from_this<UpdateProvider> {
@@ -48,8 +50,12 @@ private:
     using List = UpdateCallbackList UpdateProviderEventHandler::*;
     void AddTo(List list, UpdateAction action);
     void RemoveFrom(List list, const UpdateAction& action);
+    // Whether the updater still runs; warns once when something is added after it went.
+    bool AcceptsAdditions();
 
     Ref<UpdateProviderEventHandler> handler_;
+    std::string updaterName_;
+    bool warnedGone_ = false;
 };
 
 }  // namespace sv

@@ -17,6 +17,9 @@ namespace sv {
 // Read it with ->, * or get(); it is empty until the owner has been injected.
 template <class T>
 class Inject final : public InjectSlot {
+    static_assert(!detail::IsEngineObjectByValue<T>,
+                  "engine objects (a mediator's view among them) are injected as Ref<T> or T*");
+
 public:
     explicit Inject(Injectable* owner, BindingName name = {})
         : InjectSlot(*owner), key_{KeyOf<T>(), std::move(name)} {}

@@ -67,6 +67,12 @@ struct HandleTarget<Ref<T>> {
     using type = T;
 };
 
+// Engine objects belong to their scene, which frees them: they travel as Ref<X> or X*, never
+// as a shared_ptr of their own (a type not yet complete cannot be told).
+template <class T>
+inline constexpr bool IsEngineObjectByValue =
+    std::conjunction_v<IsComplete<T>, std::is_base_of<Object, T>>;
+
 // How a key type is looked up and held. One rule for bindings, members and signal values.
 template <class T>
 struct Kind {

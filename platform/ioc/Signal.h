@@ -30,7 +30,8 @@ public:
     using SignalBase::RemoveListener;
 
     // Member listeners: identity is (object, operation). The shared_ptr forms keep the
-    // object alive while it listens.
+    // object alive while it listens; the raw forms skip an object gone before its turn (see
+    // Callback::Of).
     template <class O, class T, class... P>
     requires std::invocable < void (T::*)(P...), T*, const Stored<A>
     &... > void AddListener(O* target, void (T::*fn)(P...)) {

@@ -12,7 +12,7 @@ namespace sv {
 namespace {
 
 // One level-long command's tick, the common case on a busy battlefield.
-struct Ticker {
+struct Ticker : std::enable_shared_from_this<Ticker> {
     int ticks = 0;
     void Tick() { ++ticks; }
 };
@@ -23,15 +23,16 @@ void BM_ThousandUpdateCallbacksOneFrame(benchmark::State& state) {
     Engine::Reset();
     auto context = MVCContext::Create<MVCContext>(GameObject::Create("LevelRoot"));
     auto provider = std::dynamic_pointer_cast<UpdateProvider>(context->updateProvider);
-    std::vector<Ticker> tickers(1000);
-    for (Ticker& ticker : tickers) {
-        provider->AddUpdate(UpdateAction::Of(&ticker, &Ticker::Tick));
+    std::vector<std::shared_ptr<Ticker>> tickers;
+    for (int i = 0; i < 1000; ++i) {
+        tickers.push_back(std::make_shared<Ticker>());
+        provider->AddUpdate(UpdateAction::Of(tickers.back().get(), &Ticker::Tick));
     }
     UpdateProviderEventHandler& handler = *provider->eventHandler();
     for (auto _ : state) {
         handler.Update();
     }
-    benchmark::DoNotOptimize(tickers.front().ticks);
+    benchmark::DoNotOptimize(tickers.front()->ticks);
     state.SetItemsProcessed(state.iterations() * 1000);
     provider.reset();
     context.reset();

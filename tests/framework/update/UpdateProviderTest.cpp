@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/command/MVCCommand.h"
 #include "framework/context/MVCContext.h"
 #include "framework/update/UpdateProvider.h"
 #include "platform/engine/Time.h"
@@ -14,7 +15,8 @@ namespace sv::test {
 namespace {
 
 // A named callback with identity, writing to a shared trace.
-struct Probe {
+struct Probe : std::enable_shared_from_this<Probe> {
+    Probe(std::string name, Trace* trace) : name(std::move(name)), trace(trace) {}
     std::string name;
     Trace* trace;
     std::function<void()> extra;
@@ -94,14 +96,16 @@ TEST_F(UpdateProviderTest, CallbackListRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Trace trace;
-        Probe a{"a", &trace, {}}, b{"b", &trace, {}}, x{"c", &trace, {}};
-        c.arrange(*provider, a, b, x);
+        const auto a = std::make_shared<Probe>("a", &trace);
+        const auto b = std::make_shared<Probe>("b", &trace);
+        const auto x = std::make_shared<Probe>("c", &trace);
+        c.arrange(*provider, *a, *b, *x);
         Engine::Step(0.016f);
         EXPECT_EQ(trace, c.firstFrame);
         trace.clear();
         Engine::Step(0.016f);
         EXPECT_EQ(trace, c.secondFrame);
-        for (Probe* probe : {&a, &b, &x}) {
+        for (Probe* probe : {a.get(), b.get(), x.get()}) {
             for (int i = 0; i < 3; ++i) {
                 provider->RemoveUpdate(probe->Action());
             }
@@ -225,6 +229,54 @@ TEST_F(UpdateProviderTest, RoutinesStopOneByOneOrAllAtOnce) {
     provider->StopAllCoroutines();
     Engine::Step(0.016f);
     EXPECT_EQ(b, 3);
+}
+
+// Retained while it ticks; its one tick lets go of it, then takes the tick back.
+class TickOnceCommand : public MVCCommand<> {
+public:
+    Inject<IUpdateProvider> updateProvider{this};
+
+    void Execute() override {
+        Retain();
+        updateProvider->AddUpdate(UpdateAction::Of(this, &TickOnceCommand::Tick));
+    }
+    void Tick() {
+        Release();
+        updateProvider->RemoveUpdate(UpdateAction::Of(this, &TickOnceCommand::Tick));
+        ++ticks;
+    }
+    static inline int ticks = 0;
+};
+
+TEST_F(UpdateProviderTest, ARetainedCommandMayReleaseItselfInItsOwnTick) {
+    TickOnceCommand::ticks = 0;
+    const std::weak_ptr<MVCCommandBase> command =
+        context->commandBinder->RunCommand<TickOnceCommand>();
+    ASSERT_FALSE(command.expired());
+    Engine::StepFrames(3);
+    EXPECT_EQ(TickOnceCommand::ticks, 1);
+    EXPECT_TRUE(command.expired());
+}
+
+TEST_F(UpdateProviderTest, AProviderWhoseUpdaterIsGoneRunsNothingAndWarnsOnce) {
+    Object::Destroy(context->GetContextView());
+    Engine::Step(0.016f);
+    LogCapture capture;
+    int calls = 0;
+    provider->AddUpdate([&] { ++calls; });
+    provider->AddLateUpdate([&] { ++calls; });
+    provider->AddUpdateScheduledAction(
+        1.0f, [&] { ++calls; }, [&] { ++calls; });
+    auto routine = [](int& n) -> Routine {
+        ++n;
+        co_return;
+    };
+    provider->StartCoroutine(routine(calls));
+    Engine::StepFrames(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(capture->Lines(LogType::Warning),
+              (std::vector<std::string>{"Updater[AppRoot] is gone with its context: what is added "
+                                        "to its update provider never runs"}));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/Signal.h"
 
 namespace sv {
@@ -11,7 +14,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct Recorder {
+struct Recorder : std::enable_shared_from_this<Recorder> {
     Recorder(Log& log, std::string name) : log(log), name(std::move(name)) {}
     void OnValue(int value) { log.push_back(name + ":" + std::to_string(value)); }
     void OnOther(int) { log.push_back(name + ":other"); }
@@ -22,16 +25,21 @@ struct Recorder {
     std::string name;
 };
 
+std::shared_ptr<Recorder> MakeRecorder(Log& log, std::string name) {
+    return std::make_shared<Recorder>(log, std::move(name));
+}
+
 TEST(Signal, DispatchRunsTheFourListsInOrderAndClearsTheOneTimeLists) {
     Log log;
     Signal<int> signal;
-    Recorder a(log, "a"), b(log, "b"), once(log, "once"), binder(log, "binder"),
-        onceArray(log, "onceArray");
-    signal.AddOnce(&once, &Recorder::OnValue);
-    signal.AddOnce(&onceArray, &Recorder::OnArray);
-    signal.AddListener(&binder, &Recorder::OnArray);
-    signal.AddListener(&a, &Recorder::OnValue);
-    signal.AddListener(&b, &Recorder::OnValue);
+    const auto a = MakeRecorder(log, "a"), b = MakeRecorder(log, "b"),
+               once = MakeRecorder(log, "once"), binder = MakeRecorder(log, "binder"),
+               onceArray = MakeRecorder(log, "onceArray");
+    signal.AddOnce(once.get(), &Recorder::OnValue);
+    signal.AddOnce(onceArray.get(), &Recorder::OnArray);
+    signal.AddListener(binder.get(), &Recorder::OnArray);
+    signal.AddListener(a.get(), &Recorder::OnValue);
+    signal.AddListener(b.get(), &Recorder::OnValue);
 
     signal.Dispatch(1);
     signal.Dispatch(2);
@@ -42,15 +50,15 @@ TEST(Signal, DispatchRunsTheFourListsInOrderAndClearsTheOneTimeLists) {
 TEST(Signal, SameListenerTwiceIsIgnoredAndRemovingAnAbsentOneDoesNothing) {
     Log log;
     Signal<int> signal;
-    Recorder a(log, "a"), b(log, "b");
-    signal.AddListener(&a, &Recorder::OnValue);
-    signal.AddListener(&a, &Recorder::OnValue);
-    signal.AddListener(&a, &Recorder::OnOther);  // another operation of the same object
-    signal.RemoveListener(&b, &Recorder::OnValue);
+    const auto a = MakeRecorder(log, "a"), b = MakeRecorder(log, "b");
+    signal.AddListener(a.get(), &Recorder::OnValue);
+    signal.AddListener(a.get(), &Recorder::OnValue);
+    signal.AddListener(a.get(), &Recorder::OnOther);  // another operation of the same object
+    signal.RemoveListener(b.get(), &Recorder::OnValue);
     signal.Dispatch(5);
     EXPECT_EQ(log, (Log{"a:5", "a:other"}));
 
-    signal.RemoveListener(&a, &Recorder::OnValue);
+    signal.RemoveListener(a.get(), &Recorder::OnValue);
     log.clear();
     signal.Dispatch(6);
     EXPECT_EQ(log, (Log{"a:other"}));
@@ -59,14 +67,14 @@ TEST(Signal, SameListenerTwiceIsIgnoredAndRemovingAnAbsentOneDoesNothing) {
 TEST(Signal, RemovalDuringDispatchTakesEffectFromTheNextDispatch) {
     Log log;
     Signal<int> signal;
-    Recorder later(log, "later");
+    const auto later = MakeRecorder(log, "later");
     ListenerToken self;
     self = signal.AddListener([&](int v) {
         log.push_back("self:" + std::to_string(v));
         signal.RemoveListener(self);
-        signal.RemoveListener(&later, &Recorder::OnValue);
+        signal.RemoveListener(later.get(), &Recorder::OnValue);
     });
-    signal.AddListener(&later, &Recorder::OnValue);
+    signal.AddListener(later.get(), &Recorder::OnValue);
 
     signal.Dispatch(1);
     signal.Dispatch(2);
@@ -76,8 +84,8 @@ TEST(Signal, RemovalDuringDispatchTakesEffectFromTheNextDispatch) {
 TEST(Signal, OneTimeListenerAddedDuringDispatchWaitsForTheNextOne) {
     Log log;
     Signal<int> signal;
-    Recorder once(log, "once");
-    signal.AddListener([&](int) { signal.AddOnce(&once, &Recorder::OnValue); });
+    const auto once = MakeRecorder(log, "once");
+    signal.AddListener([&](int) { signal.AddOnce(once.get(), &Recorder::OnValue); });
     signal.Dispatch(1);
     EXPECT_TRUE(log.empty());
     signal.Dispatch(2);
@@ -101,11 +109,11 @@ TEST(Signal, ListenerMayDispatchTheSameSignalAgain) {
 TEST(Signal, RemoveAllListenersEmptiesEveryList) {
     Log log;
     Signal<int> signal;
-    Recorder r(log, "r");
-    signal.AddListener(&r, &Recorder::OnValue);
-    signal.AddOnce(&r, &Recorder::OnOther);
-    signal.AddListener(&r, &Recorder::OnArray);
-    signal.AddOnce(&r, &Recorder::OnArray);
+    const auto r = MakeRecorder(log, "r");
+    signal.AddListener(r.get(), &Recorder::OnValue);
+    signal.AddOnce(r.get(), &Recorder::OnOther);
+    signal.AddListener(r.get(), &Recorder::OnArray);
+    signal.AddOnce(r.get(), &Recorder::OnArray);
     EXPECT_EQ(signal.ListenerCount(), 4u);
     signal.RemoveAllListeners();
     signal.Dispatch(1);
@@ -127,22 +135,24 @@ TEST(Signal, TypesAndValuesFollowTheInjectionForms) {
     EXPECT_TRUE(Signal<>().GetTypes().empty());
 
     std::vector<bool> nulls;
-    struct Catcher {
+    struct Catcher : std::enable_shared_from_this<Catcher> {
+        explicit Catcher(std::vector<bool>* nulls) : nulls(nulls) {}
         std::vector<bool>* nulls;
         void OnArray(SignalBase& s, const SignalValues& values) {
             for (std::size_t i = 0; i < values.size(); ++i) {
                 nulls->push_back(s.IsNullValue(i, values[i]));
             }
         }
-    } catcher{&nulls};
-    signal.AddListener(&catcher, &Catcher::OnArray);
+    };
+    const auto catcher = std::make_shared<Catcher>(&nulls);
+    signal.AddListener(catcher.get(), &Catcher::OnArray);
     Transform transform;
     signal.Dispatch(std::make_shared<UnitVo>(), false, &transform, "");
     signal.Dispatch(nullptr, true, nullptr, "x");
     EXPECT_EQ(nulls, (std::vector<bool>{false, false, false, false, true, false, true, false}));
 }
 
-struct Base {
+struct Base : std::enable_shared_from_this<Base> {
     virtual ~Base() = default;
     void Tick(float) {}
     void Other(float) {}
@@ -150,12 +160,14 @@ struct Base {
 struct Derived : Base {};
 
 TEST(CallbackKey, MemberPairsCompareEqualAndLambdasGetTokens) {
-    Derived d1, d2;
+    const auto d1 = std::make_shared<Derived>(), d2 = std::make_shared<Derived>();
     using Cb = Callback<void(float)>;
-    EXPECT_EQ(Cb::Of(&d1, &Base::Tick).key(), Cb::Of(&d1, &Base::Tick).key());
-    EXPECT_EQ(Cb::Of(&d1, &Base::Tick).key(), Cb::Of(static_cast<Base*>(&d1), &Base::Tick).key());
-    EXPECT_NE(Cb::Of(&d1, &Base::Tick).key(), Cb::Of(&d2, &Base::Tick).key());
-    EXPECT_NE(Cb::Of(&d1, &Base::Tick).key(), Cb::Of(&d1, &Base::Other).key());
+    EXPECT_EQ(Cb::Of(d1.get(), &Base::Tick).key(), Cb::Of(d1.get(), &Base::Tick).key());
+    EXPECT_EQ(Cb::Of(d1.get(), &Base::Tick).key(),
+              Cb::Of(static_cast<Base*>(d1.get()), &Base::Tick).key());
+    EXPECT_EQ(Cb::Of(d1.get(), &Base::Tick).key(), Cb::Of(d1, &Base::Tick).key());
+    EXPECT_NE(Cb::Of(d1.get(), &Base::Tick).key(), Cb::Of(d2.get(), &Base::Tick).key());
+    EXPECT_NE(Cb::Of(d1.get(), &Base::Tick).key(), Cb::Of(d1.get(), &Base::Other).key());
 
     const auto lambda = [](float) {};
     const Cb first(lambda), second(lambda);
@@ -174,6 +186,70 @@ TEST(Signal, SharedListenerIsKeptAliveUntilRemoved) {
     EXPECT_EQ(log, (Log{"kept:3"}));
     signal.RemoveListener(watch.lock().get(), &Recorder::OnValue);
     EXPECT_TRUE(watch.expired());
+}
+
+// An object freed by an earlier listener of the same dispatch is still in that dispatch's copy
+// of the list: it must be skipped, in both the typed and the array lists.
+TEST(Signal, AListenerFreedByAnEarlierListenerOfTheDispatchIsSkipped) {
+    Log log;
+    Signal<int> signal;
+    auto victim = MakeRecorder(log, "victim");
+    signal.AddListener([&](int) {
+        log.push_back("freer");
+        victim.reset();
+    });
+    signal.AddListener(victim.get(), &Recorder::OnValue);
+    signal.AddOnce(victim.get(), &Recorder::OnOther);
+    signal.AddListener(victim.get(), &Recorder::OnArray);
+    signal.Dispatch(1);
+    signal.Dispatch(2);
+    EXPECT_EQ(log, (Log{"freer", "freer"}));
+}
+
+// A listener that lets go of the last owner of itself finishes its call on a live object.
+TEST(Signal, AListenerMayFreeItselfAndFinishItsCall) {
+    struct Owned : std::enable_shared_from_this<Owned> {
+        std::shared_ptr<Owned>* owner = nullptr;
+        std::string* seen = nullptr;
+        std::string name = "finished after its release";
+        void OnValue(int) {
+            owner->reset();
+            *seen = name;
+        }
+    };
+    std::string seen;
+    auto owned = std::make_shared<Owned>();
+    owned->owner = &owned;
+    owned->seen = &seen;
+    const std::weak_ptr<Owned> watch = owned;
+    Signal<int> signal;
+    signal.AddListener(owned.get(), &Owned::OnValue);
+    signal.Dispatch(1);
+    EXPECT_EQ(seen, "finished after its release");
+    EXPECT_TRUE(watch.expired());
+}
+
+struct Counter : Behaviour {
+    void OnValue(int) { ++calls; }
+    int calls = 0;
+};
+
+TEST(Signal, ADestroyedEngineObjectIsNoLongerCalled) {
+    Engine::Reset();
+    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+    Signal<int> signal;
+    signal.AddListener(counter, &Counter::OnValue);
+    signal.Dispatch(1);
+    Object::DestroyImmediate(counter->gameObject());  // its memory lasts until the frame ends
+    signal.Dispatch(2);
+    EXPECT_EQ(counter->calls, 1);
+    Engine::Reset();
+    signal.Dispatch(3);
+}
+
+TEST(CallbackKey, ATargetNotYetOwnedByASharedPtrIsRefused) {
+    Derived unowned;
+    EXPECT_THROW(Callback<void(float)>::Of(&unowned, &Base::Tick), std::invalid_argument);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ private:
     int damage_ = 0;
 };
 
-// A service with injected members; it starts listening once it is filled.
-class DamageService : public Injectable {
+// A service with injected members; it starts listening once it is filled. Listening by `this`
+// needs the service to know its owner, so that a dispatch never calls it once it is freed.
+class DamageService : public Injectable, public std::enable_shared_from_this<DamageService> {
 public:
     Inject<IPlayerModel> playerModel{this};
     Inject<GameplaySignals> signals{this};
