@@ -11,8 +11,8 @@ void ScreenManagerMediator::OnRegister() {
     for (ScreenLayer* layer : Manager->GetComponentsInChildren<ScreenLayer>()) {
         Manager->Layers.emplace_back(layer);
     }
-    awaited_.assign(Manager->Layers.size(), nullptr);
-    requestCount_.assign(Manager->Layers.size(), 0);
+    pending_.assign(Manager->Layers.size(), {});
+    placements_.assign(Manager->Layers.size(), 0);
 
     listenedSignals_ = screenSignals.get();
     auto& s = *listenedSignals_;
@@ -58,22 +58,43 @@ void ScreenManagerMediator::OnDisplayPanel(const std::shared_ptr<IPanelVO>& vo) 
         Debug::LogError("There is no layer " + std::to_string(layer));
         return;
     }
-    ++requestCount_[layer];
-    awaited_[layer] = vo;
+    pending_[layer].push_back(PendingOpen{vo, {}, false});
     screenSignals->RetrievePanel.Dispatch(vo, vo->LoadSync());
 }
 
+// An empty template: the request's load found nothing.
 void ScreenManagerMediator::OnAfterRetrievedPanel(const std::shared_ptr<IPanelVO>& vo,
                                                   const Ref<GameObject>& panelTemplate) {
-    if (vo == nullptr || !IsLayer(vo->LayerIndex()) || !panelTemplate) {
+    if (vo == nullptr || !IsLayer(vo->LayerIndex())) {
         return;
     }
-    auto& awaited = awaited_[vo->LayerIndex()];
-    if (awaited != vo) {
+    const int layer = vo->LayerIndex();
+    auto& pending = pending_[layer];
+    const auto request = std::find_if(pending.begin(), pending.end(), [&](const PendingOpen& p) {
+        return p.vo == vo && !p.loaded;
+    });
+    if (request == pending.end()) {
         return;  // superseded by a later open, or cancelled by a clear
     }
-    awaited.reset();
-    CreatePanel(vo, *panelTemplate);
+    if (panelTemplate) {
+        request->panelTemplate = panelTemplate;
+        request->loaded = true;
+    } else {
+        pending.erase(request);
+    }
+    PlaceNewest(layer);
+}
+
+void ScreenManagerMediator::PlaceNewest(int layer) {
+    auto& pending = pending_[layer];
+    if (pending.empty() || !pending.back().loaded) {
+        return;  // the newest request is still loading
+    }
+    const PendingOpen newest = pending.back();
+    pending.clear();
+    if (newest.panelTemplate) {
+        CreatePanel(newest.vo, *newest.panelTemplate);
+    }
 }
 
 void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
@@ -84,7 +105,8 @@ void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
         return;
     }
     const Ref<Transform> layer(screenLayer->transform());
-    const unsigned asked = requestCount_[vo->LayerIndex()];
+    const int index = vo->LayerIndex();
+    const unsigned chosen = ++placements_[index];
     if (vo->RemoveSamePanels()) {
         CloseSamePanels(*layer, vo->Key());
     }
@@ -94,7 +116,7 @@ void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
     if (vo->RemoveAll()) {
         CloseAllPanels();
     }
-    if (!layer || requestCount_[vo->LayerIndex()] != asked) {
+    if (!layer || placements_[index] != chosen || !pending_[index].empty()) {
         return;  // a closing listener asked for another screen here: the later request wins
     }
 
@@ -194,14 +216,16 @@ void ScreenManagerMediator::OnClearLayerPanel(const int& layer) {
     if (!IsLayer(layer)) {
         return;
     }
-    awaited_[layer].reset();
+    pending_[layer].clear();
     if (const Ref<ScreenLayer>& screenLayer = Manager->Layers[layer]) {
         CloseLayerPanels(*screenLayer->transform());
     }
 }
 
 void ScreenManagerMediator::OnClearAll() {
-    std::fill(awaited_.begin(), awaited_.end(), nullptr);
+    for (auto& pending : pending_) {
+        pending.clear();
+    }
     CloseAllPanels();
 }
 

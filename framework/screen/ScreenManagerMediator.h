@@ -15,9 +15,10 @@ namespace sv {
 // Carries out the screen signals on the manager's layers: checks requests, asks for their
 // templates, places the screens that arrive and closes screens by layer.
 //
-// Each layer remembers the request it is waiting for; a template arriving for any other
-// request (one asked for earlier, or one cancelled by a clear) is dropped, so the open asked
-// for last wins whatever order the templates arrive in.
+// Each layer keeps its requests in the order they were asked for until the newest one's load
+// ends: the newest request that found its template wins whatever order the loads end in, the
+// older ones are dropped with it, and one whose template is missing supersedes nothing. A clear
+// drops the layer's requests.
 class ScreenManagerMediator : public Mediator {
 public:
     Inject<Ref<ScreenManager>> Manager{this};
@@ -39,6 +40,8 @@ private:
     void OnGoBackScreen();
     void OnCloseSplashLayer();
 
+    // Places the layer's newest request once its template is there.
+    void PlaceNewest(int layer);
     void CreatePanel(const std::shared_ptr<IPanelVO>& vo, const GameObject& panelTemplate);
     void CloseSamePanels(Transform& layer, const std::string& key);
     void CloseLayerPanels(Transform& layer);
@@ -48,11 +51,16 @@ private:
     bool IsLayer(int index) const { return index >= 0 && index < layerCount(); }
     void StopListening();
 
-    // Per layer, the request whose template is awaited.
-    std::vector<std::shared_ptr<IPanelVO>> awaited_;
-    // Per layer, how many requests were placed: one asked for while the old screens close
+    struct PendingOpen {
+        std::shared_ptr<IPanelVO> vo;
+        Ref<GameObject> panelTemplate;
+        bool loaded = false;
+    };
+    // Per layer, the requests whose loads may still decide what the layer shows, oldest first.
+    std::vector<std::vector<PendingOpen>> pending_;
+    // Per layer, how many screens were chosen: one chosen while the old screens close
     // supersedes the screen about to replace them.
-    std::vector<unsigned> requestCount_;
+    std::vector<unsigned> placements_;
     // Screens closed and waiting for the end of the frame, so they are not closed twice.
     std::vector<PanelRef> closed_;
     std::shared_ptr<ScreenSignals> listenedSignals_;

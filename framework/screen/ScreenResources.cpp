@@ -8,8 +8,8 @@ void DeliverPanelTemplate(ScreenSignals& signals, const std::shared_ptr<IPanelVO
                           GameObject* panelTemplate) {
     if (panelTemplate == nullptr) {
         Debug::LogError("LoadFromResources! Panel not found!! " + vo->Key());
-        return;
     }
+    // Also when missing: the manager then knows the request supersedes nothing.
     signals.AfterRetrievedPanel.Dispatch(vo, Ref<GameObject>(panelTemplate));
 }
 

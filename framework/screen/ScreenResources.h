@@ -12,7 +12,7 @@ inline std::string ScreenTemplatePath(const std::string& key) {
     return "Screens/" + key;
 }
 
-// Hands a loaded template to the manager, or reports the request's template as missing.
+// Hands a loaded template to the manager; a missing one is logged and handed on empty.
 void DeliverPanelTemplate(ScreenSignals& signals, const std::shared_ptr<IPanelVO>& vo,
                           GameObject* panelTemplate);
 

@@ -24,7 +24,8 @@ public:
     // Close every screen on a layer.
     Signal<int> ClearLayerPanel;
     Signal<> ClearAll;
-    // A request's template has arrived: the manager creates the screen.
+    // A request's load has ended: the manager creates the screen, or with an empty template
+    // (none found) drops the request.
     Signal<IPanelVO, Ref<GameObject>> AfterRetrievedPanel;
     // Once per closed screen: its key and layer.
     Signal<std::string, int> OnPanelClosed;

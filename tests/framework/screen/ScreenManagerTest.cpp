@@ -149,6 +149,41 @@ TEST_F(ScreenSceneTest, OfTwoOpensOnOneLayerTheOneAskedForLastWinsWhateverArrive
     EXPECT_EQ(model->GetHistoryData(), "Test/B,");
 }
 
+// A later open whose template is missing supersedes nothing, whenever its load ends.
+TEST_F(ScreenSceneTest, AnOpenWhoseTemplateIsMissingLeavesTheEarlierOpenToWin) {
+    struct Case {
+        const char* name;
+        bool missingSync;
+        bool missingEndsFirst;
+    };
+    const std::vector<Case> cases{
+        {"a sync miss after an async open", true, true},
+        {"an async miss that ends first", false, true},
+        {"an async miss that ends last", false, false},
+    };
+    int layer = 15;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        Resources::SetHoldRequests(true);
+        Open("Test/A", layer);
+        Open("Test/Missing", layer, c.missingSync);
+        const std::vector<const char*> order =
+            c.missingEndsFirst ? std::vector{"Screens/Test/Missing", "Screens/Test/A"}
+                               : std::vector{"Screens/Test/A", "Screens/Test/Missing"};
+        for (const char* path : order) {
+            Resources::CompleteRequest(path);  // none waits for a sync load
+            Engine::Step(kFrame);
+        }
+        Resources::SetHoldRequests(false);
+
+        EXPECT_TRUE(capture->Contains(LogType::Error, "Panel not found!! Test/Missing"));
+        EXPECT_EQ(Shown(layer), Lines{"Test/A"});
+        EXPECT_EQ(Layer(layer)->childCount(), 1);
+        ++layer;
+    }
+}
+
 TEST_F(ScreenSceneTest, ATemplateWithoutAViewLeavesNothingBehind) {
     LogCapture capture;
     Open("Test/NotAView", 9, true);
