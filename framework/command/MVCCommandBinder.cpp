@@ -41,7 +41,7 @@ void MVCCommandBinder::ReactTo(SignalBase& trigger, const std::any& data,
                                const SequenceData& sequenceData) {
     const auto self = shared_from_this();  // a command may remove this binder's context
     const auto binding = GetBinding(trigger);
-    if (!binding) {
+    if (!binding || removed_) {
         return;
     }
     if (binding->isSequence()) {
@@ -57,6 +57,9 @@ void MVCCommandBinder::ReactTo(SignalBase& trigger, const std::any& data,
 
 void MVCCommandBinder::Next(const std::shared_ptr<MVCCommandBinding>& binding, const std::any& data,
                             std::size_t index, const SequenceData& sequenceData) {
+    if (removed_) {
+        return;  // a command removed this binder's context: the rest of the row has no bindings
+    }
     if (index < binding->commands().size()) {
         const CommandType& type = *binding->commands()[index];
         const auto command =
@@ -301,13 +304,36 @@ std::shared_ptr<MVCCommandBase> MVCCommandBinder::RunCommand(const CommandType& 
 }
 
 void MVCCommandBinder::OnRemove() {
-    // Moved out first: dropping a command may run code that calls back into the binder.
+    removed_ = true;
+    // Moved out first: cancelling or dropping a command may call back into the binder.
     auto commands = std::move(activeCommands_);
     auto sequences = std::move(activeSequences_);
     auto runs = std::move(retainedRuns_);
     activeCommands_.clear();
     activeSequences_.clear();
     retainedRuns_.clear();
+    // A retained command may still listen to shared signals through its own listeners: it
+    // ends them in Cancel. The command running now (it removed the context) ends by itself.
+    for (const auto& command : commands) {
+        CancelRetained(*command);
+    }
+    for (const auto& [key, sequence] : sequences) {
+        CancelRetained(*sequence.command);
+    }
+    for (const auto& [key, command] : runs) {
+        CancelRetained(*command);
+    }
+}
+
+void MVCCommandBinder::CancelRetained(MVCCommandBase& command) {
+    if (!command.retain()) {
+        return;
+    }
+    try {
+        command.Cancel();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, "Cancel of a removed context's command");
+    }
 }
 
 // Drops a command of a default binding or a retained run; true when it was one.

@@ -61,9 +61,9 @@ public:
                                                const SequenceData* values) override;
     using IMVCCommandBinder::RunCommand;
 
-    // The context is being removed: its commands no longer run, so the binder lets go of the
-    // active and retained ones (a later Release finds nothing). The signal binder also leaves
-    // every signal it bound.
+    // The context is being removed: its commands no longer run (a row under way stops), so
+    // the binder cancels the retained ones and lets go of every command it holds (a later
+    // Release finds nothing). The signal binder also leaves every signal it bound.
     virtual void OnRemove();
 
     std::size_t activeCommandCount() const { return activeCommands_.size(); }
@@ -100,6 +100,7 @@ private:
                 bool forward);
     bool Forget(MVCCommandBase& command);
     void Deactivate(MVCCommandBase& command);
+    static void CancelRetained(MVCCommandBase& command);
 
     std::unordered_map<SignalBase*, std::vector<std::shared_ptr<MVCCommandBinding>>> bindings_;
     std::vector<SignalBase*> triggerOrder_;
@@ -108,6 +109,7 @@ private:
     std::map<const MVCCommandBase*, ActiveSequence> activeSequences_;
     // Retained commands started by RunCommand: kept alive until they release, never active.
     std::map<const MVCCommandBase*, std::shared_ptr<MVCCommandBase>> retainedRuns_;
+    bool removed_ = false;
 };
 
 }  // namespace sv

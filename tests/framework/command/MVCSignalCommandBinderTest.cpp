@@ -429,5 +429,30 @@ TEST_F(MVCSignalCommandBinderTest, LastCommandMayRemoveTheContextThatRunsIt) {
     EXPECT_EQ(signal.ListenerCount(), 0u);
 }
 
+TEST_F(MVCSignalCommandBinderTest, ACommandRemovingItsContextEndsItsRowButNotTheDispatch) {
+    CommandTestContext other(nullptr, context.journal);
+    On("c0", [&](MVCCommandBase&) { context.Remove(); });
+    binder().Bind(signal).To<C0>().To<C1>();
+    other.commandBinder->Bind(signal).To<C2>();
+    EXPECT_NO_THROW(signal.Dispatch());
+    EXPECT_EQ(lines(), (Lines{"c0", "c2"}));
+}
+
+TEST_F(MVCSignalCommandBinderTest, RemovingTheContextCancelsEveryRetainedCommand) {
+    Signal<> sequence;
+    On("c0", [&](MVCCommandBase& c) { context.journal->Keep(c); });
+    On("c1", [&](MVCCommandBase& c) { context.journal->Keep(c); });
+    On("c2", [](MVCCommandBase& c) { c.Retain(); });
+    binder().Bind(signal).To<C0>();
+    binder().Bind(sequence).To<C1>().To<C3>().InSequence();
+    signal.Dispatch();
+    sequence.Dispatch();
+    const std::weak_ptr<MVCCommandBase> run = binder().RunCommand<C2>();
+
+    context.Remove();
+    EXPECT_EQ(lines(), (Lines{"c0", "c1", "c2", "cancel c0", "cancel c1", "cancel c2"}));
+    EXPECT_TRUE(run.expired());
+}
+
 }  // namespace
 }  // namespace sv::test
