@@ -13,6 +13,7 @@
 #include "kit/core/VantrellApp.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     std::printf("stormvale: %lld frames, %.2f s of game time, scene \"%s\", headless\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
                 sv::SceneManager::GetActiveScene().name().c_str());
+    // The engine shuts down: behaviours hear the quit (contexts let go of their bindings),
+    // then the kit stops its threads.
+    sv::Lifecycle::SendApplicationQuit();
     sv::Vantrell::Shutdown();
     return 0;
 }

@@ -46,7 +46,7 @@ std::size_t MVCContext::cachedViewCount() {
 void MVCContext::Initialize(GameObject* root) {
     static const bool installed = [] {
         PlayerLoop::AddSystem(FramePhase::EndOfFrame, LoopOrder::Destroy, "MVC contexts", {},
-                              &MVCContext::ResetAll);
+                              &MVCContext::RemoveAll);
         return true;
     }();
     (void)installed;
@@ -207,7 +207,7 @@ void MVCContext::Detach() {
     }
 }
 
-void MVCContext::ResetAll() {
+void MVCContext::RemoveAll() {
     auto& registry = Registry();
     const auto all = std::exchange(registry.all, {});
     std::vector<std::shared_ptr<InjectionBinder>> sharedBinders;

@@ -77,6 +77,9 @@ public:
     // Removes a context: the first context stops being the first; every context, the first
     // included, runs OnRemove once and lets go of the shared binder.
     static void RemoveContext(const std::shared_ptr<MVCContext>& context);
+    // Removes every context and empties the shared binders, which breaks the links between
+    // contexts and their binders: the engine resets, or the application quits.
+    static void RemoveAll();
     // Views waiting for a context with a mediation binder.
     static std::size_t cachedViewCount();
 
@@ -105,7 +108,6 @@ private:
     void AttachToFirstContext();
     // Cuts the links that keep bindings and their instances alive.
     void Detach();
-    static void ResetAll();
 
     std::shared_ptr<InjectionBinder> injectionBinder_;
     std::shared_ptr<InjectionBinder> crossContextBinder_;

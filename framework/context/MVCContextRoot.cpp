@@ -29,4 +29,8 @@ void MVCContextRoot<void>::OnDestroy() {
     }
 }
 
+void MVCContextRoot<void>::OnApplicationQuit() {
+    MVCContext::RemoveAll();
+}
+
 }  // namespace sv

@@ -35,6 +35,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Nothing is destroyed when the application quits: every context lets go of its bindings
+    // here, or the links between a context and its binders would outlive the process.
+    void OnApplicationQuit() override;
 
 protected:
     MVCContextRoot() = default;

@@ -45,6 +45,13 @@ protected:
 // A root that writes its hooks to the context's trace.
 template <int N>
 class TestRoot : public MVCContextRoot<TestContext<N>> {
+public:
+    // What the root's destructor does when the process ends without destroying the scene.
+    void LetGoOfContext() {
+        this->_context.reset();
+        this->_typedContext.reset();
+    }
+
 protected:
     void BeforeCreateContext() override { Note("BeforeCreateContext"); }
     void AfterCreateBeforeStartContext() override { Note("AfterCreateBeforeStartContext"); }

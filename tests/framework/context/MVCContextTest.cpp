@@ -4,6 +4,7 @@
 
 #include "framework/command/MVCCommand.h"
 #include "framework/update/UpdateProvider.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/ioc/Signal.h"
 #include "tests/framework/context/ContextTestSupport.h"
 
@@ -229,6 +230,27 @@ TEST_F(MVCContextTest, RemovingTheFirstContextRunsItsRemovalAndTheNextStartsAfre
     EXPECT_EQ(MVCContext::firstContext(), next);
     EXPECT_NE(next->crossContextBinder(), app->crossContextBinder());
     EXPECT_EQ(next->GetComponent<IIAPModel>(), nullptr);
+}
+
+// At exit the scene is never destroyed: quitting must break the links between each context,
+// its binders and the shared objects, so that nothing is left once the roots let go.
+TEST_F(MVCContextTest, QuittingTheApplicationLetsEveryContextGo) {
+    auto* appRoot = MakeRoot<1>("AppRoot");
+    auto* levelRoot = MakeRoot<2>("LevelRoot");
+    Engine::Step(0.016f);
+    const std::weak_ptr<MVCContext> app = ContextOf(*appRoot);
+    const std::weak_ptr<MVCContext> level = ContextOf(*levelRoot);
+    BindingExtension::BindCrossContextSingleton<IIAPModel, IAPModel>(
+        ContextOf(*levelRoot)->binder());
+    const std::weak_ptr<IIAPModel> model = ContextOf(*levelRoot)->GetComponent<IIAPModel>();
+    ASSERT_FALSE(model.expired());
+
+    Lifecycle::SendApplicationQuit();
+    appRoot->LetGoOfContext();
+    levelRoot->LetGoOfContext();
+    EXPECT_TRUE(app.expired());
+    EXPECT_TRUE(level.expired());
+    EXPECT_TRUE(model.expired());
 }
 
 TEST_F(MVCContextTest, MediatingWithoutAMediationBinderIsAContextError) {
