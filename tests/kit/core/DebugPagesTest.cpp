@@ -1,3 +1,6 @@
+// The debug pages exist only in debug builds.
+#ifndef NDEBUG
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,3 +102,5 @@ TEST_F(DebugPagesTest, PagesAreListedOnceAndUnknownButtonsAreRefused) {
 
 }  // namespace
 }  // namespace sv
+
+#endif  // NDEBUG
