@@ -32,10 +32,10 @@ public:
     char body[sizeof(Ticker) - sizeof(void*) - sizeof(int)] = {};
 };
 
-// Runs the timed loop and reports, beside the time per iteration, "ns_per_item": the cost of
-// one item within it.
+// Runs the timed loop and reports, beside the time per iteration, the cost in nanoseconds of
+// one of its `items` under `counter`.
 template <class F>
-void TimePerItem(benchmark::State& state, int items, F&& iteration) {
+void TimePerItem(benchmark::State& state, int items, const char* counter, F&& iteration) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         iteration();
@@ -43,8 +43,7 @@ void TimePerItem(benchmark::State& state, int items, F&& iteration) {
     const std::chrono::duration<double, std::nano> elapsed =
         std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * items);
-    state.counters["ns_per_item"] =
-        elapsed.count() / (static_cast<double>(state.iterations()) * items);
+    state.counters[counter] = elapsed.count() / (static_cast<double>(state.iterations()) * items);
 }
 
 void BM_RawVirtualUpdates(benchmark::State& state) {
@@ -55,7 +54,7 @@ void BM_RawVirtualUpdates(benchmark::State& state) {
         tickers.push_back(std::make_unique<RawTickerOfBehaviourSize>());
     }
     benchmark::DoNotOptimize(tickers.data());
-    TimePerItem(state, count, [&] {
+    TimePerItem(state, count, "ns_per_call", [&] {
         for (const auto& t : tickers) {
             t->Update();
         }
@@ -63,8 +62,8 @@ void BM_RawVirtualUpdates(benchmark::State& state) {
     });
 }
 
-// One frame over `count` live behaviours with a trivial per-frame callback; "ns_per_item" is
-// the cost per behaviour per frame. The frame's fixed steps are kept out by a frame shorter
+// One frame over `count` live behaviours with a trivial per-frame callback; "ns_per_behaviour"
+// is the cost per behaviour per frame. The frame's fixed steps are kept out by a frame shorter
 // than one physics step.
 void RunBehaviourFrames(benchmark::State& state, int count) {
     Debug::SetConsoleEnabled(false);
@@ -73,7 +72,7 @@ void RunBehaviourFrames(benchmark::State& state, int count) {
         GameObject::Create("ticker")->AddComponent<Ticker>();
     }
     Engine::Step(0.001f);  // starts
-    TimePerItem(state, count, [] { Engine::Step(0.001f); });
+    TimePerItem(state, count, "ns_per_behaviour", [] { Engine::Step(0.001f); });
     Engine::Reset();
 }
 
@@ -97,7 +96,7 @@ void BM_TenThousandBehaviourUpdates(benchmark::State& state) {
 }
 
 // Destroying behaviours made in the same frame, still waiting for their Start, one object
-// each; "ns_per_item" is the cost per behaviour.
+// each; "ns_per_behaviour" is the cost per behaviour.
 void BM_DestroyUnstartedBehaviours(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     Engine::Reset();
@@ -125,21 +124,14 @@ void BM_DestroyUnstartedBehaviours(benchmark::State& state) {
         Engine::Step(0.001f);  // frees them
         state.ResumeTiming();
     }
-    state.counters["ns_per_item"] = destroyNs / (static_cast<double>(state.iterations()) * count);
+    state.counters["ns_per_behaviour"] =
+        destroyNs / (static_cast<double>(state.iterations()) * count);
     Engine::Reset();
 }
 
 BENCHMARK(BM_DestroyUnstartedBehaviours)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawVirtualUpdates)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BehaviourUpdates)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawVirtualUpdates)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BehaviourUpdates)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TenThousandBehaviourUpdates)->Unit(benchmark::kMicrosecond);
 

@@ -75,9 +75,11 @@ private:
     const FrameCalls* frameCalls_ = &kVirtualFrameCalls;
     bool enabled_ = true;
     bool started_ = false;
-    int startSlot_ = -1;  // index in the engine's start queue
-    int slot_ = -1;       // index in the engine's creation-ordered list
-    int passSlots_[kFramePassCount] = {-1, -1, -1};  // index in each pass's entries
+    // Places in the engine's lists: the start queue, the creation-ordered list, and the
+    // entries of each per-frame pass the class takes part in (-1 where none).
+    int startSlot_ = -1;
+    int slot_ = -1;
+    int passSlots_[kFramePassCount] = {-1, -1, -1};
     int routineCount_ = 0;
 };
 
@@ -85,31 +87,31 @@ namespace frame_calls {
 
 // Whether T defines the callback anywhere below Behaviour: the name no longer names
 // Behaviour's own member, or cannot be named from here at all (a private override).
-#define SV_FRAME_CALL(Callback)                                                            \
-    template <class T>                                                                     \
-    constexpr bool Defines##Callback() {                                                   \
-        if constexpr (requires { &T::Callback; }) {                                        \
-            return !std::is_same_v<decltype(&T::Callback), void (Behaviour::*)()>;         \
-        } else {                                                                           \
-            return true;                                                                   \
-        }                                                                                  \
-    }                                                                                      \
-    /* The object is exactly a T: a direct call where the override can be named. */        \
-    template <class T>                                                                     \
-    void Call##Callback(Behaviour& behaviour) {                                            \
-        if constexpr (requires(T& t) { t.T::Callback(); }) {                               \
-            static_cast<T&>(behaviour).T::Callback();                                      \
-        } else {                                                                           \
-            behaviour.Callback();                                                          \
-        }                                                                                  \
-    }                                                                                      \
-    template <class T>                                                                     \
-    constexpr Behaviour::FrameCall Callback##Of() {                                        \
-        if constexpr (Defines##Callback<T>()) {                                            \
-            return &Call##Callback<T>;                                                     \
-        } else {                                                                           \
-            return nullptr;                                                                \
-        }                                                                                  \
+#define SV_FRAME_CALL(Callback)                                                     \
+    template <class T>                                                              \
+    constexpr bool Defines##Callback() {                                            \
+        if constexpr (requires { &T::Callback; }) {                                 \
+            return !std::is_same_v<decltype(&T::Callback), void (Behaviour::*)()>;  \
+        } else {                                                                    \
+            return true;                                                            \
+        }                                                                           \
+    }                                                                               \
+    /* The object is exactly a T: a direct call where the override can be named. */ \
+    template <class T>                                                              \
+    void Call##Callback(Behaviour& behaviour) {                                     \
+        if constexpr (requires(T & t) { t.T::Callback(); }) {                       \
+            static_cast<T&>(behaviour).T::Callback();                               \
+        } else {                                                                    \
+            behaviour.Callback();                                                   \
+        }                                                                           \
+    }                                                                               \
+    template <class T>                                                              \
+    constexpr Behaviour::FrameCall Callback##Of() {                                 \
+        if constexpr (Defines##Callback<T>()) {                                     \
+            return &Call##Callback<T>;                                              \
+        } else {                                                                    \
+            return nullptr;                                                         \
+        }                                                                           \
     }
 SV_FRAME_CALL(Update)
 SV_FRAME_CALL(FixedUpdate)

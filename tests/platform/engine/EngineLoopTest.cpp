@@ -17,8 +17,10 @@ TEST(EngineLoop, PhasesRunInFrameOrderAndPhysicsStepsFollowScaledTime) {
     Engine::Reset();
     std::vector<char> trace;
     const auto a = PlayerLoop::AddSystem(FramePhase::Update, 0, "u", [&] { trace.push_back('U'); });
-    const auto b = PlayerLoop::AddSystem(FramePhase::FixedStep, 0, "f", [&] { trace.push_back('F'); });
-    const auto c = PlayerLoop::AddSystem(FramePhase::LateUpdate, 0, "l", [&] { trace.push_back('L'); });
+    const auto b =
+        PlayerLoop::AddSystem(FramePhase::FixedStep, 0, "f", [&] { trace.push_back('F'); });
+    const auto c =
+        PlayerLoop::AddSystem(FramePhase::LateUpdate, 0, "l", [&] { trace.push_back('L'); });
 
     Engine::Step(0.04f);
     EXPECT_EQ(trace, (std::vector<char>{'F', 'F', 'U', 'L'}));
@@ -60,13 +62,11 @@ TEST(EngineLoop, AThrowingSystemIsLoggedAndTheFrameGoesOn) {
         LogCapture capture;
         std::string trace;
         ScopedSystems systems;
-        systems.ids.push_back(PlayerLoop::AddSystem(throwing, -1, "faulty", [] {
-            throw std::runtime_error("boom");
-        }));
+        systems.ids.push_back(PlayerLoop::AddSystem(throwing, -1, "faulty",
+                                                    [] { throw std::runtime_error("boom"); }));
         for (const auto& [phase, mark] : phases) {
-            systems.ids.push_back(PlayerLoop::AddSystem(phase, 0, "mark", [&trace, mark = mark] {
-                trace.push_back(mark);
-            }));
+            systems.ids.push_back(PlayerLoop::AddSystem(
+                phase, 0, "mark", [&trace, mark = mark] { trace.push_back(mark); }));
         }
         Engine::Step(0.02f);
         Engine::Step(0.02f);

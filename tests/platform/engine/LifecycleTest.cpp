@@ -332,15 +332,18 @@ TEST_F(LifecycleTest, ChangesMadeInAPassApplyToBehavioursLaterInIt) {
         Trace expected;
     };
     const std::vector<Case> cases = {
-        {"disable", [](Recorder& b) { b.SetEnabled(false); },
+        {"disable", [](Recorder& b) { b.SetEnabled(false); }, {"b.OnDisable", "a.LateUpdate"}},
+        {"deactivate",
+         [](Recorder& b) { b.gameObject()->SetActive(false); },
          {"b.OnDisable", "a.LateUpdate"}},
-        {"deactivate", [](Recorder& b) { b.gameObject()->SetActive(false); },
-         {"b.OnDisable", "a.LateUpdate"}},
-        {"destroy now", [](Recorder& b) { Object::DestroyImmediate(b.gameObject()); },
+        {"destroy now",
+         [](Recorder& b) { Object::DestroyImmediate(b.gameObject()); },
          {"b.OnDisable", "b.OnDestroy", "a.LateUpdate"}},
-        {"destroy at frame end", [](Recorder& b) { Object::Destroy(b.gameObject()); },
+        {"destroy at frame end",
+         [](Recorder& b) { Object::Destroy(b.gameObject()); },
          {"b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
-        {"switch off and on", [](Recorder& b) {
+        {"switch off and on",
+         [](Recorder& b) {
              b.SetEnabled(false);
              b.SetEnabled(true);
          },
@@ -376,10 +379,10 @@ TEST_F(LifecycleTest, BehavioursLeftByDestroysKeepTheirOrderAndSwitches) {
     }
     Object::DestroyImmediate(made[1]);  // before its first frame: never starts
     Engine::Step(0.016f);
-    EXPECT_EQ(Take(), (Trace{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
-                             "c.OnEnable", "d.Awake", "d.OnEnable", "e.Awake", "e.OnEnable",
-                             "b.OnDisable", "b.OnDestroy", "a.Start", "c.Start", "d.Start",
-                             "e.Start"}));
+    EXPECT_EQ(Take(),
+              (Trace{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
+                     "d.Awake", "d.OnEnable", "e.Awake", "e.OnEnable", "b.OnDisable", "b.OnDestroy",
+                     "a.Start", "c.Start", "d.Start", "e.Start"}));
     Object::Destroy(made[2]->gameObject());
     Engine::Step(0.016f);
     Take();
@@ -388,8 +391,8 @@ TEST_F(LifecycleTest, BehavioursLeftByDestroysKeepTheirOrderAndSwitches) {
     }
     made[3]->SetEnabled(false);
     Engine::Step(0.016f);
-    EXPECT_EQ(Take(), (Trace{"d.OnDisable", "a.Update", "e.Update", "a.LateUpdate",
-                             "e.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Trace{"d.OnDisable", "a.Update", "e.Update", "a.LateUpdate", "e.LateUpdate"}));
 }
 
 }  // namespace
