@@ -27,29 +27,32 @@ public:
     static bool IsSurfaceFace(const Vector3& normal, const Vector3& middlePoint);
 
 private:
-    // Groups the slice's face edges by vertex pair, faces ascending within each group.
-    void IndexEdges(std::span<const std::uint16_t> triangles);
-    // Faces sharing exactly one edge with face t: those through t's first corner in ascending
-    // order, then those across the opposite edge. A face on all three edges is a copy of t.
+    // Groups the surface faces' edges by vertex pair, faces ascending within each group.
+    void IndexEdges(const std::vector<FaceAndMetadata>& faces);
+    // Surface faces sharing exactly one edge with surface face t: those through t's first
+    // corner in ascending order, then those across the opposite edge. A face on all three
+    // edges is a copy of t.
     void EdgeNeighbours(std::size_t t);
-    // The faces of one edge group, ascending.
-    std::span<const std::uint32_t> FacesOnEdge(std::uint32_t group) const;
+    // The surface faces of one edge group, ascending.
+    std::span<const std::uint16_t> FacesOnEdge(std::uint32_t group) const;
 
     const std::vector<Vector3>& vertices_;
     // Counting-sort buckets by vertex, reused by both passes of the edge sort.
     std::vector<std::uint32_t> bucketStart_;
-    // Edge slots (3 per face: edge k runs from corner k to the next), by the edge's higher
-    // vertex and then stably by its lower one.
+    // Per edge slot (3 per surface face: edge k runs from corner k to the next), its vertex
+    // pair.
+    std::vector<std::uint32_t> edgeKeys_;
+    // Edge slots by the edge's higher vertex, then stably by its lower one.
     std::vector<std::uint32_t> byHigh_;
     std::vector<std::uint32_t> byPair_;
     // Faces of byPair_ in the same order, and where each edge group starts in it.
-    std::vector<std::uint32_t> edgeFaces_;
+    std::vector<std::uint16_t> edgeFaces_;
     std::vector<std::uint32_t> groupStart_;
     // Group of each edge slot.
     std::vector<std::uint32_t> groupOfSlot_;
     // How many of the looked-at face's edges each face lies on (zero between lookups).
     std::vector<std::uint8_t> sharedEdges_;
-    std::vector<std::uint32_t> neighbours_;
+    std::vector<std::uint16_t> neighbours_;
 };
 
 }  // namespace sv
