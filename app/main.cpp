@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/CheckData.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
@@ -27,6 +31,9 @@ namespace {
 struct Options {
     int frames = 600;
     bool headless = true;
+    // --check-data [FOLDER]: check the data pack instead of playing.
+    bool checkData = false;
+    std::optional<std::filesystem::path> dataFolder;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -36,6 +43,11 @@ Options ParseOptions(int argc, char** argv) {
             options.frames = std::max(0, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(argv[i], "--check-data") == 0) {
+            options.checkData = true;
+            if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) {
+                options.dataFolder = argv[++i];
+            }
         }
     }
     return options;
@@ -57,6 +69,9 @@ void HandServicesToKit() {
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
+    if (options.checkData) {
+        return sv::RunDataCheck(options.dataFolder, std::cout);
+    }
 
     // Every label is measured with the main face, headless too: without it nothing can be laid
     // out, so the game stops here with the reason.

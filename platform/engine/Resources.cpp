@@ -127,7 +127,7 @@ Object* Resources::Build(const std::string& path) {
     State& s = state();
     auto it = s.builders.find(path);
     if (it == s.builders.end()) {
-        std::unique_ptr<Object> text = ReadText(path);
+        std::unique_ptr<Object> text = ReadTextAsset(path);
         Object* raw = text.get();
         if (raw != nullptr) {
             s.owned.push_back(std::move(text));
@@ -162,13 +162,22 @@ Object* Resources::Build(const std::string& path) {
     return root;
 }
 
-std::unique_ptr<Object> Resources::ReadText(const std::string& path) {
-    const std::filesystem::path root = assetsRoot();
-    if (root.empty()) {
+std::unique_ptr<Object> Resources::ReadTextAsset(const std::string& path) {
+    std::optional<TextFile> file = ReadTextFile(path);
+    if (!file) {
         return nullptr;
     }
+    return std::make_unique<TextAsset>(LastPart(path), std::move(file->text));
+}
+
+std::optional<Resources::TextFile> Resources::ReadTextFile(std::string_view path) {
+    const std::filesystem::path root = assetsRoot();
+    if (root.empty() || !IsSafePath(path)) {
+        return std::nullopt;
+    }
     for (const char* extension : {".json", ".txt"}) {
-        const std::filesystem::path file = root / (path + extension);
+        std::string name = std::string(path) + extension;
+        const std::filesystem::path file = root / name;
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
             continue;
@@ -177,11 +186,11 @@ std::unique_ptr<Object> Resources::ReadText(const std::string& path) {
         std::ostringstream text;
         text << in.rdbuf();
         if (!in.good() && !in.eof()) {
-            return nullptr;
+            return std::nullopt;
         }
-        return std::make_unique<TextAsset>(LastPart(path), text.str());
+        return TextFile{std::move(name), text.str()};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 ResourceRequestPtr Resources::LoadAsync(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,6 +54,15 @@ public:
     // Completes at the start of a later frame than the one it was made in, in request order.
     static ResourceRequestPtr LoadAsync(std::string_view path);
 
+    // The text file a path reads from: "<path>.json", else "<path>.txt", named relative to the
+    // assets folder, with its contents. Nothing for a missing file or an unsafe path. Lets a
+    // factory registered under a path read its own file.
+    struct TextFile {
+        std::string file;
+        std::string text;
+    };
+    static std::optional<TextFile> ReadTextFile(std::string_view path);
+
     static std::filesystem::path assetsRoot();
     static void SetAssetsRoot(std::filesystem::path root);
 
@@ -78,7 +88,7 @@ private:
     static void Reset();
     static void Finish(const ResourceRequestPtr& request);
     static Object* Build(const std::string& path);
-    static std::unique_ptr<Object> ReadText(const std::string& path);
+    static std::unique_ptr<Object> ReadTextAsset(const std::string& path);
 };
 
 }  // namespace sv

@@ -1,0 +1,32 @@
+#include "app/CheckData.h"
+
+#include <ostream>
+
+#include "game/data/config/DataPackCheck.h"
+#include "game/entities/templates/DataPack.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+
+namespace sv {
+
+int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostream& out) {
+    if (folder) {
+        Resources::SetAssetsRoot(*folder);
+    }
+    // The faults are the output; the error log would only repeat them.
+    Debug::SetConsoleEnabled(false);
+    std::vector<std::string> problems = RegisterDataPack();
+    for (std::string& line : CheckDataPack()) {
+        problems.push_back(std::move(line));
+    }
+    Debug::SetConsoleEnabled(true);
+    for (const std::string& line : problems) {
+        out << line << '\n';
+    }
+    if (problems.empty()) {
+        out << "data ok\n";
+    }
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace sv

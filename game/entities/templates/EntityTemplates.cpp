@@ -1,0 +1,193 @@
+#include "game/entities/templates/EntityTemplates.h"
+
+#include <string>
+
+#include "framework/pool/BasePoolObject.h"
+#include "game/data/enums/PoolKey.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Resources.h"
+
+namespace sv {
+
+namespace {
+
+// What a template holds under its root.
+enum class Shape {
+    Soldier,     // a muzzle "WeaponPos" and a ground marker "Disc"
+    Vehicle,     // a turret with a muzzle
+    Building,    // a visual root per level
+    Mount,       // a seat and a muzzle
+    Static,      // nothing more
+    Projectile,  // nothing more
+    Weapon,      // a muzzle
+    Pickup,      // nothing more
+};
+
+struct TemplateRow {
+    PoolKey key;
+    Shape shape;
+};
+
+using K = PoolKey;
+using S = Shape;
+
+// Every key the pools hand out.
+constexpr TemplateRow kTemplates[] = {
+    {K::PlayerPrefab, S::Soldier},
+    {K::Solider_Rifle_F, S::Soldier},
+    {K::Solider_Rifle_E, S::Soldier},
+    {K::Soldier_Big_F, S::Soldier},
+    {K::Soldier_Big_E, S::Soldier},
+    {K::Solider_LifeSaver_F, S::Soldier},
+    {K::Boss_1, S::Soldier},
+    {K::Boss_2, S::Soldier},
+    {K::Boss_3, S::Soldier},
+    {K::Boss_4, S::Soldier},
+    {K::Ranger_1_1, S::Soldier},
+    {K::Brigade_1_2, S::Soldier},
+    {K::Recon_1_3, S::Soldier},
+    {K::Enforcer_2_1, S::Soldier},
+    {K::Phantom_2_2, S::Soldier},
+    {K::Mustache_2_3, S::Soldier},
+    {K::Spectre_3_1, S::Soldier},
+    {K::Marauder_3_2, S::Soldier},
+    {K::Deadeye_3_3, S::Soldier},
+    {K::Commando_4_1, S::Soldier},
+    {K::Pyro_4_2, S::Soldier},
+    {K::Rembo_4_3, S::Soldier},
+    {K::Tank_1_F, S::Vehicle},
+    {K::Tank_1_E, S::Vehicle},
+    {K::Helicopter_1_F, S::Vehicle},
+    {K::Minigun_E, S::Vehicle},
+    {K::Scout_1_1, S::Vehicle},
+    {K::Sentinel_1_2, S::Vehicle},
+    {K::Bishop_1_3, S::Vehicle},
+    {K::Bulletstorm_2_1, S::Vehicle},
+    {K::Nova_2_2, S::Vehicle},
+    {K::Thor_2_3, S::Vehicle},
+    {K::Challenger_3_1, S::Vehicle},
+    {K::HellBlazer_3_2, S::Vehicle},
+    {K::HeavyRain_3_3, S::Vehicle},
+    {K::HQ_Tent_1, S::Building},
+    {K::HQ_Tent_2, S::Building},
+    {K::HQ_Tent_3, S::Building},
+    {K::HQ_Tent_4, S::Building},
+    {K::HQ_Dispanser_1, S::Building},
+    {K::HQ_RankArea_1, S::Building},
+    {K::HQ_TankHangar_1, S::Building},
+    {K::HQ_ChargeArea_1, S::Building},
+    {K::HQ_SoliderStack_1, S::Building},
+    {K::HQ_AmmoProducer_1, S::Building},
+    {K::HQ_Tank_Stack_1, S::Building},
+    {K::HQ_Heal_Zone_1, S::Building},
+    {K::HQ_NukeBuilding_1, S::Building},
+    {K::HQ_MedicTent_1, S::Building},
+    {K::HQ_StorageBox_1, S::Building},
+    {K::HQ_Mortart_1, S::Building},
+    {K::HQ_MountBuilding_1, S::Building},
+    {K::HQ_Airport_1, S::Building},
+    {K::HQ_ExchangeBuilding_1, S::Building},
+    {K::HQ_Statue_1, S::Building},
+    {K::Building_DropBox_1, S::Building},
+    {K::Building_DropPod_1, S::Building},
+    {K::Flag_Enemy_1, S::Building},
+    {K::Mount_Horse_1, S::Mount},
+    {K::Mount_Jeep_1, S::Mount},
+    {K::Mount_Motorcycle_1, S::Mount},
+    {K::Mount_MotorcycleSingle_1, S::Mount},
+    {K::Mount_Plane_1, S::Mount},
+    {K::Mount_Mech_1, S::Mount},
+    {K::Mount_Minigun_1, S::Mount},
+    {K::Unit_Static_Gate_1, S::Static},
+    {K::Unit_Static_Tower_1, S::Static},
+    {K::Unit_Static_Wall_1, S::Static},
+    {K::Unit_Static_Mine, S::Static},
+    {K::Static_Barrier, S::Static},
+    {K::Bullet_Mauser, S::Projectile},
+    {K::Bullet_Tank, S::Projectile},
+    {K::Bullet_Mortar, S::Projectile},
+    {K::Bullet_Flamethrower, S::Projectile},
+    {K::Bullet_Bomb, S::Projectile},
+    {K::TANK_BULLET_TESLA, S::Projectile},
+    {K::TANK_BULLET_PLASMA, S::Projectile},
+    {K::AK, S::Weapon},
+    {K::AT4, S::Weapon},
+    {K::FLAMETHROWER, S::Weapon},
+    {K::KARABINER_98K, S::Weapon},
+    {K::SHOTGUN, S::Weapon},
+    {K::FAMAS, S::Weapon},
+    {K::M249_SAW, S::Weapon},
+    {K::MINIGUN, S::Weapon},
+    {K::SNIPER, S::Weapon},
+    {K::SUBMACHINEGUN, S::Weapon},
+    {K::SAWED_OFF, S::Weapon},
+    {K::MP5, S::Weapon},
+    {K::UMP45, S::Weapon},
+    {K::MAUSER_RIFLE, S::Weapon},
+    {K::ENEMY_REGULAR_MAUSER, S::Weapon},
+    {K::ENEMY_REGULAR_AK, S::Weapon},
+    {K::ENEMY_REGULAR_MORTAR, S::Weapon},
+    {K::ENEMY_REGULAR_HELICOPER_ROCKET, S::Weapon},
+    {K::ENEMY_REGULAR_ROCKET_EXPOLSION, S::Weapon},
+    {K::ENEMY_BIG_MAUSER, S::Weapon},
+    {K::ENEMY_BIG_AK, S::Weapon},
+    {K::ENEMY_BIG_MORTAR, S::Weapon},
+    {K::ENEMY_BIG_HELICOPER_ROCKET, S::Weapon},
+    {K::ENEMY_BIG_ROCKET_EXPOLSION, S::Weapon},
+    {K::ENEMY_TANK, S::Weapon},
+    {K::ENEMY_ARMORED_MAUSER, S::Weapon},
+    {K::ENEMY_ARMORED_AK, S::Weapon},
+    {K::ENEMY_ARMORED_MORTAR, S::Weapon},
+    {K::ENEMY_ARMORED_HELICOPER_ROCKET, S::Weapon},
+    {K::ENEMY_ARMORED_ROCKET_EXPOLSION, S::Weapon},
+    {K::DogTag, S::Pickup},
+    {K::Cluster_Marker, S::Pickup},
+};
+
+// Levels a stand-in building shows; the real ones bring their own.
+constexpr int kBuildingVisualLevels = 3;
+
+void BuildShape(ObjectBuilder& root, Shape shape) {
+    switch (shape) {
+        case Shape::Soldier:
+            root.Child("WeaponPos").At({0.0f, 1.2f, 0.5f});
+            root.Child("Disc");
+            break;
+        case Shape::Vehicle:
+            root.Child("Turret").At({0.0f, 1.5f, 0.0f}).Child("WeaponPos").At({0.0f, 0.0f, 2.0f});
+            break;
+        case Shape::Building: {
+            ObjectBuilder visuals = root.Child("Visuals");
+            for (int level = 0; level < kBuildingVisualLevels; ++level) {
+                visuals.Child("Level_" + std::to_string(level)).Active(level == 0);
+            }
+            break;
+        }
+        case Shape::Mount:
+            root.Child("Seat").At({0.0f, 1.0f, 0.0f});
+            root.Child("WeaponPos").At({0.0f, 1.2f, 1.0f});
+            break;
+        case Shape::Weapon:
+            root.Child("WeaponPos").At({0.0f, 0.0f, 0.6f});
+            break;
+        case Shape::Static:
+        case Shape::Projectile:
+        case Shape::Pickup:
+            break;
+    }
+}
+
+}  // namespace
+
+void RegisterEntityTemplates() {
+    for (const TemplateRow& row : kTemplates) {
+        const std::string key(Enum<PoolKey>::Name(row.key));
+        Resources::RegisterTemplate("Prefabs/" + key,
+                                    [key, shape = row.shape](ObjectBuilder& root) {
+                                        root.Add<BasePoolObject>().SetPoolKey(key);
+                                        BuildShape(root, shape);
+                                    });
+    }
+}
+
+}  // namespace sv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace sv {
+
+// The battlefield scenes that level setups name by sceneName. Each holds, at its top level, a
+// "Ground", a "Section_<n>" marker where each section starts and a "DropPoint_<n>" per crate
+// drop; the level fills them from its setup.
+void RegisterLevelScenes();
+
+// Where section `index` of every battlefield starts: the setups place their sections there.
+inline constexpr float kSectionSpacing = 60.0f;
+
+}  // namespace sv
