@@ -1,5 +1,6 @@
 // The game's executable. For now it boots the engine headless, starts the services kit on the
-// device's save database, loads an empty start scene and runs the frame loop.
+// device's save database, loads an empty start scene and runs the frame loop; with
+// --check-data [FOLDER] it checks the data pack instead and reports every fault.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

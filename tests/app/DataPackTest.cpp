@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CheckData.h"
+#include "framework/pool/BasePoolObject.h"
+#include "game/data/enums/PoolKey.h"
+#include "game/entities/templates/EntityTemplates.h"
+#include "game/entities/templates/LevelScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace sv {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct CheckOutcome {
+    int exitCode;
+    std::vector<std::string> lines;
+};
+
+class DataPackCheck : public EngineTest {
+protected:
+    static std::filesystem::path ShippedPack() { return STORMVALE_SOURCE_DIR "/assets"; }
+
+    CheckOutcome Check(const std::optional<std::filesystem::path>& folder) {
+        std::ostringstream out;
+        const int code = RunDataCheck(folder, out);
+        return {code, SplitLines(out.str())};
+    }
+
+    // A copy of the shipped data pack to break.
+    static void CopyPack(const test::TempFolder& pack) {
+        for (const char* part : {"Data", "Textures", "Audio", "Meshes"}) {
+            std::filesystem::copy(ShippedPack() / part, pack.path() / part,
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    static void Edit(const test::TempFolder& pack, const std::string& file,
+                     const std::function<void(nlohmann::json&)>& edit) {
+        const auto path = pack.path() / file;
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(path));
+        edit(json);
+        std::ofstream(path) << json.dump(2);
+    }
+};
+
+TEST_F(DataPackCheck, TheShippedPackPasses) {
+    const CheckOutcome outcome = Check(ShippedPack());
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"data ok"});
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
+    using nlohmann::json;
+    struct Case {
+        const char* file;
+        std::function<void(json&)> edit;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"Data/Config/CD_UpgradeConfig.json", [](json& j) { j["startUpgradeLevel"] = "one"; },
+         "Data/Config/CD_UpgradeConfig.json: startUpgradeLevel: expected a whole number"},
+        {"Data/Config/CD_HqBuildingPrices.json",
+         [](json& j) { j["hqBuildingPricesList"][0]["Key"] = "TENTS"; },
+         "Data/Config/CD_HqBuildingPrices.json: hqBuildingPricesList[0].Key: \"TENTS\" is not a "
+         "name"},
+        {"Data/Config/CD_UnitWeaponConfig.json",
+         [](json& j) { j["WeaponList"][1]["damge"] = j["WeaponList"][1]["damage"]; },
+         "Data/Config/CD_UnitWeaponConfig.json: WeaponList[1].damge: unknown field"},
+        {"Data/Config/CD_UnitWeaponConfig.json",
+         [](json& j) { j["WeaponList"].push_back(j["WeaponList"][0]); },
+         "Data/Config/CD_UnitWeaponConfig.json: WeaponList[19].weaponType: MAUSER_RIFLE repeats "
+         "WeaponList[0]"},
+        {"Data/Config/LevelSetups/Setup_01.json",
+         [](json& j) { j["levelSetup"]["enemyPlacements"][0]["enemyPoolKey"] = "DogTag"; },
+         "Data/Config/LevelSetups/Setup_01.json: levelSetup.enemyPlacements[0].enemyPoolKey: no "
+         "template for DogTag"},
+        {"Data/Config/CD_LevelConfigData.json",
+         [](json& j) { j["levels"][0]["levelSetupName"] = "Setup_99"; },
+         "Data/Config/CD_LevelConfigData.json: levels[0].levelSetupName: no setup named "
+         "\"Setup_99\""},
+        {"Data/Config/CD_HqUnlockConfig.json",
+         [](json& j) { j["unlockConfig"][0]["buildingLevelsUnlockRank"].erase(0); },
+         "Data/Config/CD_HqUnlockConfig.json: unlockConfig[0].buildingLevelsUnlockRank: has 4 "
+         "entries for the 5 price rows of TENT"},
+        {"Data/Config/CD_HqBuildingPrices.json",
+         [](json& j) { j["hqBuildingPricesList"][0]["Value"][0]["amount"] = 0; },
+         "Data/Config/CD_HqBuildingPrices.json: hqBuildingPricesList[0].Value[0].amount: a price "
+         "is "
+         "more than 0"},
+        {"Data/Config/LevelSetups/Setup_03.json",
+         [](json& j) { j["levelSetup"]["sceneName"] = "Battlefield_Moon"; },
+         "Data/Config/LevelSetups/Setup_03.json: levelSetup.sceneName: no scene named "
+         "\"Battlefield_Moon\""},
+        {"Data/Config/CD_Ranks.json", [](json& j) { j["rankSprites"][2] = "GUI/Sprites/Nothing"; },
+         "Data/Config/CD_Ranks.json: rankSprites[2]: \"GUI/Sprites/Nothing\" is not a loadable "
+         "SpriteAsset"},
+        {"Data/Config/level_reward_data.json", [](json& j) { j["LevelRewards"] = json::array(); },
+         "Data/Config/level_reward_data.json: LevelRewards: needs at least one reward"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        const test::TempFolder pack;
+        CopyPack(pack);
+        Edit(pack, c.file, c.edit);
+        const CheckOutcome outcome = Check(pack.path());
+        EXPECT_EQ(outcome.exitCode, 1) << c.report;
+        ASSERT_EQ(outcome.lines.size(), 1u) << c.report << "\n"
+                                            << testing::PrintToString(outcome.lines);
+        EXPECT_TRUE(outcome.lines[0].starts_with(c.report)) << outcome.lines[0];
+    }
+}
+
+TEST_F(DataPackCheck, ABrokenFileIsReportedOnce) {
+    const test::TempFolder pack;
+    CopyPack(pack);
+    std::ofstream(pack.path() / "Data/Config/CD_Prefabs.json")
+        << R"({"prefabList": ["Prefabs/DogTag",)";
+    const CheckOutcome outcome = Check(pack.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    ASSERT_EQ(outcome.lines.size(), 1u);
+    EXPECT_TRUE(outcome.lines[0].starts_with("Data/Config/CD_Prefabs.json: (root): malformed JSON"))
+        << outcome.lines[0];
+}
+
+class DataPackTemplates : public EngineTest {};
+
+TEST_F(DataPackTemplates, EveryPooledKeyHasAPoolObjectRootNamedAfterIt) {
+    RegisterEntityTemplates();
+    for (const EnumEntry& entry : Enum<PoolKey>::Entries()) {
+        const std::string key(entry.name);
+        const bool pooled = key != "None" && key != "TestUnit" && key != "Test_Building";
+        auto* root = Resources::Load<GameObject>("Prefabs/" + key);
+        ASSERT_EQ(root != nullptr, pooled) << key;
+        if (root != nullptr) {
+            EXPECT_EQ(root->name(), key);
+            auto* poolObject = root->GetComponent<BasePoolObject>();
+            ASSERT_NE(poolObject, nullptr) << key;
+            EXPECT_EQ(poolObject->PoolKey(), key);
+        }
+    }
+    auto* soldier = Resources::Load<GameObject>("Prefabs/Solider_Rifle_E");
+    EXPECT_NE(soldier->transform()->Find("WeaponPos"), nullptr);
+}
+
+TEST_F(DataPackTemplates, BattlefieldScenesHoldGroundSectionsAndDropPointsAtTheirTop) {
+    RegisterLevelScenes();
+    SceneManager::LoadScene("Battlefield_Desert");
+    Engine::Step(1.0f / 60.0f);
+    const Scene scene = SceneManager::GetActiveScene();
+    ASSERT_EQ(scene.name(), "Battlefield_Desert");
+    std::vector<std::string> names;
+    for (const GameObject* object : scene.GetRootGameObjects()) {
+        names.push_back(object->name());
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Ground", "Section_0", "Section_1", "Section_2",
+                                        "Section_3", "DropPoint_0", "DropPoint_1", "DropPoint_2"}));
+    const GameObject* section = scene.GetRootGameObjects()[2];
+    EXPECT_FLOAT_EQ(section->transform()->localPosition().z, kSectionSpacing);
+}
+
+}  // namespace
+}  // namespace sv
