@@ -20,12 +20,12 @@ void CD_UnitWeaponConfig::AfterLoad() {
 }
 
 void CD_UnitWeaponConfig::Validate(FileProblems& problems) const {
-    std::vector<WeaponType> types;
-    for (const auto& weapon : WeaponList) {
-        types.push_back(weapon ? weapon->weaponType : WeaponType::NONE);
-    }
     ReportDuplicateKeys(
-        types, "WeaponList", "weaponType", [](WeaponType type) { return type; }, problems);
+        WeaponList, "WeaponList", "weaponType",
+        [](const std::shared_ptr<WeaponVo>& weapon) {
+            return weapon ? weapon->weaponType : WeaponType::NONE;
+        },
+        problems);
 }
 
 }  // namespace sv
