@@ -39,14 +39,19 @@ ConfigReadResult<TAsset> ReadConfigAsset(std::string_view path) {
         return result;
     }
     auto asset = std::make_unique<TAsset>();
+    // Read in place (an engine object is never copied); a fault discards the asset anyway.
     try {
-        Serializer::FromJson(*json, *asset, problems.file());
+        JsonPath fieldPath;
+        ReadJson(*json, *asset, fieldPath);
     } catch (const StoreError& e) {
-        problems.FatalLine(e.what());
+        problems.FatalLine(problems.file() + ": " + e.what());
+        return result;
+    } catch (const nlohmann::json::exception& e) {
+        problems.FatalLine(problems.file() + ": " + e.what());
         return result;
     }
     JsonPath fieldPath;
-    detail::FindUnknownFields(*json, Serializer::ToJson(*asset), fieldPath, problems);
+    detail::FindUnknownFields(*json, WriteJson(*asset), fieldPath, problems);
     if constexpr (requires(const TAsset& a) { a.Validate(problems); }) {
         asset->Validate(problems);
     }
