@@ -19,29 +19,36 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 void Transform::Touch() {
-    if (worldStale_) {
-        return;  // so is everything below
-    }
+    const bool poseWasFresh = !worldStale_;
+    const bool matrixWasFresh = !matrixStale_;
     worldStale_ = true;
-    if (watcher_ != nullptr) {
+    matrixStale_ = true;
+    if (poseWasFresh && watcher_ != nullptr) {
         watcher_->OnTransformMoved(*this, watchKey_);
+    }
+    if (!matrixWasFresh) {
+        return;  // so is everything below
     }
     for (Transform* child : children_) {
         child->Touch();
     }
 }
 
-void Transform::Refresh() const {
+void Transform::RefreshPose() const {
     if (parent_ == nullptr) {
-        world_ = {Matrix4x4::TRS(localPosition_, localRotation_, localScale_), localPosition_,
-                  localRotation_, localScale_};
+        world_ = {localPosition_, localRotation_, localScale_};
     } else {
         const WorldPose& above = parent_->World();
-        world_ = {above.matrix * Matrix4x4::TRS(localPosition_, localRotation_, localScale_),
-                  above.matrix.MultiplyPoint3x4(localPosition_), above.rotation * localRotation_,
-                  Vector3::Scale(above.scale, localScale_)};
+        world_ = {parent_->Matrix().MultiplyPoint3x4(localPosition_),
+                  above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
     }
     worldStale_ = false;
+}
+
+void Transform::RefreshMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    matrix_ = parent_ != nullptr ? parent_->Matrix() * local : local;
+    matrixStale_ = false;
 }
 
 void Transform::Watch(TransformWatcher* watcher, int key) {

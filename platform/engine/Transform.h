@@ -21,9 +21,10 @@ protected:
 };
 
 // Position, rotation and scale of a game object, relative to its parent, and the ordered
-// list of its children. World values are cached and worked out again after a change to this
-// transform or an ancestor; a change marks the subtree below, stopping where it is already
-// marked (anything below a stale pose is stale too).
+// list of its children. The world pose and the world matrix are cached, each worked out again
+// when read after a change to this transform or an ancestor. A change marks the subtree
+// below, stopping where the matrix is marked already: anything below a stale matrix is stale
+// too, as working out a child's pose or matrix works out its parent's matrix first.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -64,7 +65,7 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
-    Matrix4x4 localToWorldMatrix() const { return World().matrix; }
+    Matrix4x4 localToWorldMatrix() const { return Matrix(); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(const Vector3& p) const {
         return localToWorldMatrix().MultiplyPoint3x4(p);
@@ -121,21 +122,27 @@ private:
     friend class Lifecycle;
 
     struct WorldPose {
-        Matrix4x4 matrix;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
 
-    // The pose or the parent changed: this subtree's world poses are stale.
+    // The pose or the parent changed: this subtree's world values are stale.
     void Touch();
     const WorldPose& World() const {
         if (worldStale_) {
-            Refresh();
+            RefreshPose();
         }
         return world_;
     }
-    void Refresh() const;
+    const Matrix4x4& Matrix() const {
+        if (matrixStale_) {
+            RefreshMatrix();
+        }
+        return matrix_;
+    }
+    void RefreshPose() const;
+    void RefreshMatrix() const;
 
     // The list this transform sits in: its parent's children or its scene's roots.
     std::vector<Transform*>* Siblings() const;
@@ -146,7 +153,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable WorldPose world_;
+    mutable Matrix4x4 matrix_;
     mutable bool worldStale_ = true;
+    mutable bool matrixStale_ = true;
     TransformWatcher* watcher_ = nullptr;
     int watchKey_ = -1;
 };
