@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "tests/support/MathExpect.h"
 
@@ -164,6 +165,50 @@ TEST_F(PhysicsTest, ColliderMovedByAnAncestorIsFoundWhereItStandsAtTheNextQuery)
     Physics::SyncTransforms();
     EXPECT_TRUE(found({-6, 0, 9}));
     EXPECT_FALSE(found({-6, 0, 0}));
+}
+
+// One transform can carry several colliders; each follows it while the others come and go.
+TEST_F(PhysicsTest, EveryColliderOfAMovedObjectFollowsItWhileOthersComeAndGo) {
+    GameObject* unit = Object("unit", {0, 0, 0});
+    auto* body = unit->AddComponent<SphereCollider>();
+    auto* sense = unit->AddComponent<SphereCollider>();
+    sense->SetRadius(2.0f);
+    auto* hitbox = unit->AddComponent<BoxCollider>();
+    auto near = [](const Vector3& at) { return Physics::OverlapSphere(at, 0.1f).size(); };
+
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        Vector3 at;
+        std::size_t found;  // colliders of the unit at `at`
+    };
+    const std::vector<Step> steps = {
+        {"all three move", [&] { unit->transform()->SetPosition({10, 0, 0}); }, {10, 0, 0}, 3},
+        {"the first switched off, then a move",
+         [&] {
+             body->SetEnabled(false);
+             unit->transform()->SetPosition({20, 0, 0});
+         },
+         {20, 0, 0}, 2},
+        {"the last destroyed, then a move",
+         [&] {
+             Object::DestroyImmediate(hitbox);
+             unit->transform()->SetPosition({30, 0, 0});
+         },
+         {30, 0, 0}, 1},
+        {"the first back on, then a move",
+         [&] {
+             body->SetEnabled(true);
+             unit->transform()->SetPosition({40, 0, 0});
+         },
+         {40, 0, 0}, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply();
+        EXPECT_EQ(near(step.at), step.found);
+        EXPECT_EQ(near(step.at + Vector3{1.5f, 0, 0}), 1u) << "only the wide sphere reaches";
+    }
 }
 
 }  // namespace
