@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/data/config/RD_GameStatus.h"
+#include "game/data/config/RD_PoolHelper.h"
 #include "platform/engine/Ref.h"
 
 namespace sv {
-
-class RD_PoolHelper;
 
 // The run's shared game status and the pool table; every status write is relayed as
 // ModelSignals::OnGameStatusChanged.
