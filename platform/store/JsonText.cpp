@@ -9,27 +9,26 @@ namespace sv {
 void JsonText::Float(double value) {
     // JSON has no non-finite numbers; they are stored as texts so they come back.
     if (std::isnan(value)) {
-        out_ += "\"NaN\"";
+        Append("\"NaN\"");
         return;
     }
     if (std::isinf(value)) {
-        out_ += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        Append(value > 0 ? std::string_view("\"Infinity\"") : std::string_view("\"-Infinity\""));
         return;
     }
     // Whole numbers below 10^15 are their digits and ".0" in the library's form; they are
     // common in saves (zeros, ranges, counts kept as floats) and skip the digit search.
     if (std::abs(value) < 1e15 && std::trunc(value) == value) {
         if (std::signbit(value)) {
-            out_ += '-';
+            Put('-');
         }
         Integer(static_cast<std::int64_t>(std::abs(value)));
-        out_ += ".0";
+        Append(".0");
         return;
     }
     // The JSON library's own shortest round-trip form, so the text matches what it writes.
-    char digits[64];
-    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
-    out_.append(digits, static_cast<std::size_t>(end - digits));
+    char* at = Reserve(64);
+    used_ = static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + 64, value) - out_.data());
 }
 
 namespace {
@@ -50,17 +49,15 @@ void JsonText::String(std::string_view text) {
     // goes through the library's escaping so that both stay byte for byte alike.
     for (const char c : text) {
         if (kNeedsCare[static_cast<unsigned char>(c)]) {
-            out_ += Json(text).dump();
+            Append(Json(text).dump());
             return;
         }
     }
-    out_ += '"';
-    out_.append(text);
-    out_ += '"';
-}
-
-void JsonText::Raw(const Json& json) {
-    out_ += json.dump();
+    char* at = Reserve(text.size() + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, text.data(), text.size());
+    at[text.size() + 1] = '"';
+    used_ += text.size() + 2;
 }
 
 }  // namespace sv

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,17 +16,21 @@ namespace sv {
 // into a buffer that keeps its capacity from one save to the next.
 class JsonText {
 public:
-    explicit JsonText(std::string& out) : out_(out) {}
+    // Replaces what `out` holds, reusing all of its capacity: the buffer is written past the
+    // text's end (small pieces go in without a length check each) and trimmed at the end.
+    explicit JsonText(std::string& out) : out_(out) { out_.resize(out_.capacity()); }
+    ~JsonText() { out_.resize(used_); }
+    JsonText(const JsonText&) = delete;
+    JsonText& operator=(const JsonText&) = delete;
 
-    void Null() { out_ += "null"; }
-    void Bool(bool value) { out_ += value ? "true" : "false"; }
+    void Null() { Append("null"); }
+    void Bool(bool value) { Append(value ? std::string_view("true") : std::string_view("false")); }
 
     template <class T>
     requires std::is_integral_v<T>
     void Integer(T value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out_.append(digits, static_cast<std::size_t>(end - digits));
+        char* at = Reserve(24);  // the longest 64-bit number has 20 digits and a sign
+        used_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - out_.data());
     }
 
     // Finite numbers in the shortest form that reads back exactly; the others as their texts.
@@ -32,23 +38,36 @@ public:
     // Quoted and escaped as the JSON library escapes it (invalid UTF-8 throws as it does).
     void String(std::string_view text);
     // A value kept as Json, and any value whose kind has no text writer of its own.
-    void Raw(const Json& json);
+    void Raw(const Json& json) { Append(json.dump()); }
 
-    void Put(char c) { out_ += c; }
+    void Put(char c) { *Reserve(1) = c, ++used_; }
     // The comma before every element but the first.
     void Separate(bool& first) {
         if (!first) {
-            out_ += ',';
+            Put(',');
         }
         first = false;
     }
     void Key(std::string_view key) {
         String(key);
-        out_ += ':';
+        Put(':');
     }
 
 private:
+    // Room for n more bytes at the end of the text, growing the buffer by doubling.
+    char* Reserve(std::size_t n) {
+        if (used_ + n > out_.size()) {
+            out_.resize(std::max(2 * out_.size(), used_ + n + 256));
+        }
+        return out_.data() + used_;
+    }
+    void Append(std::string_view piece) {
+        std::memcpy(Reserve(piece.size()), piece.data(), piece.size());
+        used_ += piece.size();
+    }
+
     std::string& out_;
+    std::size_t used_ = 0;
 };
 
 // The members of one JSON object in the making, written as they come.

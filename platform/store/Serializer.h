@@ -31,7 +31,6 @@ public:
     // saves often reuses one buffer.
     template <class T>
     static void WriteText(const T& value, std::string& out) {
-        out.clear();
         JsonText text(out);
         WriteJsonText(value, text);
     }
