@@ -11,6 +11,11 @@ namespace sv {
 
 int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostream& out) {
     if (folder) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(*folder, error)) {
+            out << folder->string() << ": (root): no such folder\n";
+            return 1;
+        }
         Resources::SetAssetsRoot(*folder);
     }
     // The faults are the output; the error log would only repeat them.

@@ -61,6 +61,8 @@ protected:
         edit(json);
         std::ofstream(path) << json.dump(2);
     }
+
+    test::TempFolder pack;
 };
 
 TEST_F(DataPackCheck, TheShippedPackPasses) {
@@ -119,10 +121,10 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
     };
     for (const Case& c : cases) {
         Engine::Reset();
-        const test::TempFolder pack;
-        CopyPack(pack);
-        Edit(pack, c.file, c.edit);
-        const CheckOutcome outcome = Check(pack.path());
+        const test::TempFolder copy;
+        CopyPack(copy);
+        Edit(copy, c.file, c.edit);
+        const CheckOutcome outcome = Check(copy.path());
         EXPECT_EQ(outcome.exitCode, 1) << c.report;
         ASSERT_EQ(outcome.lines.size(), 1u) << c.report << "\n"
                                             << testing::PrintToString(outcome.lines);
@@ -130,8 +132,14 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
     }
 }
 
+TEST_F(DataPackCheck, AFolderThatIsNotThereIsOneFault) {
+    const CheckOutcome outcome = Check(pack.path() / "missing");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{(pack.path() / "missing").string() +
+                                                      ": (root): no such folder"});
+}
+
 TEST_F(DataPackCheck, ABrokenFileIsReportedOnce) {
-    const test::TempFolder pack;
     CopyPack(pack);
     std::ofstream(pack.path() / "Data/Config/CD_Prefabs.json")
         << R"({"prefabList": ["Prefabs/DogTag",)";
