@@ -1,0 +1,208 @@
+#include "platform/sdk/LocalPurchaseLayer.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/store/IPlayerPrefs.h"
+
+namespace sv {
+
+using nlohmann::json;
+
+LocalPurchaseLayer::LocalPurchaseLayer(std::shared_ptr<IPlayerPrefs> prefs)
+    : LocalPurchaseLayer(Options{}, std::move(prefs)) {}
+
+LocalPurchaseLayer::LocalPurchaseLayer(Options options, std::shared_ptr<IPlayerPrefs> prefs)
+    : options_(options), prefs_(std::move(prefs)) {
+    LoadOwned();
+}
+
+std::string LocalPurchaseLayer::PriceText(double price, const std::string& currencyCode) {
+    if (currencyCode == "USD") {
+        return fmt::format("${:.2f}", price);
+    }
+    return fmt::format("{} {:.2f}", currencyCode, price);
+}
+
+std::optional<std::vector<LocalPurchaseLayer::CatalogueEntry>> LocalPurchaseLayer::ParseCatalogue(
+    const std::string& text, std::string& error) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    const auto currency = root.find("currency");
+    const auto products = root.find("products");
+    if (currency == root.end() || !currency->is_string() || products == root.end() ||
+        !products->is_array()) {
+        error = "needs a text \"currency\" and an array \"products\"";
+        return std::nullopt;
+    }
+    std::vector<CatalogueEntry> entries;
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < products->size(); ++i) {
+        const json& p = (*products)[i];
+        const bool wellFormed = p.is_object() && p.contains("id") && p["id"].is_string() &&
+                                !p["id"].get<std::string>().empty() && p.contains("price") &&
+                                p["price"].is_number() && p["price"].get<double>() >= 0.0 &&
+                                p.contains("kind") && p["kind"].is_string();
+        const std::string kind = wellFormed ? p["kind"].get<std::string>() : std::string();
+        if (!wellFormed || (kind != "consumable" && kind != "non_consumable")) {
+            error = fmt::format(
+                "product {} needs a text \"id\", a price of 0 or more and a \"kind\" "
+                "(consumable or non_consumable)",
+                i);
+            return std::nullopt;
+        }
+        CatalogueEntry entry;
+        entry.product.id = p["id"].get<std::string>();
+        entry.product.price = p["price"].get<double>();
+        entry.product.currencyCode = currency->get<std::string>();
+        entry.product.priceText = PriceText(entry.product.price, entry.product.currencyCode);
+        entry.kind = kind == "consumable" ? Kind::Consumable : Kind::NonConsumable;
+        if (!ids.insert(entry.product.id).second) {
+            error = "product id \"" + entry.product.id + "\" appears twice";
+            return std::nullopt;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool LocalPurchaseLayer::LoadCatalogue() {
+    const auto* asset = Resources::Load<TextAsset>(kCataloguePath);
+    if (asset == nullptr) {
+        Debug::LogError(std::string("Store catalogue missing: ") + kCataloguePath);
+        return false;
+    }
+    std::string error;
+    const auto entries = ParseCatalogue(asset->text(), error);
+    if (!entries) {
+        Debug::LogError(std::string("Store catalogue unreadable: ") + kCataloguePath + ": " + error);
+        return false;
+    }
+    catalogue_.clear();
+    for (const auto& entry : *entries) {
+        catalogue_.emplace(entry.product.id, entry);
+    }
+    return true;
+}
+
+void LocalPurchaseLayer::Initialize(InitCallback callback) {
+    const double delay = initialized_ ? 0.0 : options_.initSeconds;
+    Sdk::scheduler().After(delay, owner(), [this, callback = std::move(callback)] {
+        if (!initialized_) {
+            initialized_ = !failInit_ && LoadCatalogue();
+            if (initialized_) {
+                initializedEvent_.Raise();
+            }
+        }
+        if (callback) {
+            callback(initialized_);
+        }
+    });
+}
+
+int LocalPurchaseLayer::AddInitializedListener(std::function<void()> listener) {
+    return initializedEvent_.Add(std::move(listener));
+}
+
+std::optional<StoreProduct> LocalPurchaseLayer::FindProduct(const std::string& id) const {
+    if (!initialized_) {
+        return std::nullopt;
+    }
+    const auto it = catalogue_.find(id);
+    return it == catalogue_.end() ? std::nullopt : std::optional(it->second.product);
+}
+
+void LocalPurchaseLayer::AnswerLater(double seconds, BuyCallback callback, PurchaseOutcome outcome) {
+    Sdk::scheduler().After(seconds, owner(),
+                           [callback = std::move(callback), outcome = std::move(outcome)] {
+                               if (callback) {
+                                   callback(outcome);
+                               }
+                           });
+}
+
+void LocalPurchaseLayer::Buy(const std::string& id, BuyCallback callback) {
+    PurchaseOutcome refused;
+    refused.product.id = id;
+    if (buying_) {
+        refused.status = PurchaseStatus::PurchaseInProgress;
+    } else if (!initialized_) {
+        refused.status = PurchaseStatus::NotInitialized;
+    } else if (!catalogue_.contains(id)) {
+        refused.status = PurchaseStatus::UnknownProduct;
+    } else {
+        buying_ = true;
+        OverlayToggled().Raise(true);
+        Sdk::scheduler().After(options_.purchaseSeconds, owner(),
+                               [this, id, callback = std::move(callback)]() mutable {
+                                   FinishBuy(id, std::move(callback));
+                               });
+        return;
+    }
+    AnswerLater(0.0, std::move(callback), std::move(refused));
+}
+
+void LocalPurchaseLayer::FinishBuy(const std::string& id, BuyCallback callback) {
+    PurchaseOutcome outcome;
+    outcome.product = catalogue_.at(id).product;
+    outcome.status = PurchaseStatus::Purchased;
+    if (!scriptedBuys_.empty()) {
+        outcome.status = scriptedBuys_.front();
+        scriptedBuys_.pop_front();
+    }
+    if (outcome.success() && catalogue_.at(id).kind == Kind::NonConsumable) {
+        owned_.insert(id);
+        SaveOwned();
+    }
+    buying_ = false;
+    OverlayToggled().Raise(false);
+    if (callback) {
+        callback(outcome);
+    }
+}
+
+void LocalPurchaseLayer::RestorePurchases(RestoreCallback callback) {
+    Sdk::scheduler().After(options_.purchaseSeconds, owner(), [this, callback = std::move(callback)] {
+        std::vector<StoreProduct> restored;
+        for (const auto& id : owned_) {
+            if (auto product = FindProduct(id)) {
+                restored.push_back(std::move(*product));
+            }
+        }
+        if (callback) {
+            callback(restored);
+        }
+    });
+}
+
+void LocalPurchaseLayer::LoadOwned() {
+    if (!prefs_) {
+        return;
+    }
+    const json ids = json::parse(prefs_->GetString(kOwnedKey, "[]"), nullptr, false);
+    if (!ids.is_array()) {
+        Debug::LogError(std::string("Store: unreadable owned products under ") + kOwnedKey);
+        return;
+    }
+    for (const auto& id : ids) {
+        if (id.is_string()) {
+            owned_.insert(id.get<std::string>());
+        }
+    }
+}
+
+void LocalPurchaseLayer::SaveOwned() const {
+    if (prefs_) {
+        prefs_->SetString(kOwnedKey, json(owned_).dump());
+        prefs_->Save();
+    }
+}
+
+}  // namespace sv
