@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Screen.h"
 #include "platform/sdk/Sdk.h"
@@ -17,25 +18,30 @@ LocalAdsSdk::LocalAdsSdk(Options options)
 }
 
 void LocalAdsSdk::Initialize(InitCallback callback) {
-    if (initialized_ || initializing_) {
-        Sdk::scheduler().After(0.0, owner(), [this, callback = std::move(callback)] {
+    if (initialized_) {
+        Sdk::scheduler().After(0.0, owner(), [callback = std::move(callback)] {
             if (callback) {
-                callback(initialized_);
+                callback(true);
             }
         });
         return;
     }
-    initializing_ = true;
-    Sdk::scheduler().After(options_.initSeconds, owner(), [this, callback = std::move(callback)] {
-        initializing_ = false;
+    // Every caller of a start in progress hears its one answer.
+    waitingForInit_.push_back(std::move(callback));
+    if (waitingForInit_.size() > 1) {
+        return;
+    }
+    Sdk::scheduler().After(options_.initSeconds, owner(), [this] {
         initialized_ = !failInit_;
         if (initialized_) {
             MeasureScreen();
             Load(interstitial_, options_.loadSeconds);
             Load(rewarded_, options_.loadSeconds);
         }
-        if (callback) {
-            callback(initialized_);
+        for (auto& waiting : std::exchange(waitingForInit_, {})) {
+            if (waiting) {
+                waiting(initialized_);
+            }
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/EngineEvent.h"
 #include "platform/sdk/IAdsSdk.h"
@@ -96,7 +97,7 @@ private:
     Options options_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     bool initialized_ = false;
-    bool initializing_ = false;
+    std::vector<InitCallback> waitingForInit_;
     bool failInit_ = false;
     Unit interstitial_{AdFormat::Interstitial};
     Unit rewarded_{AdFormat::Rewarded};

@@ -71,7 +71,6 @@ private:
     std::map<std::string, CatalogueEntry> catalogue_;
     std::set<std::string> owned_;
     bool initialized_ = false;
-    bool initializing_ = false;
     bool failInit_ = false;
     bool buying_ = false;
     std::deque<PurchaseStatus> scriptedBuys_;

@@ -43,12 +43,18 @@ const bool registered = [] {
 
 }  // namespace
 
-int TarnOfflineDetectionCloudflare::AddOnConnectionLost(std::function<void()> listener) {
-    const int token = S().onConnectionLost.Add(std::move(listener));
+// The first listener of either event starts the monitor.
+int TarnOfflineDetectionCloudflare::AddListener(EngineEvent<>& event,
+                                                std::function<void()> listener) {
+    const int token = event.Add(std::move(listener));
     if (!S().isMonitoringRunning) {
         StartMonitoring();
     }
     return token;
+}
+
+int TarnOfflineDetectionCloudflare::AddOnConnectionLost(std::function<void()> listener) {
+    return AddListener(S().onConnectionLost, std::move(listener));
 }
 
 void TarnOfflineDetectionCloudflare::RemoveOnConnectionLost(int token) {
@@ -56,11 +62,7 @@ void TarnOfflineDetectionCloudflare::RemoveOnConnectionLost(int token) {
 }
 
 int TarnOfflineDetectionCloudflare::AddOnConnectionRestored(std::function<void()> listener) {
-    const int token = S().onConnectionRestored.Add(std::move(listener));
-    if (!S().isMonitoringRunning) {
-        StartMonitoring();
-    }
-    return token;
+    return AddListener(S().onConnectionRestored, std::move(listener));
 }
 
 void TarnOfflineDetectionCloudflare::RemoveOnConnectionRestored(int token) {

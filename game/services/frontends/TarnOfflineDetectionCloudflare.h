@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/EngineEvent.h"
 #include "platform/tasks/Task.h"
 
 namespace sv {
@@ -39,6 +40,7 @@ public:
     static void SetEndpoints(std::string pingHost, std::string requestUrl);
 
 private:
+    static int AddListener(EngineEvent<>& event, std::function<void()> listener);
     static Task<> MonitoringLoop();
     static void OnProbe(bool success);
 };

@@ -116,6 +116,17 @@ TEST_F(AdsSdkTest, WithoutFillNothingBecomesReadyUntilFillReturns) {
     EXPECT_GT(FramesUntil([&] { return ads->IsRewardedReady(); }, 5.0 + 1.0 + 0.1), 0);
 }
 
+TEST_F(AdsSdkTest, TwoStartsInFlightHearTheSameAnswer) {
+    LocalAdsSdk ads;
+    std::vector<bool> answers;
+    ads.Initialize([&](bool success) { answers.push_back(success); });
+    ads.Initialize([&](bool success) { answers.push_back(success); });
+    Run(1.0);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    ads.Initialize([&](bool success) { answers.push_back(success); });
+    EXPECT_EQ(FramesUntil([&] { return answers.size() == 3; }), 1);
+}
+
 TEST_F(AdsSdkTest, AScriptedStartFailureLeavesTheSdkDown) {
     auto ads = std::make_shared<LocalAdsSdk>();
     ads->ScriptInitFailure(true);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -14,17 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-class PublisherAnalyticsTest : public test::SdkFixture {
-protected:
-    static std::vector<json> Lines() {
-        std::vector<json> lines;
-        std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
-        for (std::string line; std::getline(file, line);) {
-            lines.push_back(json::parse(line));
-        }
-        return lines;
-    }
-};
+class PublisherAnalyticsTest : public test::SdkFixture {};
 
 AnalyticsProduct OneNuke() {
     AnalyticsProduct product;
@@ -101,7 +90,7 @@ TEST_F(PublisherAnalyticsTest, EveryRecordIsOneJsonLineInTheDataFolder) {
     for (const Case& c : cases) {
         c.send(sdk);
     }
-    const auto lines = Lines();
+    const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -113,7 +102,7 @@ TEST_F(PublisherAnalyticsTest, EveryRecordIsOneJsonLineInTheDataFolder) {
 TEST_F(PublisherAnalyticsTest, ATextThatIsNotUtf8StillMakesItsLine) {
     LocalPublisherAnalyticsSdk sdk;
     sdk.Error(AnalyticsErrorType::Info, std::string("bad \xff byte\nand a newline"));
-    const auto lines = Lines();
+    const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["error_type"], "Info");
     EXPECT_NE(lines[0]["message"].get<std::string>().find("and a newline"), std::string::npos);

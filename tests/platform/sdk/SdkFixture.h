@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/LocalPublisherAnalyticsSdk.h"
 #include "tests/support/TempFolder.h"
 
 namespace sv::test {
@@ -44,6 +49,16 @@ protected:
             }
         }
         return -1;
+    }
+
+    // The lines the local publisher analytics wrote so far.
+    static std::vector<nlohmann::json> AnalyticsLines() {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        return lines;
     }
 
     TempFolder folder;

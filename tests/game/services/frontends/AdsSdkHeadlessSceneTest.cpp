@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/sdk/IAdsSdk.h"
 #include "platform/sdk/IPurchaseLayer.h"
-#include "platform/sdk/LocalPublisherAnalyticsSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
@@ -133,10 +130,9 @@ TEST_F(AdsSdkHeadlessSceneTest, ABannerARewardedAdAndAPurchaseFrameByFrame) {
     EXPECT_TRUE(Sdk::ads().IsBannerShown());
     EXPECT_FALSE(Sdk::purchases().IsPurchaseInProgress());
     EXPECT_EQ(AdManager::lastRewardedPlacement(), "shop");
-    std::ifstream analytics(LocalPublisherAnalyticsSdk::FilePath());
-    std::string line;
-    ASSERT_TRUE(std::getline(analytics, line));
-    const auto reward = nlohmann::json::parse(line);
+    const auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& reward = lines[0];
     EXPECT_EQ(reward["event"], "reward_video_collected");
     EXPECT_EQ(reward["placement"], "shop");
     EXPECT_EQ(reward["reward"]["product"]["virtual_currencies"][0]["amount"], 50);

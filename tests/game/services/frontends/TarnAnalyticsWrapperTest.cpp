@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -19,17 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-class PublisherAnalyticsWrapperTest : public test::SdkFixture {
-protected:
-    static std::vector<json> Lines() {
-        std::vector<json> lines;
-        std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
-        for (std::string line; std::getline(file, line);) {
-            lines.push_back(json::parse(line));
-        }
-        return lines;
-    }
-};
+class PublisherAnalyticsWrapperTest : public test::SdkFixture {};
 
 TEST_F(PublisherAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine) {
     LogCapture log;
@@ -38,7 +27,7 @@ TEST_F(PublisherAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine
     EXPECT_EQ(Sdk::analytics().playerScore(), 0);
     EXPECT_EQ(Sdk::analytics().playerXp(), 2);
     EXPECT_EQ(log->Lines(LogType::Warning), std::vector<std::string>{"LOG: Set User Stats 5 , 2"});
-    const auto lines = Lines();
+    const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines.back(), (json{{"event", "player_stats"}, {"level", 5}, {"score", 0}, {"xp", 2}}));
 }
@@ -53,7 +42,7 @@ TEST_F(PublisherAnalyticsWrapperTest, TheCohortReportNamesEveryBuiltInRemoteKeyI
         {"ads_interopen_delay", "2"},   {"ads_rv_cooldown_inters", "60"},
         {"feature_no_internet", "0"},   {"test_options_title", "Default Remotes"},
         {"rateus_show", "5,3,10,15,50"}};
-    const auto lines = Lines();
+    const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), expected.size());
     const auto logged = log->Lines(LogType::Warning);
     ASSERT_EQ(logged.size(), expected.size());
@@ -76,7 +65,7 @@ TEST_F(PublisherAnalyticsWrapperTest, RecordsCarryTheGamesValues) {
     TarnAnalyticsWrapper::LevelComplete(3, 1, "ProgressionLevel", "Canyon");
     TarnAnalyticsWrapper::ShopEntered();
 
-    const auto lines = Lines();
+    const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 6u);
     const json empty = {{"virtual_currencies", json::array()}, {"items", json::array()}};
     EXPECT_EQ(lines[0]["placement"], "timed_chest");
