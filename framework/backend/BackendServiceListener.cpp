@@ -4,10 +4,15 @@
 
 namespace sv {
 
+std::span<const std::string_view> BackendServiceListener::Functions() const {
+    return BackendServiceFunctions::All;
+}
+
 void BackendServiceListener::PostConstruct() {
     _processorList.clear();
-    for (std::size_t i = 0; i < BackendServiceFunctions::All.size(); ++i) {
-        const std::string_view command = BackendServiceFunctions::All[i];
+    const auto functions = Functions();
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        const std::string_view command = functions[i];
         if (BackendCommand::Group(command) != kListenGroup) {
             continue;
         }

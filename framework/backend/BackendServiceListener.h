@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/backend/IBackendService.h"
@@ -25,6 +27,8 @@ public:
 
 protected:
     void PostConstruct() override;
+    // The backend functions looked through; the shipped table unless a build adds its own.
+    virtual std::span<const std::string_view> Functions() const;
 
 private:
     std::vector<std::string> _processorList;

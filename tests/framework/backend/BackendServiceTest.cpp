@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,33 @@ TEST_F(BackendServiceTest, ListenerFindsNoSocketFunctionsAmongTheShippedOnes) {
         service->RemoveListen(command);
     }
     EXPECT_EQ(events, 0);
+}
+
+// A build whose table holds one socket function between two others.
+class SocketTableListener : public BackendServiceListener {
+public:
+    static constexpr std::array<std::string_view, 3> kTable{"shop_buy", "socketlisten_chat",
+                                                            "amazon-auth_login"};
+
+protected:
+    std::span<const std::string_view> Functions() const override { return kTable; }
+};
+
+TEST_F(BackendServiceTest, ListenerRaisesEachSocketAnswerAsTheEventNumberedByItsPlace) {
+    std::vector<int> events;
+    for (int i = 0; i < 3; ++i) {
+        context->dispatcher->AddListener(i, [&events, i] { events.push_back(i); });
+    }
+    binder().Bind<BackendServiceListener>().To<SocketTableListener>().ToSingleton();
+    EXPECT_EQ(binder().GetInstance<BackendServiceListener>()->processorList(),
+              std::vector<std::string>{"socketlisten_chat"});
+
+    service->SetResponse("shop_buy", nlohmann::json(GenericResponseVO(true)));
+    service->SetResponse("amazon-auth_login", nlohmann::json(GenericResponseVO(true)));
+    EXPECT_TRUE(events.empty());
+    service->SetResponse("socketlisten_chat", nlohmann::json(GenericResponseVO(true)));
+    service->SetResponse("socketlisten_chat", nlohmann::json(GenericResponseVO(true)));
+    EXPECT_EQ(events, (std::vector<int>{1, 1}));
 }
 
 TEST_F(BackendServiceTest, DummyServiceAnswersItselfAfterATenthOfASecond) {
