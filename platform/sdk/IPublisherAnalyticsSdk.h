@@ -78,7 +78,8 @@ public:
     virtual void Economy(const EconomyEvent& event) = 0;
     virtual void RewardVideoCollected(const RewardVideoEvent& event) = 0;
     virtual void LevelUp(const std::string& name, const AnalyticsReward& reward) = 0;
-    virtual void FeatureUnlocked(const std::string& featureName, const std::string& featureType) = 0;
+    virtual void FeatureUnlocked(const std::string& featureName,
+                                 const std::string& featureType) = 0;
     virtual void ShopEntered(const std::string& shopName, const std::string& shopId,
                              const std::string& shopType) = 0;
     virtual void ProductViewed(const std::string& productId, const std::string& productName) = 0;

@@ -12,8 +12,7 @@ namespace sv {
 
 LocalAdsSdk::LocalAdsSdk() : LocalAdsSdk(Options{}) {}
 
-LocalAdsSdk::LocalAdsSdk(Options options)
-    : options_(options), hasConsent_(options.hasConsent) {
+LocalAdsSdk::LocalAdsSdk(Options options) : options_(options), hasConsent_(options.hasConsent) {
     MeasureScreen();
 }
 

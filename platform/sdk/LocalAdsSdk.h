@@ -68,7 +68,9 @@ public:
     void SetFill(AdFormat format, bool fill);
     void ScriptNextShow(AdCompletion completion) { scriptedShows_.push_back(completion); }
     void ScriptInitFailure(bool fail) { failInit_ = fail; }
-    void ScriptConsentAnswer(std::optional<ConsentError> error) { consentError_ = std::move(error); }
+    void ScriptConsentAnswer(std::optional<ConsentError> error) {
+        consentError_ = std::move(error);
+    }
     // The placement of the ad on screen, empty when none is.
     const std::string& showingPlacement() const { return showingPlacement_; }
 

@@ -43,9 +43,9 @@ NotificationChannel ChannelFrom(const json& j) {
 
 json ToJson(const ScheduledNotification& s) {
     const LocalNotification& n = s.notification;
-    return {{"id", s.id},           {"channel", s.channelId},   {"title", n.title},
-            {"text", n.text},       {"fire_time", n.fireTime},  {"intent", n.intentData},
-            {"number", n.number},   {"group", n.group},         {"repeat", n.repeatSeconds}};
+    return {{"id", s.id},         {"channel", s.channelId},  {"title", n.title},
+            {"text", n.text},     {"fire_time", n.fireTime}, {"intent", n.intentData},
+            {"number", n.number}, {"group", n.group},        {"repeat", n.repeatSeconds}};
 }
 
 ScheduledNotification NotificationFrom(const json& j) {
@@ -187,7 +187,8 @@ void LocalNotificationsSdk::ShowDue() {
 }
 
 bool LocalNotificationsSdk::Tap(int id) {
-    const auto it = std::find_if(shown_.begin(), shown_.end(), [id](const auto& s) { return s.id == id; });
+    const auto it =
+        std::find_if(shown_.begin(), shown_.end(), [id](const auto& s) { return s.id == id; });
     if (it == shown_.end()) {
         return false;
     }
@@ -218,8 +219,8 @@ void LocalNotificationsSdk::Load() {
         for (const auto& n : state.value("shown", json::array())) {
             shown_.push_back(NotificationFrom(n));
         }
-        permission_ = static_cast<NotificationPermission>(
-            std::clamp(state.value("permission", 0), 0, 3));
+        permission_ =
+            static_cast<NotificationPermission>(std::clamp(state.value("permission", 0), 0, 3));
         nextId_ = std::max(1, state.value("next_id", 1));
         if (state.contains("opening_intent") && state["opening_intent"].is_string()) {
             openingIntent_ = state["opening_intent"].get<std::string>();

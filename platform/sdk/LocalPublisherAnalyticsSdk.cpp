@@ -123,8 +123,7 @@ void LocalPublisherAnalyticsSdk::FeatureUnlocked(const std::string& featureName,
     Append(Dump(line));
 }
 
-void LocalPublisherAnalyticsSdk::ShopEntered(const std::string& shopName,
-                                             const std::string& shopId,
+void LocalPublisherAnalyticsSdk::ShopEntered(const std::string& shopName, const std::string& shopId,
                                              const std::string& shopType) {
     json line = Event("shop_entered");
     line["shop_name"] = shopName;

@@ -82,7 +82,8 @@ bool LocalPurchaseLayer::LoadCatalogue() {
     std::string error;
     const auto entries = ParseCatalogue(asset->text(), error);
     if (!entries) {
-        Debug::LogError(std::string("Store catalogue unreadable: ") + kCataloguePath + ": " + error);
+        Debug::LogError(std::string("Store catalogue unreadable: ") + kCataloguePath + ": " +
+                        error);
         return false;
     }
     catalogue_.clear();
@@ -119,7 +120,8 @@ std::optional<StoreProduct> LocalPurchaseLayer::FindProduct(const std::string& i
     return it == catalogue_.end() ? std::nullopt : std::optional(it->second.product);
 }
 
-void LocalPurchaseLayer::AnswerLater(double seconds, BuyCallback callback, PurchaseOutcome outcome) {
+void LocalPurchaseLayer::AnswerLater(double seconds, BuyCallback callback,
+                                     PurchaseOutcome outcome) {
     Sdk::scheduler().After(seconds, owner(),
                            [callback = std::move(callback), outcome = std::move(outcome)] {
                                if (callback) {
@@ -169,17 +171,18 @@ void LocalPurchaseLayer::FinishBuy(const std::string& id, BuyCallback callback) 
 }
 
 void LocalPurchaseLayer::RestorePurchases(RestoreCallback callback) {
-    Sdk::scheduler().After(options_.purchaseSeconds, owner(), [this, callback = std::move(callback)] {
-        std::vector<StoreProduct> restored;
-        for (const auto& id : owned_) {
-            if (auto product = FindProduct(id)) {
-                restored.push_back(std::move(*product));
-            }
-        }
-        if (callback) {
-            callback(restored);
-        }
-    });
+    Sdk::scheduler().After(options_.purchaseSeconds, owner(),
+                           [this, callback = std::move(callback)] {
+                               std::vector<StoreProduct> restored;
+                               for (const auto& id : owned_) {
+                                   if (auto product = FindProduct(id)) {
+                                       restored.push_back(std::move(*product));
+                                   }
+                               }
+                               if (callback) {
+                                   callback(restored);
+                               }
+                           });
 }
 
 void LocalPurchaseLayer::LoadOwned() {

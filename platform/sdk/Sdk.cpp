@@ -34,8 +34,9 @@ Registry& State() {
 
 // Answers due are looked at each frame, after the main-thread queue has run.
 const bool registered = [] {
-    PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::Tasks + 10, "Sdk",
-                          [] { State().scheduler.Run(); }, [] { Sdk::Reset(); });
+    PlayerLoop::AddSystem(
+        FramePhase::FrameStart, LoopOrder::Tasks + 10, "Sdk", [] { State().scheduler.Run(); },
+        [] { Sdk::Reset(); });
     return true;
 }();
 
@@ -59,7 +60,8 @@ IAdsSdk& Sdk::ads() {
     return GetOrMake(State().ads, [] { return std::make_shared<LocalAdsSdk>(); });
 }
 IPublisherAnalyticsSdk& Sdk::analytics() {
-    return GetOrMake(State().analytics, [] { return std::make_shared<LocalPublisherAnalyticsSdk>(); });
+    return GetOrMake(State().analytics,
+                     [] { return std::make_shared<LocalPublisherAnalyticsSdk>(); });
 }
 IPurchaseLayer& Sdk::purchases() {
     return GetOrMake(State().purchases, [] { return std::make_shared<LocalPurchaseLayer>(); });

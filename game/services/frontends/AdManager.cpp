@@ -35,10 +35,12 @@ AdState& Raw() {
 }
 
 const bool registered = [] {
-    PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::Tasks, "AdManager", [] {}, [] {
-        Raw() = AdState{};
-        AdManager::debug_no_ads = false;
-    });
+    PlayerLoop::AddSystem(
+        FramePhase::FrameStart, LoopOrder::Tasks, "AdManager", [] {},
+        [] {
+            Raw() = AdState{};
+            AdManager::debug_no_ads = false;
+        });
     return true;
 }();
 
@@ -146,8 +148,8 @@ bool AdManager::DisplayInterstitialForce(const std::string& source,
     }
     S().interstitialVisible = true;
     SetPlacement(source);
-    const bool accepted =
-        Sdk::ads().ShowInterstitial(source, [closeCallBack = std::move(closeCallBack)](AdCompletion) {
+    const bool accepted = Sdk::ads().ShowInterstitial(
+        source, [closeCallBack = std::move(closeCallBack)](AdCompletion) {
             S().interstitialVisible = false;
             ResetInterstitialTimers();
             if (closeCallBack) {

@@ -21,14 +21,18 @@ public:
     static AnalyticsProduct DropBox(int count) { return Soft("drop_box", count); }
     static AnalyticsProduct Magnet(int count) { return Soft("magnet", count); }
     static AnalyticsProduct SilverTokens(int count) { return Soft("silver_tokens", count); }
-    static AnalyticsProduct SilverTokensCache(int count) { return Soft("silver_token_cache", count); }
+    static AnalyticsProduct SilverTokensCache(int count) {
+        return Soft("silver_token_cache", count);
+    }
     static AnalyticsProduct GoldenTokens(int count) { return Soft("golden_tokens", count); }
     static AnalyticsProduct Storage() { return Soft("storage", 1); }
     static AnalyticsProduct RemoveAds() { return ProductItem("removeAds", "removeAds", 1); }
     static AnalyticsProduct Equipment(const std::string& name) {
         return ProductItem(name, "equipment", 1);
     }
-    static AnalyticsProduct Bucks(int count) { return ProductVirtualCurrency("bucks", "hard", count); }
+    static AnalyticsProduct Bucks(int count) {
+        return ProductVirtualCurrency("bucks", "hard", count);
+    }
 
     static AnalyticsProduct ProductItem(const std::string& name, const std::string& itemType,
                                         int count) {

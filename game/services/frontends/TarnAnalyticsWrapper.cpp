@@ -17,7 +17,10 @@ MissionEvent Mission(int id, std::optional<int> attempt, const std::string& type
 std::string ListText(const auto& values) {
     std::string text;
     for (const int v : values) {
-        text += (text.empty() ? "" : ",") + std::to_string(v);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(v);
     }
     return text;
 }
@@ -92,8 +95,8 @@ void TarnAnalyticsWrapper::EconomyEvent(const AnalyticsProduct& productsReceived
 
 void TarnAnalyticsWrapper::LevelUp(const std::string& levelUpName, const std::string& product,
                                    const std::string& type, int amount) {
-    Sdk::analytics().LevelUp(levelUpName,
-                             AnalyticsReward{product, ProductExtensions::ProductItem(product, type, amount)});
+    Sdk::analytics().LevelUp(levelUpName, AnalyticsReward{product, ProductExtensions::ProductItem(
+                                                                       product, type, amount)});
 }
 
 void TarnAnalyticsWrapper::RewardVideoCollect(const std::string& rewarded, int level,

@@ -29,15 +29,16 @@ MonitorState& S() {
 
 // Engine::Reset ends the loop's coroutine; the monitor starts over with it.
 const bool registered = [] {
-    PlayerLoop::AddSystem(FramePhase::FrameStart, LoopOrder::Tasks, "ConnectivityMonitor", [] {},
-                          [] {
-                              MonitorState& s = S();
-                              s.isMonitoringRunning = false;
-                              s.connectionLost = false;
-                              s.failedConnectionCount = 0;
-                              s.onConnectionLost.Clear();
-                              s.onConnectionRestored.Clear();
-                          });
+    PlayerLoop::AddSystem(
+        FramePhase::FrameStart, LoopOrder::Tasks, "ConnectivityMonitor", [] {},
+        [] {
+            MonitorState& s = S();
+            s.isMonitoringRunning = false;
+            s.connectionLost = false;
+            s.failedConnectionCount = 0;
+            s.onConnectionLost.Clear();
+            s.onConnectionRestored.Clear();
+        });
     return true;
 }();
 

@@ -14,8 +14,8 @@ namespace sv {
 // set before the event, so listeners read the new state.
 class TarnOfflineDetectionCloudflare {
 public:
-    static constexpr int PING_TIMEOUT = 1000;  // ms
-    static constexpr int REQUEST_TIMEOUT = 2;  // s
+    static constexpr int PING_TIMEOUT = 1000;           // ms
+    static constexpr int REQUEST_TIMEOUT = 2;           // s
     static constexpr int connectionTrialsDelay = 1500;  // ms
     static constexpr int maxConnectionFails = 2;
 

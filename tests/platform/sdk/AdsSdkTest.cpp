@@ -24,7 +24,9 @@ protected:
         auto ads = std::make_shared<LocalAdsSdk>(options);
         bool ready = false;
         ads->Initialize([&](bool success) { ready = success; });
-        EXPECT_GT(FramesUntil([&] { return ready && ads->IsInterstitialReady() && ads->IsRewardedReady(); }),
+        EXPECT_GT(FramesUntil([&] {
+                      return ready && ads->IsInterstitialReady() && ads->IsRewardedReady();
+                  }),
                   0);
         return ads;
     }
@@ -40,15 +42,17 @@ TEST_F(AdsSdkTest, FullScreenAdsEndAsScriptedAfterTheirLength) {
         double endsAfter;  // unscaled seconds
     };
     const Case cases[] = {
-        {"interstitial played", AdFormat::Interstitial, std::nullopt, AdCompletion::Shown, false, 5.0},
-        {"interstitial closed early", AdFormat::Interstitial, AdCompletion::Closed, AdCompletion::Closed,
-         false, 2.5},
-        {"interstitial failed", AdFormat::Interstitial, AdCompletion::Failed, AdCompletion::Failed, false,
-         0.0},
+        {"interstitial played", AdFormat::Interstitial, std::nullopt, AdCompletion::Shown, false,
+         5.0},
+        {"interstitial closed early", AdFormat::Interstitial, AdCompletion::Closed,
+         AdCompletion::Closed, false, 2.5},
+        {"interstitial failed", AdFormat::Interstitial, AdCompletion::Failed, AdCompletion::Failed,
+         false, 0.0},
         {"rewarded earned", AdFormat::Rewarded, std::nullopt, AdCompletion::Shown, true, 15.0},
-        {"rewarded closed early", AdFormat::Rewarded, AdCompletion::Closed, AdCompletion::Closed, false,
-         7.5},
-        {"rewarded failed", AdFormat::Rewarded, AdCompletion::Failed, AdCompletion::Failed, false, 0.0},
+        {"rewarded closed early", AdFormat::Rewarded, AdCompletion::Closed, AdCompletion::Closed,
+         false, 7.5},
+        {"rewarded failed", AdFormat::Rewarded, AdCompletion::Failed, AdCompletion::Failed, false,
+         0.0},
     };
     auto ads = Started();
     for (const Case& c : cases) {
@@ -64,13 +68,14 @@ TEST_F(AdsSdkTest, FullScreenAdsEndAsScriptedAfterTheirLength) {
                                                                  : "failed");
         };
         const double start = Time::unscaledTimeAsDouble();
-        const bool accepted =
-            c.format == AdFormat::Rewarded
-                ? ads->ShowRewarded("nuke", [&] { heard.push_back("rewarded"); }, closed)
-                : ads->ShowInterstitial("quick_break", closed);
+        const bool accepted = c.format == AdFormat::Rewarded
+                                  ? ads->ShowRewarded(
+                                        "nuke", [&] { heard.push_back("rewarded"); }, closed)
+                                  : ads->ShowInterstitial("quick_break", closed);
         ASSERT_TRUE(accepted);
         EXPECT_TRUE(ads->IsFullScreenAdShowing());
-        EXPECT_FALSE(c.format == AdFormat::Rewarded ? ads->IsRewardedReady() : ads->IsInterstitialReady());
+        EXPECT_FALSE(c.format == AdFormat::Rewarded ? ads->IsRewardedReady()
+                                                    : ads->IsInterstitialReady());
         FramesUntil([&] { return !heard.empty() && heard.back() != "rewarded"; });
         const double took = Time::unscaledTimeAsDouble() - start;
         EXPECT_NEAR(took, c.endsAfter, 2 * kFrame);

@@ -128,7 +128,8 @@ TEST_F(LocalNotificationsTest, ThePermissionRequestAnswersLater) {
     const Case cases[] = {
         {NotificationPermission::Allowed, NotificationPermission::Allowed, true},
         {NotificationPermission::Denied, NotificationPermission::Denied, false},
-        {NotificationPermission::DeniedDontAskAgain, NotificationPermission::DeniedDontAskAgain, true},
+        {NotificationPermission::DeniedDontAskAgain, NotificationPermission::DeniedDontAskAgain,
+         true},
     };
     for (const Case& c : cases) {
         prefs->DeleteAll();

@@ -46,11 +46,12 @@ TEST_F(NetworkProbeTest, WithoutAnAddressProbesAreAnsweredOnTheDevice) {
     };
     const Case cases[] = {
         {"online", true, std::nullopt, std::nullopt, true, 20, 0.02, 200, 0.05},
-        {"switched off", false, std::nullopt, std::nullopt, false, PingReply::kNoReply, 1.0, 0, 2.0},
-        {"slow ping, redirect", true, PingReply{1200, ""}, WebReply{302, ""}, false, PingReply::kNoReply,
-         1.0, 302, 0.05},
-        {"quick ping, request error", true, PingReply{50, ""}, WebReply{0, "no route"}, true, 50, 0.05, 0,
-         0.0},
+        {"switched off", false, std::nullopt, std::nullopt, false, PingReply::kNoReply, 1.0, 0,
+         2.0},
+        {"slow ping, redirect", true, PingReply{1200, ""}, WebReply{302, ""}, false,
+         PingReply::kNoReply, 1.0, 302, 0.05},
+        {"quick ping, request error", true, PingReply{50, ""}, WebReply{0, "no route"}, true, 50,
+         0.05, 0, 0.0},
         {"ping error", true, PingReply{PingReply::kNoReply, "socket refused"}, std::nullopt, false,
          PingReply::kNoReply, 0.0, 200, 0.05},
     };

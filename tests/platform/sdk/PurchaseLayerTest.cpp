@@ -16,17 +16,35 @@ namespace sv {
 namespace {
 
 // The store ids the game asks the purchase layer for, both price variants of each.
-const std::vector<std::string> kStoreIds = {
-    "no_ads",          "no_ads_discounted",  "starter_pack",
-    "starter_pack_discounted", "extra_tag",  "100tags_discounted",
-    "nuke",            "plane",              "no_ads_pack",
-    "no_ads_pack_discounted", "video_coupons", "storage_boost",
-    "storage_boost_discounted", "video_coupons_v2", "video_coupons_v3",
-    "videoticket1",    "videoticket2",       "videoticket3",
-    "videoticket4",    "videoticket5",       "videoticket6",
-    "small_bucks",     "medium_bucks",       "large_bucks",
-    "offer_combined",  "no_ads_basic_offer", "no_ads_vip_offer",
-    "noads_cheap_v1",  "equipment_starter_pack"};
+const std::vector<std::string> kStoreIds = {"no_ads",
+                                            "no_ads_discounted",
+                                            "starter_pack",
+                                            "starter_pack_discounted",
+                                            "extra_tag",
+                                            "100tags_discounted",
+                                            "nuke",
+                                            "plane",
+                                            "no_ads_pack",
+                                            "no_ads_pack_discounted",
+                                            "video_coupons",
+                                            "storage_boost",
+                                            "storage_boost_discounted",
+                                            "video_coupons_v2",
+                                            "video_coupons_v3",
+                                            "videoticket1",
+                                            "videoticket2",
+                                            "videoticket3",
+                                            "videoticket4",
+                                            "videoticket5",
+                                            "videoticket6",
+                                            "small_bucks",
+                                            "medium_bucks",
+                                            "large_bucks",
+                                            "offer_combined",
+                                            "no_ads_basic_offer",
+                                            "no_ads_vip_offer",
+                                            "noads_cheap_v1",
+                                            "equipment_starter_pack"};
 
 class PurchaseLayerTest : public test::SdkFixture {
 protected:
@@ -162,11 +180,14 @@ TEST_F(PurchaseLayerTest, TheStartFailsWhenScriptedOrWhenTheCatalogueIsBroken) {
         {"scripted", nullptr, true, nullptr},
         {"not JSON", "{\"currency\": ", false, "not a JSON object"},
         {"no products", "{\"currency\": \"USD\"}", false, "array \"products\""},
-        {"negative price", R"({"currency":"USD","products":[{"id":"nuke","price":-1,"kind":"consumable"}]})",
-         false, "product 0"},
-        {"unknown kind", R"({"currency":"USD","products":[{"id":"nuke","price":1,"kind":"rental"}]})",
-         false, "product 0"},
-        {"twice", R"({"currency":"USD","products":[{"id":"nuke","price":1,"kind":"consumable"},{"id":"nuke","price":2,"kind":"consumable"}]})",
+        {"negative price",
+         R"({"currency":"USD","products":[{"id":"nuke","price":-1,"kind":"consumable"}]})", false,
+         "product 0"},
+        {"unknown kind",
+         R"({"currency":"USD","products":[{"id":"nuke","price":1,"kind":"rental"}]})", false,
+         "product 0"},
+        {"twice",
+         R"({"currency":"USD","products":[{"id":"nuke","price":1,"kind":"consumable"},{"id":"nuke","price":2,"kind":"consumable"}]})",
          false, "appears twice"},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ protected:
         AdManager::SetSaveStore(store);
         bool started = false;
         ads->Initialize([&](bool success) { started = success; });
-        FramesUntil([&] { return started && ads->IsInterstitialReady() && ads->IsRewardedReady(); });
+        FramesUntil(
+            [&] { return started && ads->IsInterstitialReady() && ads->IsRewardedReady(); });
     }
 
     std::shared_ptr<LocalAdsSdk> ads;
@@ -47,7 +48,8 @@ TEST_F(AdManagerTest, TheIntervalHoldsInterstitialsBack) {
     Run(90.0 - Time::unscaledTimeAsDouble() + 0.05);
     EXPECT_TRUE(AdManager::IsInterstitalIntervalReached());
 
-    ASSERT_TRUE(AdManager::DisplayInterstitialForce("quick_break", [&] { heard.push_back("closed"); }));
+    ASSERT_TRUE(
+        AdManager::DisplayInterstitialForce("quick_break", [&] { heard.push_back("closed"); }));
     EXPECT_TRUE(AdManager::IsInterstetialVisible());
     EXPECT_EQ(AdManager::lastInterPlacement(), "quick_break");
     EXPECT_EQ(AdManager::lastRewardedPlacement(), "quick_break");
@@ -63,8 +65,9 @@ TEST_F(AdManagerTest, TheIntervalHoldsInterstitialsBack) {
 
     // A rewarded payout holds interstitials back as well.
     AdManager::SetPlacement("power_up");
-    AdManager::DisplayRewarded("nuke", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
-                               [&] { heard.push_back("closed"); });
+    AdManager::DisplayRewarded(
+        "nuke", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
+        [&] { heard.push_back("closed"); });
     EXPECT_TRUE(AdManager::IsIRewardedVisible());
     FramesUntil([&] { return heard.size() == 3; });
     EXPECT_EQ(heard, (std::vector<std::string>{"closed", "earned", "closed"}));
@@ -76,12 +79,14 @@ TEST_F(AdManagerTest, TheIntervalHoldsInterstitialsBack) {
 
 TEST_F(AdManagerTest, AnAdOnScreenRefusesTheOtherKind) {
     ASSERT_TRUE(AdManager::DisplayInterstitialForce("user_idle", {}));
-    AdManager::DisplayRewarded("magnet", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
-                               [&] { heard.push_back("closed"); });
+    AdManager::DisplayRewarded(
+        "magnet", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
+        [&] { heard.push_back("closed"); });
     EXPECT_EQ(heard, (std::vector<std::string>{"refused", "closed"}));
     Run(5.0);
     AdManager::SetIRewardedVisible(true);
-    EXPECT_FALSE(AdManager::DisplayInterstitialForce("back_to_lobby", [&] { heard.push_back("never"); }));
+    EXPECT_FALSE(
+        AdManager::DisplayInterstitialForce("back_to_lobby", [&] { heard.push_back("never"); }));
     Run(5.0);
     EXPECT_EQ(heard.size(), 2u);
 }
@@ -90,30 +95,35 @@ TEST_F(AdManagerTest, AnSdkRefusalLeavesNoAdVisible) {
     ads->SetFill(AdFormat::Interstitial, false);
     ASSERT_TRUE(AdManager::DisplayInterstitialForce("quick_break", {}));  // the one loaded
     Run(5.0);
-    EXPECT_FALSE(AdManager::DisplayInterstitialForce("user_idle", [&] { heard.push_back("never"); }));
+    EXPECT_FALSE(
+        AdManager::DisplayInterstitialForce("user_idle", [&] { heard.push_back("never"); }));
     EXPECT_FALSE(AdManager::IsInterstetialVisible());
     EXPECT_EQ(AdManager::lastInterPlacement(), "user_idle");  // kept although refused
 
     Sdk::SetAds(std::make_shared<LocalAdsSdk>());  // not started: refuses everything
-    AdManager::DisplayRewarded("health", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
-                               [&] { heard.push_back("closed"); });
+    AdManager::DisplayRewarded(
+        "health", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
+        [&] { heard.push_back("closed"); });
     EXPECT_EQ(heard, (std::vector<std::string>{"refused", "closed"}));
     EXPECT_FALSE(AdManager::IsIRewardedVisible());
 }
 
 TEST_F(AdManagerTest, ARewardedAdClosedEarlyOnlyCallsClosed) {
     ads->ScriptNextShow(AdCompletion::Closed);
-    AdManager::DisplayRewarded("drop_box", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
-                               [&] { heard.push_back("closed"); });
+    AdManager::DisplayRewarded(
+        "drop_box", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
+        [&] { heard.push_back("closed"); });
     Run(5.0);
     EXPECT_EQ(heard, std::vector<std::string>{"closed"});
 }
 
 TEST_F(AdManagerTest, TheDebugSwitchShowsNothing) {
     AdManager::debug_no_ads = true;
-    EXPECT_FALSE(AdManager::DisplayInterstitialForce("quick_break", [&] { heard.push_back("closed"); }));
-    AdManager::DisplayRewarded("nuke", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
-                               [&] { heard.push_back("never"); });
+    EXPECT_FALSE(
+        AdManager::DisplayInterstitialForce("quick_break", [&] { heard.push_back("closed"); }));
+    AdManager::DisplayRewarded(
+        "nuke", [&](bool r) { heard.push_back(r ? "earned" : "refused"); },
+        [&] { heard.push_back("never"); });
     Run(5.0);
     EXPECT_EQ(heard, (std::vector<std::string>{"closed", "earned"}));
     EXPECT_FALSE(ads->IsFullScreenAdShowing());

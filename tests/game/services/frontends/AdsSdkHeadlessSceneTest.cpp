@@ -40,8 +40,9 @@ public:
         if (!askedForAd_ && Sdk::ads().IsRewardedReady()) {
             askedForAd_ = true;
             AdManager::SetPlacement("shop");
-            AdManager::DisplayRewarded("RewardedBucks", [this](bool earned) { OnReward(earned); },
-                                       [this] { Note("rewarded closed"); });
+            AdManager::DisplayRewarded(
+                "RewardedBucks", [this](bool earned) { OnReward(earned); },
+                [this] { Note("rewarded closed"); });
             if (AdManager::IsIRewardedVisible()) {
                 Note("rewarded shown");
             }
@@ -96,10 +97,10 @@ TEST_F(AdsSdkHeadlessSceneTest, ABannerARewardedAdAndAPurchaseFrameByFrame) {
     for (const auto& [frame, what] : stand->notes) {
         order.push_back(what);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"ads started", "banner shown", "store ready",
-                                               "rewarded shown", "reward earned", "overlay on",
-                                               "rewarded closed", "overlay off",
-                                               "bought small_bucks $1.99"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  "ads started", "banner shown", "store ready", "rewarded shown", "reward earned",
+                  "overlay on", "rewarded closed", "overlay off", "bought small_bucks $1.99"}));
 
     auto frameOf = [&](const std::string& what) {
         for (const auto& [frame, note] : stand->notes) {
@@ -113,7 +114,8 @@ TEST_F(AdsSdkHeadlessSceneTest, ABannerARewardedAdAndAPurchaseFrameByFrame) {
     // rewarded ad loads a second after, plays fifteen, and the store approves after one.
     EXPECT_EQ(frameOf("ads started"), 31);
     EXPECT_EQ(frameOf("rewarded shown") - frameOf("ads started"), 60);
-    EXPECT_NEAR(static_cast<double>(frameOf("reward earned") - frameOf("rewarded shown")), 15 * 60, 1);
+    EXPECT_NEAR(static_cast<double>(frameOf("reward earned") - frameOf("rewarded shown")), 15 * 60,
+                1);
     EXPECT_NEAR(static_cast<double>(frameOf("overlay off") - frameOf("overlay on")), 60, 1);
 
     const auto shownAt = static_cast<std::size_t>(frameOf("banner shown") - 1);

@@ -90,7 +90,13 @@ TEST_F(ConnectivityMonitorTest, ProbeOutcomes) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a slow ping with the page answering 200 succeeds", {Reply(1200)}, {{200, ""}}, 3.0, {}, 0, nullptr},
+        {"a slow ping with the page answering 200 succeeds",
+         {Reply(1200)},
+         {{200, ""}},
+         3.0,
+         {},
+         0,
+         nullptr},
         {"one failure then a quick ping raises nothing",
          {NoReply(), Reply(50)},
          {{0, ""}},
@@ -98,7 +104,13 @@ TEST_F(ConnectivityMonitorTest, ProbeOutcomes) {
          {},
          0,
          nullptr},
-        {"a redirect fails", {NoReply(), NoReply()}, {{302, ""}, {302, ""}}, 4.5, {"lost"}, 2, nullptr},
+        {"a redirect fails",
+         {NoReply(), NoReply()},
+         {{302, ""}, {302, ""}},
+         4.5,
+         {"lost"},
+         2,
+         nullptr},
         {"a request that cannot be sent counts as online",
          {NoReply(), NoReply()},
          {{0, "bad address"}, {0, "bad address"}},
@@ -154,7 +166,10 @@ TEST_F(ConnectivityMonitorTest, ProbesEveryOneAndAHalfUnscaledSecondsAtTimeScale
 
 TEST_F(ConnectivityMonitorTest, AFrameNeverWaitsForAProbe) {
     testing::LocalHttpServer server(
-        [](const testing::RecordedRequest&) { return testing::CannedResponse{200, "", true}; }, 64);
+        [](const testing::RecordedRequest&) {
+            return testing::CannedResponse{200, "", true};
+        },
+        64);
     Monitor::SetEndpoints("127.0.0.1:" + std::to_string(server.port()),
                           server.BaseUrl() + "/generate_204");
     Start();

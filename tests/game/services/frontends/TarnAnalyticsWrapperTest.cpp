@@ -29,18 +29,24 @@ TEST_F(PublisherAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine
     EXPECT_EQ(log->Lines(LogType::Warning), std::vector<std::string>{"LOG: Set User Stats 5 , 2"});
     const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines.back(), (json{{"event", "player_stats"}, {"level", 5}, {"score", 0}, {"xp", 2}}));
+    EXPECT_EQ(lines.back(),
+              (json{{"event", "player_stats"}, {"level", 5}, {"score", 0}, {"xp", 2}}));
 }
 
 TEST_F(PublisherAnalyticsWrapperTest, TheCohortReportNamesEveryBuiltInRemoteKeyInOrder) {
     LogCapture log;
     TarnAnalyticsWrapper::AbCohort();
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"ads_banner_min_level", "0"},  {"ads_int_min_level", "1"},
-        {"ads_interopen_cooldown_inters", "30"}, {"ads_int_cooldown_int", "60"},
-        {"ads_interopen_app_resume", "0"}, {"ads_interopen_cooldown", "90"},
-        {"ads_interopen_delay", "2"},   {"ads_rv_cooldown_inters", "60"},
-        {"feature_no_internet", "0"},   {"test_options_title", "Default Remotes"},
+        {"ads_banner_min_level", "0"},
+        {"ads_int_min_level", "1"},
+        {"ads_interopen_cooldown_inters", "30"},
+        {"ads_int_cooldown_int", "60"},
+        {"ads_interopen_app_resume", "0"},
+        {"ads_interopen_cooldown", "90"},
+        {"ads_interopen_delay", "2"},
+        {"ads_rv_cooldown_inters", "60"},
+        {"feature_no_internet", "0"},
+        {"test_options_title", "Default Remotes"},
         {"rateus_show", "5,3,10,15,50"}};
     const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), expected.size());
@@ -71,9 +77,11 @@ TEST_F(PublisherAnalyticsWrapperTest, RecordsCarryTheGamesValues) {
     EXPECT_EQ(lines[0]["placement"], "timed_chest");
     EXPECT_EQ(lines[0]["reward"], (json{{"name", "reduce_timed_chest"}, {"product", empty}}));
     EXPECT_EQ(lines[1]["reward"]["product"],
-              (json{{"virtual_currencies", {{{"name", "DOG_TAG_GREY"}, {"type", "Soft"}, {"amount", 25}}}},
+              (json{{"virtual_currencies",
+                     {{{"name", "DOG_TAG_GREY"}, {"type", "Soft"}, {"amount", 25}}}},
                     {"items", {{{"name", "magnet"}, {"type", ""}, {"amount", 1}}}}}));
-    EXPECT_EQ(lines[2]["received"]["items"][0], (json{{"name", "nuke"}, {"type", "soft"}, {"amount", 1}}));
+    EXPECT_EQ(lines[2]["received"]["items"][0],
+              (json{{"name", "nuke"}, {"type", "soft"}, {"amount", 1}}));
     EXPECT_EQ(lines[2]["spent"], empty);
     EXPECT_EQ(lines[2]["placement"], "nuke");
     EXPECT_EQ(lines[3]["error_type"], "Info");
@@ -101,7 +109,8 @@ TEST(ProductExtensionsTest, RecordsByKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto& list = c.currency ? c.product.virtualCurrencies : std::vector<AnalyticsCurrency>{};
+        const auto& list =
+            c.currency ? c.product.virtualCurrencies : std::vector<AnalyticsCurrency>{};
         if (c.currency) {
             ASSERT_EQ(list.size(), 1u);
             EXPECT_TRUE(c.product.items.empty());
