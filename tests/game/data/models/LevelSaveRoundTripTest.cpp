@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "game/data/models/PlayerModel.h"
+#include "game/data/models/RuntimeBuildingModel.h"
+#include "game/data/models/RuntimeLevelDataModel.h"
+#include "game/data/models/RuntimeUnitModel.h"
+#include "game/data/models/UnitStackModel.h"
+#include "game/data/vo/DropBoxBuildingVo.h"
+#include "game/data/vo/DropPodBuildingVo.h"
+#include "platform/store/IClock.h"
+#include "platform/store/SqliteSaveStore.h"
+#include "tests/game/data/models/SavedModelFixture.h"
+#include "tests/platform/engine/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace sv {
+namespace {
+
+class LevelEntityModelsRoundTrip : public EngineTest, protected test::SavedModelFixture {
+protected:
+    std::shared_ptr<ISaveStore> OpenStore() {
+        return std::make_shared<SqliteSaveStore>(SqliteDatabase::Open(folder_.path(), clock_));
+    }
+
+    test::TempFolder folder_;
+    SystemClock clock_;
+};
+
+// Every saved field of two records, compared through their stored form.
+template <class Vo>
+void ExpectSameRecords(const std::vector<std::shared_ptr<Vo>>& expected,
+                       const std::vector<std::shared_ptr<Vo>>& actual) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i]->id);
+        EXPECT_EQ(typeid(*actual[i]), typeid(*expected[i]));
+        EXPECT_EQ(Serializer::ToJson(*actual[i]), Serializer::ToJson(*expected[i]));
+        EXPECT_FALSE(actual[i]->gameObjectRef);
+    }
+}
+
+std::shared_ptr<UnitVo> Soldier(std::string id, bool player) {
+    auto unit = std::make_shared<UnitVo>();
+    unit->id = std::move(id);
+    unit->name = "Solider_Rifle_F";
+    unit->team = player ? 0 : 1;
+    unit->poolKey = PoolKey::Solider_Rifle_F;
+    unit->unitType = UnitType::FOOT_SOLIDER;
+    unit->weaponType = WeaponType::AK;
+    unit->cachedPosition = {1.5f, 0.0f, -2.25f};
+    unit->cachedRotation = {0.0f, 0.7071068f, 0.0f, 0.7071068f};
+    unit->unitStatsVo.maxHealth = 120;
+    unit->unitStatsVo.SetCurrentHealth(75);
+    unit->unitStatsVo.unitLevel = 3;
+    unit->unitStatsVo.isControlledByPlayer = player;
+    unit->isCombatUnit = true;
+    return unit;
+}
+
+TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByField) {
+    UnitList unitsSaved;
+    BuildingList buildingsSaved;
+    RuntimeLevelDataVo levelSaved;
+    {
+        const std::shared_ptr<ISaveStore> db = OpenStore();
+        const auto units = CreateOver<RuntimeUnitModel>(db);
+        const auto buildings = CreateOver<RuntimeBuildingModel>(db);
+        const auto stacks = CreateOver<UnitStackModel>(db);
+        const auto levelData = CreateOver<RuntimeLevelDataModel>(db);
+        const auto player = CreateOver<PlayerModel>(db);
+
+        units->AddUnit(Soldier("player", true));
+        units->AddUnit(Soldier("friend", false));
+        units->AddUnit(Soldier("enemy", false));
+        auto crate = std::make_shared<DropBoxBuildingVo>();
+        crate->id = "crate";
+        crate->buildingType = BuildingType::DROP_BOX;
+        crate->hasDropped = true;
+        crate->currencyVo.SetCurrency(CurrencyType::DOG_TAG_GREY, 8);
+        auto pod = std::make_shared<DropPodBuildingVo>();
+        pod->id = "pod";
+        pod->buildingType = BuildingType::DROP_POD;
+        buildings->AddBuilding(crate);
+        buildings->AddBuilding(pod);
+        buildings->AddBuilding(std::make_shared<BuildingVo>());
+        stacks->AddUnitStack(units->FindUnitById("friend"), "tent");
+        stacks->AddUnitStack(units->FindUnitById("enemy"), "tent");
+        levelData->runtimeLevelDataVo()->enemyCountPerSection = {4, 6};
+        levelData->runtimeLevelDataVo()->currentSectionIndex = 1;
+        levelData->runtimeLevelDataVo()->dropPlacements.push_back({{3, 0, 4}, 2.5f, 6});
+        levelData->groundedDogTags()->AddGroundedTag({1, 0, 1}, Quaternion::identity(),
+                                                     CurrencyType::DOG_TAG_YELLOW, 11);
+        player->PlayerCurrency()->SetCurrency(CurrencyType::AMMO, 30);
+        player->SetLastMountHealth(55);
+
+        ISaveStore::Transaction savePoint = db->BeginTransaction();
+        units->Save();
+        buildings->Save();
+        player->Save();
+        stacks->Save();
+        levelData->Save();
+        ASSERT_TRUE(savePoint.Commit());
+
+        unitsSaved = units->AllUnits();
+        buildingsSaved = buildings->AllBuildings();
+        levelSaved = *levelData->runtimeLevelDataVo();
+        const std::string unitsText = *db->LoadText("runtime_unit_model");
+        EXPECT_NE(unitsText.find("\"unitType\":1"), std::string::npos);
+        EXPECT_NE(unitsText.find("\"weaponType\":4"), std::string::npos);
+        EXPECT_NE(db->LoadText("runtime_building_model")->find("\"buildingType\":13"),
+                  std::string::npos);
+    }  // the database is closed
+
+    const std::shared_ptr<ISaveStore> db = OpenStore();
+    const auto units = CreateOver<RuntimeUnitModel>(db);
+    const auto buildings = CreateOver<RuntimeBuildingModel>(db);
+    const auto stacks = CreateOver<UnitStackModel>(db);
+    const auto levelData = CreateOver<RuntimeLevelDataModel>(db);
+    const auto player = CreateOver<PlayerModel>(db);
+    units->Load();
+    buildings->Load();
+    player->Load();
+    levelData->Load();
+    stacks->LoadUnits(units->AllUnits());
+
+    ExpectSameRecords(unitsSaved, units->AllUnits());
+    ExpectSameRecords(buildingsSaved, buildings->AllBuildings());
+    EXPECT_EQ(Serializer::ToJson(*levelData->runtimeLevelDataVo()), Serializer::ToJson(levelSaved));
+    const auto tags = levelData->groundedDogTags()->GetAllGroundedDogTags();
+    ASSERT_TRUE(tags.has_value());
+    ASSERT_EQ(tags->size(), 1u);
+    EXPECT_EQ((*tags)[0].first, 11);
+    EXPECT_EQ((*tags)[0].second.currencyType, CurrencyType::DOG_TAG_YELLOW);
+    EXPECT_TRUE(levelData->groundedDogTags()->groundedCurrencySetRef.empty());
+    EXPECT_EQ(units->GetPlayer()->id, "player");
+    EXPECT_EQ(stacks->FindUnitStack(*units->FindUnitById("enemy")), "tent");
+    EXPECT_EQ(stacks->FindUnitPositionInStack(*units->FindUnitById("enemy")), 1);
+    EXPECT_EQ(player->PlayerCurrency()->GetCurrency(CurrencyType::AMMO), 30);
+    EXPECT_EQ(player->lastMountHealth(), 55);
+}
+
+}  // namespace
+}  // namespace sv
