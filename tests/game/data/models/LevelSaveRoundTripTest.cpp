@@ -22,6 +22,20 @@ protected:
         return std::make_shared<SqliteSaveStore>(SqliteDatabase::Open(folder_.path(), clock_));
     }
 
+    // The models a save point writes, over one store.
+    struct Level {
+        std::shared_ptr<RuntimeUnitModel> units;
+        std::shared_ptr<RuntimeBuildingModel> buildings;
+        std::shared_ptr<UnitStackModel> stacks;
+        std::shared_ptr<RuntimeLevelDataModel> levelData;
+        std::shared_ptr<PlayerModel> player;
+    };
+    Level OpenLevel(const std::shared_ptr<ISaveStore>& db) {
+        return {CreateOver<RuntimeUnitModel>(db), CreateOver<RuntimeBuildingModel>(db),
+                CreateOver<UnitStackModel>(db), CreateOver<RuntimeLevelDataModel>(db),
+                CreateOver<PlayerModel>(db)};
+    }
+
     test::TempFolder folder_;
     SystemClock clock_;
 };
@@ -63,11 +77,8 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
     RuntimeLevelDataVo levelSaved;
     {
         const std::shared_ptr<ISaveStore> db = OpenStore();
-        const auto units = CreateOver<RuntimeUnitModel>(db);
-        const auto buildings = CreateOver<RuntimeBuildingModel>(db);
-        const auto stacks = CreateOver<UnitStackModel>(db);
-        const auto levelData = CreateOver<RuntimeLevelDataModel>(db);
-        const auto player = CreateOver<PlayerModel>(db);
+        const Level level = OpenLevel(db);
+        const auto& [units, buildings, stacks, levelData, player] = level;
 
         units->AddUnit(Soldier("player", true));
         units->AddUnit(Soldier("friend", false));
@@ -112,11 +123,8 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
     }  // the database is closed
 
     const std::shared_ptr<ISaveStore> db = OpenStore();
-    const auto units = CreateOver<RuntimeUnitModel>(db);
-    const auto buildings = CreateOver<RuntimeBuildingModel>(db);
-    const auto stacks = CreateOver<UnitStackModel>(db);
-    const auto levelData = CreateOver<RuntimeLevelDataModel>(db);
-    const auto player = CreateOver<PlayerModel>(db);
+    const Level level = OpenLevel(db);
+    const auto& [units, buildings, stacks, levelData, player] = level;
     units->Load();
     buildings->Load();
     player->Load();
