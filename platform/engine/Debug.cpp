@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace sv {
 namespace {
@@ -33,7 +35,8 @@ const char* Prefix(LogType type) {
 
 void Debug::Write(LogType type, std::string_view message) {
     Logger& logger = TheLogger();
-    if (!logger.enabled) {
+    const bool failure = type == LogType::Error || type == LogType::Exception;
+    if (!logger.enabled && !failure) {
         return;
     }
     const LogEntry entry{type, std::string(message)};
@@ -73,6 +76,16 @@ void Debug::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
     Logger& logger = TheLogger();
     std::lock_guard lock(logger.mutex);
     std::erase(logger.sinks, sink);
+}
+
+void CrashLogSink::Write(const LogEntry& entry) {
+    if (entry.type != LogType::Error && entry.type != LogType::Exception) {
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    std::ofstream file(path_, std::ios::app);
+    file << Prefix(entry.type) << entry.message << '\n';
 }
 
 void CapturingLogSink::Write(const LogEntry& entry) {

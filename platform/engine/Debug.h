@@ -23,7 +23,8 @@ public:
     virtual void Write(const LogEntry& entry) = 0;
 };
 
-// The one logger of the game. Release builds switch it off at start-up (logEnabled).
+// The one logger of the game. The start scene silences it (logEnabled false): ordinary and
+// warning lines are dropped, errors and exceptions are still written.
 class Debug {
 public:
     static void Log(std::string_view message);
@@ -39,6 +40,29 @@ public:
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
     // The stderr sink is installed by default; tests that capture lines may mute it.
     static void SetConsoleEnabled(bool enabled);
+
+    // Built without NDEBUG.
+    static constexpr bool isDebugBuild() {
+#ifdef NDEBUG
+        return false;
+#else
+        return true;
+#endif
+    }
+};
+
+// Appends every error and exception line to a file (the data folder's "crash.log"), so a
+// failure of a silenced run is still found afterwards. Ordinary and warning lines are skipped.
+class CrashLogSink : public ILogSink {
+public:
+    explicit CrashLogSink(std::string path) : path_(std::move(path)) {}
+    void Write(const LogEntry& entry) override;
+    const std::string& path() const { return path_; }
+
+    static constexpr std::string_view kFileName = "crash.log";
+
+private:
+    std::string path_;
 };
 
 // Keeps every line written while it lives; tests assert on them.
