@@ -1,5 +1,6 @@
-// The game's executable. For now it boots the engine headless, starts the services kit on the
-// device's save database, loads an empty start scene and runs the frame loop; with
+// The game's executable. It boots the engine headless, starts the services kit on the
+// device's save database, loads the start scene (whose context opens the first scenes) and
+// runs the frame loop; with
 // --check-data [FOLDER] it checks the data pack instead and reports every fault.
 #include <algorithm>
 #include <cstdio>
@@ -13,10 +14,14 @@
 #include <string>
 
 #include "app/CheckData.h"
+#include "game/core/app/ApplicationContext.h"
+#include "game/core/app/ApplicationRoot.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
@@ -34,6 +39,8 @@ struct Options {
     bool headless = true;
     // --check-data [FOLDER]: check the data pack instead of playing.
     bool checkData = false;
+    // --fail-start-up: the start-up fails at its first step (checks the failure path).
+    bool failStartUp = false;
     std::optional<std::filesystem::path> dataFolder;
 };
 
@@ -44,6 +51,8 @@ Options ParseOptions(int argc, char** argv) {
             options.frames = std::max(0, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(argv[i], "--fail-start-up") == 0) {
+            options.failStartUp = true;
         } else if (std::strcmp(argv[i], "--check-data") == 0) {
             options.checkData = true;
             if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) {
@@ -66,6 +75,24 @@ void HandServicesToKit() {
     }
 }
 
+// "scenes: <loaded, in order>; persistent: <roots that survive scene loads>".
+std::string SceneSummary() {
+    std::string line = "scenes:";
+    for (int i = 0; i < sv::SceneManager::sceneCount(); ++i) {
+        line += (i == 0 ? " " : ", ") + sv::SceneManager::GetSceneAt(i).name();
+    }
+    line += "; persistent:";
+    if (const auto context = sv::MVCContext::firstContext()) {
+        if (const auto root = context->RootObject()) {
+            const auto survivors = root->scene().GetRootGameObjects();
+            for (std::size_t i = 0; i < survivors.size(); ++i) {
+                line += (i == 0 ? " " : ", ") + survivors[i]->name();
+            }
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,25 +111,32 @@ int main(int argc, char** argv) {
     }
 
     // The engine's start-up stages, in order, around the first scene load.
+    // Failures of a silenced run still land in the data folder.
+    sv::Debug::AddSink(std::make_shared<sv::CrashLogSink>(
+        (std::filesystem::path(sv::Application::persistentDataPath()) /
+         std::string(sv::CrashLogSink::kFileName))
+            .string()));
     HandServicesToKit();
     sv::Vantrell::RegisterModules();
     sv::VantrellApp::AfterAssembliesLoaded();
     sv::VantrellApp::BeforeSplashScreen();
     sv::VantrellApp::BeforeSceneLoad();
-    sv::SceneManager::RegisterScene("Start", [](sv::Scene) {});
-    sv::SceneManager::LoadScene("Start");
+    sv::ApplicationRoot::RegisterScenes();
+    sv::ApplicationContext::failNextStartUp = options.failStartUp;
+    sv::SceneManager::LoadScene(sv::ApplicationRoot::kStartScene);
     sv::Engine::Step(1.0f / 60.0f);
     sv::VantrellApp::AfterSceneLoad();
     sv::VantrellApp::BeforeStart();
     sv::Vantrell::InitDebugPages();
 
     sv::Engine::StepFrames(std::max(0, options.frames - 1), 60.0f);
-    std::printf("stormvale: %lld frames, %.2f s of game time, scene \"%s\", headless\n",
+    std::printf("stormvale: %lld frames, %.2f s of game time, headless\n%s\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
-                sv::SceneManager::GetActiveScene().name().c_str());
+                SceneSummary().c_str());
+    const bool failed = sv::ApplicationContext::startUpFailed();
     // The engine shuts down: behaviours hear the quit (contexts let go of their bindings),
     // then the kit stops its threads.
     sv::Lifecycle::SendApplicationQuit();
     sv::Vantrell::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/context/MVCContext.h"
+#include "game/core/services/AbTestService.h"
+#include "game/core/services/AdIdleService.h"
+#include "game/data/signals/AdSignals.h"
+#include "game/data/signals/GlobalSignals.h"
+#include "game/data/signals/IAPSignals.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/tasks/Task.h"
+
+namespace sv {
+
+// The first context of the run and the shared parent of all others: binds what every scene
+// uses, opens the UI scene and then the battle or the lobby, and relays the application's
+// pause, focus and quit.
+class ApplicationContext : public MVCContext {
+public:
+    static constexpr const char* kUiScene = "UIRoot";
+    static constexpr const char* kBattleScene = "MainScene";
+    static constexpr const char* kWorldMapScene = "WorldMap";
+    static constexpr const char* kStudioScene = "Studio";
+    static constexpr const char* kLobbyScene = "Lobby";
+
+    void Launch() override;
+    // The scene handlers stop with the context.
+    void OnRemove() override;
+
+    void OnApplicationPause(bool isPaused);
+    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationQuit();
+
+    // A start-up failure ends the start-up here; a headless run exits with it.
+    static bool startUpFailed() { return startUpFailed_; }
+    static void ResetStartUpFailure() { startUpFailed_ = false; }
+    // Makes the next start-up fail at its first step (the boot's failure path).
+    static inline bool failNextStartUp = false;
+
+    std::shared_ptr<IAPSignals> iapSignals;
+    std::shared_ptr<GlobalSignals> globalSignals;
+    std::shared_ptr<AdSignals> adSignals;
+    std::shared_ptr<AdIdleService> adIdleService;
+    std::shared_ptr<AbTestService> abTestService;
+
+protected:
+    void mapBindings() override;
+
+private:
+    void MapCrossContextBindings();
+    void MapSignalRows();
+    Task<> InitializeGame();
+    void OnSceneLoaded(Scene scene, LoadSceneMode mode);
+    void OnSceneUnloaded(Scene scene);
+
+    int sceneLoadedToken_ = 0;
+    int sceneUnloadedToken_ = 0;
+    static inline bool startUpFailed_ = false;
+};
+
+}  // namespace sv

@@ -1,0 +1,60 @@
+#include "game/core/app/ApplicationRoot.h"
+
+#include "game/core/app/SceneBehaviours.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sv {
+namespace {
+
+// A scene whose only root object carries the behaviour T.
+template <class T>
+SceneBuilder SceneWithRoot(std::string rootName) {
+    return [rootName = std::move(rootName)](Scene) {
+        GameObject::Create(rootName)->AddComponent<T>();
+    };
+}
+
+}  // namespace
+
+void ApplicationRoot::OnEnable() { Object::DontDestroyOnLoad(gameObject()); }
+
+void ApplicationRoot::BeforeCreateContext() {
+    MVCContextRoot<ApplicationContext>::BeforeCreateContext();
+    Debug::SetLogEnabled(false);
+}
+
+void ApplicationRoot::OnApplicationPause(bool paused) {
+    if (_typedContext) {
+        _typedContext->OnApplicationPause(paused);
+    }
+}
+
+void ApplicationRoot::OnApplicationFocus(bool focused) {
+    if (_typedContext) {
+        _typedContext->OnApplicationFocus(focused);
+    }
+}
+
+void ApplicationRoot::OnApplicationQuit() {
+    if (_typedContext) {
+        _typedContext->OnApplicationQuit();
+    }
+    MVCContextRoot<ApplicationContext>::OnApplicationQuit();
+}
+
+void ApplicationRoot::RegisterScenes() {
+    SceneManager::RegisterScene(kStartScene, SceneWithRoot<ApplicationRoot>("ApplicationRoot"));
+    // Their roots come with their contexts.
+    for (const char* name : {ApplicationContext::kUiScene, ApplicationContext::kBattleScene,
+                             "LevelContext", ApplicationContext::kLobbyScene}) {
+        SceneManager::RegisterScene(name, [](Scene) {});
+    }
+    SceneManager::RegisterScene(ApplicationContext::kWorldMapScene,
+                                SceneWithRoot<WorldMapLoader>("WorldMapLoader"));
+    SceneManager::RegisterScene(ApplicationContext::kStudioScene,
+                                SceneWithRoot<StudioWindow>("3dStudio"));
+}
+
+}  // namespace sv
