@@ -9,19 +9,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/context/ContextTestSupport.h"
+#include "tests/game/core/SceneTestSupport.h"
 
 namespace sv::test {
 namespace {
 
-// A start-up where the player has finished a given number of levels.
-class LevelGate : public AbTestService {
-public:
-    explicit LevelGate(int level) : level_(level) {}
-    int LoadLevelIndex() const override { return level_; }
-
-private:
-    int level_;
-};
 
 class StartUpTest : public FrameworkTest {
 protected:
@@ -38,25 +30,12 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // Boots the start scene; with `level` the lobby gate is bound first.
+    // Loads the start scene; its root makes the application context.
     std::shared_ptr<ApplicationContext> Boot() {
         SceneManager::LoadScene(ApplicationRoot::kStartScene);
         Frame();
         auto context = std::dynamic_pointer_cast<ApplicationContext>(MVCContext::firstContext());
         return context;
-    }
-    static void Frame() { Engine::Step(1.0f / 60.0f); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Frame();
-        }
-    }
-    static Trace LoadedScenes() {
-        Trace names;
-        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-            names.push_back(SceneManager::GetSceneAt(i).name());
-        }
-        return names;
     }
 
     Trace trace;

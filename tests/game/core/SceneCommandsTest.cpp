@@ -17,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ioc/BindingExtension.h"
 #include "tests/framework/context/ContextTestSupport.h"
+#include "tests/game/core/SceneTestSupport.h"
 
 namespace sv::test {
 namespace {
@@ -115,19 +116,6 @@ protected:
 
     std::string At() const { return std::to_string(Time::frameCount() - startFrame) + ": "; }
     void MarkStart() { startFrame = Time::frameCount(); }
-    static void Frame() { Engine::Step(1.0f / 60.0f); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Frame();
-        }
-    }
-    static Trace LoadedScenes() {
-        Trace names;
-        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-            names.push_back(SceneManager::GetSceneAt(i).name());
-        }
-        return names;
-    }
 
     std::shared_ptr<MVCContext> context;
     std::shared_ptr<GameSignals> game;
