@@ -1,7 +1,8 @@
 // The game's executable. It boots the engine headless, starts the services kit on the
 // device's save database, loads the start scene (whose context opens the first scenes) and
-// runs the frame loop; with
-// --check-data [FOLDER] it checks the data pack instead and reports every fault.
+// runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
+// every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
+// PATH.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/CheckData.h"
+#include "app/DumpGizmos.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
 #include "kit/Vantrell.h"
@@ -42,6 +44,8 @@ struct Options {
     // --fail-start-up: the start-up fails at its first step (checks the failure path).
     bool failStartUp = false;
     std::optional<std::filesystem::path> dataFolder;
+    // --dump-gizmos PATH: write the level scenes' authoring marks instead of playing.
+    std::optional<std::filesystem::path> gizmoDump;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -58,6 +62,8 @@ Options ParseOptions(int argc, char** argv) {
             if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) {
                 options.dataFolder = argv[++i];
             }
+        } else if (std::strcmp(argv[i], "--dump-gizmos") == 0 && i + 1 < argc) {
+            options.gizmoDump = argv[++i];
         }
     }
     return options;
@@ -99,6 +105,9 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     if (options.checkData) {
         return sv::RunDataCheck(options.dataFolder, std::cout);
+    }
+    if (options.gizmoDump) {
+        return sv::RunGizmoDump(*options.gizmoDump, std::cerr);
     }
 
     // Every label is measured with the main face, headless too: without it nothing can be laid

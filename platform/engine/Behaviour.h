@@ -34,6 +34,8 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Authoring marks, drawn through Gizmos; only a gizmo pass calls it, never a frame.
+    virtual void OnDrawGizmos() {}
 
     // Raised by the physics step for this object's colliders.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

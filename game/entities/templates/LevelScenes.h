@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sv {
 
@@ -8,6 +10,8 @@ namespace sv {
 // "Ground", a "Section_<n>" marker where each section starts and a "DropPoint_<n>" per crate
 // drop; the level fills them from its setup.
 void RegisterLevelScenes();
+// Their names, in registration order.
+std::vector<std::string> LevelSceneNames();
 
 // Where section `index` of every battlefield starts: the setups place their sections there.
 inline constexpr float kSectionSpacing = 60.0f;
