@@ -5,6 +5,7 @@
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Renderer.h"
 #include "platform/engine/rendering/SkinnedMeshRenderer.h"
+#include "platform/tween/ComponentTween.h"
 #include "platform/tween/Tweens.h"
 
 namespace sv {
@@ -31,27 +32,6 @@ Tween OnMaterial(const std::shared_ptr<Material>& material, const void* target, 
                },
                endValue, duration)
         .SetTarget(target, alive);
-}
-
-// A tween of one value of a component, read and written through a handle.
-template <class T, class C, class Get, class Set>
-Tween OnComponent(C* component, const T& endValue, float duration, Get get, Set set) {
-    if (component == nullptr) {
-        return Tween();
-    }
-    const Ref<C> ref(component);
-    return Tweens::To(
-               [ref, get]() -> T {
-                   const C* c = ref.get();
-                   return c != nullptr ? get(*c) : T{};
-               },
-               [ref, set](const T& value) {
-                   if (C* c = ref.get()) {
-                       set(*c, value);
-                   }
-               },
-               endValue, duration)
-        .SetTarget(component, [ref] { return static_cast<bool>(ref); });
 }
 
 auto FloatOf(int id) {
@@ -106,7 +86,7 @@ Tween RenderTweens::Color(Renderer* renderer, int propertyId, const sv::Color& e
 
 Tween RenderTweens::BlendShape(SkinnedMeshRenderer* renderer, int index, float endWeight,
                                float duration) {
-    return OnComponent<float>(
+    return ComponentTween<float>(
         renderer, endWeight, duration,
         [index](const SkinnedMeshRenderer& r) { return r.GetBlendShapeWeight(index); },
         [index](SkinnedMeshRenderer& r, float w) { r.SetBlendShapeWeight(index, w); });
@@ -114,7 +94,7 @@ Tween RenderTweens::BlendShape(SkinnedMeshRenderer* renderer, int index, float e
 
 Tween RenderTweens::AnimatorFloat(Animator* animator, int parameterId, float endValue,
                                   float duration) {
-    return OnComponent<float>(
+    return ComponentTween<float>(
         animator, endValue, duration,
         [parameterId](const Animator& a) { return a.GetFloat(parameterId); },
         [parameterId](Animator& a, float v) { a.SetFloat(parameterId, v); });

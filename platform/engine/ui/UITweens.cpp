@@ -1,47 +1,21 @@
 #include "platform/engine/ui/UITweens.h"
 
-#include "platform/engine/Ref.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/ComponentTween.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
 namespace sv {
-namespace {
-
-// A tween of one property of `target`, read and written through a handle so that a destroyed
-// component is never touched.
-template <class T, class Component, class Get, class Set>
-Tween Make(Component* target, const T& endValue, float duration, Get get, Set set) {
-    if (target == nullptr) {
-        return Tween();
-    }
-    const Ref<Component> ref(target);
-    return Tweens::To(
-               [ref, get]() -> T {
-                   const Component* c = ref.get();
-                   return c != nullptr ? get(*c) : T{};
-               },
-               [ref, set](const T& value) {
-                   if (Component* c = ref.get()) {
-                       set(*c, value);
-                   }
-               },
-               endValue, duration)
-        .SetTarget(target, [ref] { return static_cast<bool>(ref); });
-}
-
-}  // namespace
-
 Tween UITweens::AnchorPos(RectTransform* rect, const Vector2& endValue, float duration) {
-    return Make<Vector2>(
+    return ComponentTween<Vector2>(
         rect, endValue, duration, [](const RectTransform& r) { return r.anchoredPosition(); },
         [](RectTransform& r, const Vector2& v) { r.SetAnchoredPosition(v); });
 }
 
 Tween UITweens::SizeDelta(RectTransform* rect, const Vector2& endValue, float duration) {
-    return Make<Vector2>(
+    return ComponentTween<Vector2>(
         rect, endValue, duration, [](const RectTransform& r) { return r.sizeDelta(); },
         [](RectTransform& r, const Vector2& v) { r.SetSizeDelta(v); });
 }
@@ -51,25 +25,25 @@ Tween UITweens::Scale(RectTransform* rect, const Vector3& endValue, float durati
 }
 
 Tween UITweens::Fade(CanvasGroup* group, float endValue, float duration) {
-    return Make<float>(
+    return ComponentTween<float>(
         group, endValue, duration, [](const CanvasGroup& g) { return g.alpha(); },
         [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 }
 
 Tween UITweens::Fade(Graphic* graphic, float endValue, float duration) {
-    return Make<float>(
+    return ComponentTween<float>(
         graphic, endValue, duration, [](const Graphic& g) { return g.alpha(); },
         [](Graphic& g, float a) { g.SetAlpha(a); });
 }
 
 Tween UITweens::ColorTo(Graphic* graphic, const Color& endValue, float duration) {
-    return Make<Color>(
+    return ComponentTween<Color>(
         graphic, endValue, duration, [](const Graphic& g) { return g.color(); },
         [](Graphic& g, const Color& c) { g.SetColor(c); });
 }
 
 Tween UITweens::FillAmount(Image* image, float endValue, float duration) {
-    return Make<float>(
+    return ComponentTween<float>(
         image, endValue, duration, [](const Image& i) { return i.fillAmount(); },
         [](Image& i, float f) { i.SetFillAmount(f); });
 }
