@@ -5,10 +5,18 @@
 #include "game/data/models/RuntimeLevelDataModel.h"
 #include "game/data/models/RuntimeUnitModel.h"
 #include "game/data/models/UnitStackModel.h"
+#include "game/data/vo/AirportHqBuildingVo.h"
+#include "game/data/vo/AmmoBuildingVo.h"
 #include "game/data/vo/DropBoxBuildingVo.h"
 #include "game/data/vo/DropPodBuildingVo.h"
+#include "game/data/vo/MedicTentVo.h"
+#include "game/data/vo/MountBuildingVo.h"
+#include "game/data/vo/NukeBuildingVo.h"
+#include "game/data/vo/StorageHqBuildingVo.h"
+#include "game/data/vo/UnitStackBuildingVo.h"
 #include "platform/store/IClock.h"
 #include "platform/store/SqliteSaveStore.h"
+#include "tests/game/data/models/HqModelTestSupport.h"
 #include "tests/game/data/models/SavedModelFixture.h"
 #include "tests/platform/engine/EngineTest.h"
 #include "tests/support/TempFolder.h"
@@ -26,13 +34,17 @@ protected:
     struct Level {
         std::shared_ptr<RuntimeUnitModel> units;
         std::shared_ptr<RuntimeBuildingModel> buildings;
+        std::shared_ptr<RuntimeHqModel> hq;
         std::shared_ptr<UnitStackModel> stacks;
         std::shared_ptr<RuntimeLevelDataModel> levelData;
         std::shared_ptr<PlayerModel> player;
     };
     Level OpenLevel(const std::shared_ptr<ISaveStore>& db) {
-        return {CreateOver<RuntimeUnitModel>(db), CreateOver<RuntimeBuildingModel>(db),
-                CreateOver<UnitStackModel>(db), CreateOver<RuntimeLevelDataModel>(db),
+        return {CreateOver<RuntimeUnitModel>(db),
+                CreateOver<RuntimeBuildingModel>(db),
+                test::MakeHqModel(db, signals, std::make_shared<test::FakeEntityData>()),
+                CreateOver<UnitStackModel>(db),
+                CreateOver<RuntimeLevelDataModel>(db),
                 CreateOver<PlayerModel>(db)};
     }
 
@@ -71,14 +83,62 @@ std::shared_ptr<UnitVo> Soldier(std::string id, bool player) {
     return unit;
 }
 
+// One building of every headquarters kind, each with a saved field of its own set and its
+// run-time fields away from their defaults.
+HqBuildingList EveryHqKind() {
+    HqBuildingList list;
+    const auto add = [&list](auto building, const char* id, BuildingType type) {
+        building->id = id;
+        building->name = std::string("hq_") + id;
+        building->buildingType = type;
+        building->orderInHq = static_cast<std::int32_t>(list.size()) + 2;
+        building->buildingStatsVo.buildingLevel = 2;
+        building->buildingStatsVo.shouldBeUnlocked = true;
+        building->cachedPosition = {static_cast<float>(list.size()), 0.0f, 3.0f};
+        building->isUpgradeSlotVisible = true;
+        building->BindData(std::make_shared<int>(5));
+        list.push_back(building);
+        return building;
+    };
+    add(std::make_shared<HqBuildingVo>(), "rank", BuildingType::RANK_AREA)
+        ->currencyVo.SetCurrency(CurrencyType::DOG_TAG_GREY, 12);
+    auto spawner = add(std::make_shared<SpawnerBuildingVo>(), "tent", BuildingType::TENT);
+    spawner->entitiesToSpawn.resize(2);
+    spawner->entitiesToSpawn[1].units.push_back({PoolKey::Tank_1_F, 1, WeaponType::AK, 3.5f, {}});
+    spawner->lastSpawnTime = 12.0f;
+    auto mount = add(std::make_shared<MountBuildingVo>(), "mount", BuildingType::MOUNT_BUILDING);
+    mount->mountPricesPerLevel = {10, 20};
+    mount->isMountPresent = true;
+    mount->isMountGrabbed = true;
+    add(std::make_shared<MedicTentVo>(), "medic", BuildingType::MEDIC_TENT)->woundedSoldierList = {
+        "s1"};
+    auto airport =
+        add(std::make_shared<AirportHqBuildingVo>(), "airport", BuildingType::AIRPORT_BUILDING);
+    airport->bombCount = 3;
+    airport->planeRemainingTimeToRepair = 4.5f;
+    airport->hasPlayerGrabbedPlane = true;
+    auto nuke = add(std::make_shared<NukeBuildingVo>(), "nuke", BuildingType::NUKE_BUILDING);
+    nuke->remainingTimeToNextFire = 30.25f;
+    nuke->fireTimersInSeconds = {60, 45};
+    add(std::make_shared<StorageHqBuildingVo>(), "storage", BuildingType::STORAGE_BOX)
+        ->maxCapacity = {100, 200};
+    auto ammo = add(std::make_shared<AmmoBuildingVo>(), "ammo", BuildingType::AMMO_BUILDING);
+    ammo->buildingAmmoCount = 17;
+    ammo->pendingCount = 4;
+    add(std::make_shared<UnitStackBuildingVo>(), "stack", BuildingType::TANK_STACK)->unitType =
+        UnitType::FOOT_SOLIDER;
+    return list;
+}
+
 TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByField) {
     UnitList unitsSaved;
     BuildingList buildingsSaved;
+    HqBuildingList hqSaved;
     RuntimeLevelDataVo levelSaved;
     {
         const std::shared_ptr<ISaveStore> db = OpenStore();
         const Level level = OpenLevel(db);
-        const auto& [units, buildings, stacks, levelData, player] = level;
+        const auto& [units, buildings, hq, stacks, levelData, player] = level;
 
         units->AddUnit(Soldier("player", true));
         units->AddUnit(Soldier("friend", false));
@@ -94,6 +154,9 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
         buildings->AddBuilding(crate);
         buildings->AddBuilding(pod);
         buildings->AddBuilding(std::make_shared<BuildingVo>());
+        for (const auto& building : EveryHqKind()) {
+            hq->AddBuilding(building);
+        }
         stacks->AddUnitStack(units->FindUnitById("friend"), "tent");
         stacks->AddUnitStack(units->FindUnitById("enemy"), "tent");
         levelData->runtimeLevelDataVo()->enemyCountPerSection = {4, 6};
@@ -106,6 +169,7 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
 
         ISaveStore::Transaction savePoint = db->BeginTransaction();
         units->Save();
+        hq->Save();
         buildings->Save();
         player->Save();
         stacks->Save();
@@ -114,18 +178,21 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
 
         unitsSaved = units->AllUnits();
         buildingsSaved = buildings->AllBuildings();
+        hqSaved = hq->AllHqBuildings();
         levelSaved = *levelData->runtimeLevelDataVo();
         const std::string unitsText = *db->LoadText("runtime_unit_model");
         EXPECT_NE(unitsText.find("\"unitType\":1"), std::string::npos);
         EXPECT_NE(unitsText.find("\"weaponType\":4"), std::string::npos);
         EXPECT_NE(db->LoadText("runtime_building_model")->find("\"buildingType\":13"),
                   std::string::npos);
+        EXPECT_NE(db->LoadText("runtime_hq_model")->find("\"buildingType\":16"), std::string::npos);
     }  // the database is closed
 
     const std::shared_ptr<ISaveStore> db = OpenStore();
     const Level level = OpenLevel(db);
-    const auto& [units, buildings, stacks, levelData, player] = level;
+    const auto& [units, buildings, hq, stacks, levelData, player] = level;
     units->Load();
+    hq->Load();
     buildings->Load();
     player->Load();
     levelData->Load();
@@ -133,6 +200,22 @@ TEST_F(LevelEntityModelsRoundTrip, AWholeLevelComesBackFromTheDatabaseFieldByFie
 
     ExpectSameRecords(unitsSaved, units->AllUnits());
     ExpectSameRecords(buildingsSaved, buildings->AllBuildings());
+    ExpectSameRecords(hqSaved, hq->AllHqBuildings());
+    for (const auto& building : hq->AllHqBuildings()) {
+        SCOPED_TRACE(building->id);
+        EXPECT_FALSE(building->isUpgradeSlotVisible);
+        EXPECT_TRUE(building->customDataHolders.empty());
+    }
+    EXPECT_EQ(dynamic_cast<SpawnerBuildingVo&>(*hq->GetBuildingById("tent")).lastSpawnTime, 0.0f);
+    EXPECT_FALSE(dynamic_cast<MountBuildingVo&>(*hq->GetBuildingById("mount")).isMountGrabbed);
+    EXPECT_TRUE(
+        dynamic_cast<MedicTentVo&>(*hq->GetBuildingById("medic")).woundedSoldierList.empty());
+    EXPECT_FALSE(
+        dynamic_cast<AirportHqBuildingVo&>(*hq->GetBuildingById("airport")).hasPlayerGrabbedPlane);
+    EXPECT_EQ(dynamic_cast<AmmoBuildingVo&>(*hq->GetBuildingById("ammo")).pendingCount, 0);
+    const HqBuildingOffsets offsets = hq->defaultHqBuildingsOffsetFromOrigin();
+    ASSERT_EQ(offsets.size(), hqSaved.size());
+    EXPECT_EQ(*offsets.Find("hq_airport"), (Vector3{4, 0, 3}));
     EXPECT_EQ(Serializer::ToJson(*levelData->runtimeLevelDataVo()), Serializer::ToJson(levelSaved));
     const auto tags = levelData->groundedDogTags()->GetAllGroundedDogTags();
     ASSERT_TRUE(tags.has_value());
