@@ -1,43 +1,31 @@
 #include "framework/pool/ObjectPoolModel.h"
 
 #include "framework/pool/IPoolable.h"
+#include "framework/pool/PoolSupport.h"
 #include "platform/engine/Debug.h"
 
 namespace sv {
 
 IPoolable* ObjectPoolModel::PoolableOf(const GameObject& object) {
-    return object.GetComponent<IPoolable>();
+    return PoolSupport::PoolableOf(object);
 }
 
 GameObject* ObjectPoolModel::container() {
-    if (!_container) {
-        GameObject* made = GameObject::Create("PoolObjects");
-        Object::DontDestroyOnLoad(made);
-        _container = made;
-    }
-    return _container.get();
+    return PoolSupport::EnsureContainer(_container);
 }
 
 void ObjectPoolModel::Pool(const std::string& key, const GameObject* prefab, int count) {
-    if (!Object::IsAlive(prefab)) {
-        Debug::LogError("You cant create " + key + ". The template is missing");
-        return;
-    }
-    if (PoolableOf(*prefab) == nullptr) {
-        Debug::LogError("You cant create " + prefab->name() + ". IPoolable class is missing");
+    if (!PoolSupport::CanPool(key, prefab)) {
         return;
     }
     _poolVos.try_emplace(key, ObjectPoolVO{const_cast<GameObject*>(prefab), key, count});
     auto& queue = _objectQueues[key];
     Transform* parent = container()->transform();
     for (int i = 0; i < count; ++i) {
-        GameObject* copy = Object::Instantiate(prefab, parent);
+        GameObject* copy = PoolSupport::MakeIdleCopy(prefab, key, parent);
         if (copy == nullptr) {
             continue;
         }
-        PoolableOf(*copy)->SetPoolKey(key);
-        copy->SetName(key);
-        copy->SetActive(false);
         queue.emplace_back(copy);
         _newObj = copy;
     }

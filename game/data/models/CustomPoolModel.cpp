@@ -3,43 +3,31 @@
 #include <vector>
 
 #include "framework/pool/IPoolable.h"
+#include "framework/pool/PoolSupport.h"
 #include "platform/engine/Debug.h"
 
 namespace sv {
 
 IPoolable* CustomPoolModel::PoolableOf(const GameObject& object) {
-    return object.GetComponent<IPoolable>();
+    return PoolSupport::PoolableOf(object);
 }
 
 GameObject* CustomPoolModel::container() {
-    if (!container_) {
-        GameObject* made = GameObject::Create(kContainerName);
-        Object::DontDestroyOnLoad(made);
-        container_ = made;
-    }
-    return container_.get();
+    return PoolSupport::EnsureContainer(container_);
 }
 
 void CustomPoolModel::Pool(const std::string& key, const GameObject* prefab, int count) {
-    if (!Object::IsAlive(prefab)) {
-        Debug::LogError("You cant create " + key + ". The template is missing");
-        return;
-    }
-    if (PoolableOf(*prefab) == nullptr) {
-        Debug::LogError("You cant create " + prefab->name() + ". IPoolable class is missing");
+    if (!PoolSupport::CanPool(key, prefab)) {
         return;
     }
     poolVos_.try_emplace(key, ObjectPoolVO{const_cast<GameObject*>(prefab), key, count});
     auto& queue = queues_[key];
     Transform* parent = container()->transform();
     for (int i = 0; i < count; ++i) {
-        GameObject* copy = Object::Instantiate(prefab, parent);
+        GameObject* copy = PoolSupport::MakeIdleCopy(prefab, key, parent);
         if (copy == nullptr) {
             continue;
         }
-        PoolableOf(*copy)->SetPoolKey(key);
-        copy->SetName(key);
-        copy->SetActive(false);
         Enqueue(queue, copy);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "framework/pool/IObjectPoolModel.h"
 #include "framework/pool/ObjectPoolVO.h"
+#include "framework/pool/PoolSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Injectable.h"
 
@@ -21,7 +22,7 @@ class IPoolable;
 // An object destroyed with its scene while out is simply forgotten.
 class CustomPoolModel : public IObjectPoolModel, public Injectable {
 public:
-    static constexpr const char* kContainerName = "PoolObjects";
+    static constexpr const char* kContainerName = PoolSupport::kContainerName;
 
     // Nothing for a template without an IPoolable; the first template of a key stays the one
     // the pool grows with.
