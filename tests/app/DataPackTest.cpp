@@ -152,7 +152,7 @@ TEST_F(DataPackCheck, ABrokenFileIsReportedOnce) {
 
 class DataPackTemplates : public EngineTest {};
 
-TEST_F(DataPackTemplates, EveryPooledKeyHasAPoolObjectRootNamedAfterIt) {
+TEST_F(DataPackTemplates, EveryPooledKeyHasAPoolableRootNamedAfterIt) {
     RegisterEntityTemplates();
     for (const EnumEntry& entry : Enum<PoolKey>::Entries()) {
         const std::string key(entry.name);
@@ -161,7 +161,7 @@ TEST_F(DataPackTemplates, EveryPooledKeyHasAPoolObjectRootNamedAfterIt) {
         ASSERT_EQ(root != nullptr, pooled) << key;
         if (root != nullptr) {
             EXPECT_EQ(root->name(), key);
-            auto* poolObject = root->GetComponent<BasePoolObject>();
+            auto* poolObject = root->GetComponent<IPoolable>();
             ASSERT_NE(poolObject, nullptr) << key;
             EXPECT_EQ(poolObject->PoolKey(), key);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/enums/MountType.h"
 #include "platform/engine/Behaviour.h"
 
 namespace sv {
@@ -8,6 +9,9 @@ namespace sv {
 class BaseMount : public Behaviour {
 public:
     ~BaseMount() override;
+
+    // Each mount template carries its kind.
+    MountType mountType = MountType::NONE;
 };
 
 }  // namespace sv

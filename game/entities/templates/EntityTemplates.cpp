@@ -4,6 +4,7 @@
 
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
+#include "game/entities/currency/CurrencyRigs.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 
@@ -21,6 +22,7 @@ enum class Shape {
     Projectile,  // nothing more
     Weapon,      // a muzzle
     Pickup,      // nothing more
+    DogTag,      // the real tag: its looks and the box the player's triggers find
 };
 
 struct TemplateRow {
@@ -140,7 +142,7 @@ constexpr TemplateRow kTemplates[] = {
     {K::ENEMY_ARMORED_MORTAR, S::Weapon},
     {K::ENEMY_ARMORED_HELICOPER_ROCKET, S::Weapon},
     {K::ENEMY_ARMORED_ROCKET_EXPOLSION, S::Weapon},
-    {K::DogTag, S::Pickup},
+    {K::DogTag, S::DogTag},
     {K::Cluster_Marker, S::Pickup},
 };
 
@@ -173,6 +175,7 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
         case Shape::Static:
         case Shape::Projectile:
         case Shape::Pickup:
+        case Shape::DogTag:
             break;
     }
 }
@@ -184,6 +187,10 @@ void RegisterEntityTemplates() {
         const std::string key(Enum<PoolKey>::Name(row.key));
         Resources::RegisterTemplate("Prefabs/" + key,
                                     [key, shape = row.shape](ObjectBuilder& root) {
+                                        if (shape == Shape::DogTag) {
+                                            CurrencyRigs::BuildDogTag(root);
+                                            return;
+                                        }
                                         root.Add<BasePoolObject>().SetPoolKey(key);
                                         BuildShape(root, shape);
                                     });

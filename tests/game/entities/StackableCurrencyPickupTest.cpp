@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <vector>
+
+#include "game/entities/currency/PlayerCurrencyAligner.h"
+#include "game/entities/currency/PlayerCurrencyStacker.h"
+#include "game/entities/units/PlayerSoldier.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "tests/game/entities/CurrencyTest.h"
+#include "tests/support/MathExpect.h"
+
+namespace sv {
+namespace {
+
+// A dead enemy's tag picked up by the player's soldier, from the drop to his back.
+class StackableCurrencyPickupTest : public CurrencyTest {
+protected:
+    void SetUp() override {
+        CurrencyTest::SetUp();
+        RegisterMediator();
+        GameObject* go = GameObject::Create("Player");
+        go->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        soldier = go->AddComponent<PlayerSoldier>();
+        ObjectBuilder root(*go);
+        stack = &CurrencyRigs::BuildPlayerRig(root, soldier);
+        stack->BindCurrencyVo(playerModel->PlayerCurrency());
+        soldier->OnInteractableEnter.Add([this](IInteractable& i) { touched.push_back(&i); });
+        gameplaySignals->CurrencySpawnedToGround.AddListener(
+            [this](const Ref<StackableCurrency>& tag) { dropped = tag.get(); });
+        gameplaySignals->CurrencyRemovedFromGround.AddListener(
+            [this](const Ref<StackableCurrency>&) { ++removals; });
+        levelSignals->LevelStart.Dispatch();
+    }
+    void WalkTo(float x) {
+        soldier->GetComponent<Rigidbody>()->MovePosition({x, 0, 0});
+        Engine::Step(0.02f);
+    }
+
+    PlayerSoldier* soldier = nullptr;
+    PlayerCurrencyStacker* stack = nullptr;
+    StackableCurrency* dropped = nullptr;
+    std::vector<IInteractable*> touched;
+    int removals = 0;
+};
+
+TEST_F(StackableCurrencyPickupTest, TheSoldierReachesADroppedTagAndCarriesItOnHisBack) {
+    DeadUnitCurrencySpawnArgs drop;
+    drop.spawnPoint = {10, 2, 0};
+    drop.poolKey = PoolKey::DogTag;
+    gameplaySignals->SpawnDeadUnitCurrency.Dispatch(drop);
+    ASSERT_NE(dropped, nullptr);
+    Run(1.7f);
+
+    WalkTo(4.0f);
+    EXPECT_TRUE(touched.empty());
+    WalkTo(7.6f);  // inside the magnet's 2.5 only
+    ASSERT_FALSE(touched.empty());
+    EXPECT_EQ(touched.back(), static_cast<IInteractable*>(dropped));
+    const std::size_t byMagnet = touched.size();
+    WalkTo(10.0f);  // onto the tag itself
+    EXPECT_GT(touched.size(), byMagnet);
+
+    // What the pickup handler does: the tag leaves the ground and its unit joins the wallet.
+    dropped->DisableCollision();
+    const TransformVo where(*dropped->transform(), true);
+    playerModel->PlayerCurrency()->AddCurrency(CurrencyType::DOG_TAG_GREY, 1, where, CurrencySource::GROUND);
+    gameplaySignals->RemoveCurrency.Dispatch(Ref<StackableCurrency>(dropped));
+    gameplaySignals->RemoveCurrency.Dispatch(Ref<StackableCurrency>(dropped));
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(counting->Returned(), 1);
+    EXPECT_EQ(counting->Out(), 1);
+
+    auto* column = stack->GetComponentInChildren<PlayerCurrencyAligner>();
+    const auto carried = column->GetAll();
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_NE(carried[0], dropped);
+    test::ExpectNear(carried[0]->transform()->position(), where.position);
+    Run(0.3f);
+    test::ExpectNear(carried[0]->transform()->localPosition(), {0, 0.2f, 0}, 1e-4f);
+    EXPECT_EQ(carried[0]->transform()->parent(), column->transform());
+
+    // The pool's queue holds the ground tag once: every idle tag can still be handed out.
+    std::vector<GameObject*> all;
+    for (int i = 0; i < CurrencyRigs::kDogTagPoolCount - 1; ++i) {
+        all.push_back(pool.Get("DogTag"));
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    EXPECT_EQ(pool.idleCount("DogTag"), 0u);
+}
+
+}  // namespace
+}  // namespace sv
