@@ -10,6 +10,9 @@
 #include "game/entities/currency/PlayerCurrencyAligner.h"
 #include "game/entities/currency/PlayerCurrencyStacker.h"
 #include "game/entities/currency/StackableCurrency.h"
+#include "game/entities/currency/StorageBoxCurrencyStacker.h"
+#include "game/entities/currency/UpgradeSlotAligner.h"
+#include "game/entities/currency/UpgradeSlotStacker.h"
 #include "game/entities/units/PlayerSoldier.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -109,6 +112,22 @@ DispanserStacker& CurrencyRigs::BuildDispenserStacker(ObjectBuilder& root) {
     auto& dispenser = PileStacker<DispanserStacker>(root);
     dispenser.greySource = root.Child("GreySource").transform();
     return dispenser;
+}
+
+StorageBoxCurrencyStacker& CurrencyRigs::BuildStorageBox(ObjectBuilder& root) {
+    auto& storage = root.Add<StorageBoxCurrencyStacker>();
+    storage.visual = root.Child("Bar").Scaled({1.0f, 0.0f, 1.0f}).transform();
+    storage.nextCurrencySource = root.Child("BarTop").transform();
+    return storage;
+}
+
+UpgradeSlotStacker& CurrencyRigs::BuildUpgradeSlot(ObjectBuilder& root, int levels) {
+    auto& slot = root.Add<UpgradeSlotStacker>();
+    for (int level = 1; level <= levels; ++level) {
+        root.Child("Slot_" + std::to_string(level)).Active(level == 1).Add<UpgradeSlotAligner>();
+    }
+    slot.CollectAligners();
+    return slot;
 }
 
 }  // namespace sv

@@ -7,6 +7,8 @@ class ObjectBuilder;
 class PlayerCurrencyStacker;
 class PlayerCurrencyStacker_3;
 class PlayerSoldier;
+class StorageBoxCurrencyStacker;
+class UpgradeSlotStacker;
 
 // How the tag objects and the tag rigs of the templates are put together.
 class CurrencyRigs {
@@ -28,6 +30,11 @@ public:
     // arriving tags glide into.
     static PlayerCurrencyStacker_3& BuildPileStacker(ObjectBuilder& root);
     static DispanserStacker& BuildDispenserStacker(ObjectBuilder& root);
+    // A bar scaled by the grey tags it holds, and the marker at its top.
+    static StorageBoxCurrencyStacker& BuildStorageBox(ObjectBuilder& root);
+    // One landing point per building level ("Slot_1" ...), only the first shown; the one
+    // shown last takes the tags.
+    static UpgradeSlotStacker& BuildUpgradeSlot(ObjectBuilder& root, int levels);
 };
 
 }  // namespace sv

@@ -39,8 +39,7 @@ Vector3 PlayerCurrencyStacker_2::LocalNextPoint(CurrencyType type) const {
 
 void PlayerCurrencyStacker_2::OnCurrencyVisualReceived(StackableCurrency& tag) {
     if (!_lastAddedCurrencySource.isValid) {
-        HandBack(tag);
-        UpdateVisualRepresentation();
+        HandBackAndRefresh(tag);
         return;
     }
     Transform* t = tag.transform();
@@ -50,16 +49,9 @@ void PlayerCurrencyStacker_2::OnCurrencyVisualReceived(StackableCurrency& tag) {
     TransformTweens::LocalMoveY(t, p.y, kFlightSeconds).SetEase(Ease::Linear);
     TransformTweens::LocalMoveX(t, p.x, kFlightSeconds).SetEase(Ease::InQuart);
     TransformTweens::LocalMoveZ(t, p.z, kFlightSeconds).SetEase(Ease::InQuart);
-    const Ref<PlayerCurrencyStacker_2> self(this);
-    const Ref<StackableCurrency> arriving(&tag);
     TransformTweens::LocalRotateQuaternion(t, Quaternion::identity(), kFlightSeconds)
         .SetEase(Ease::Linear)
-        .OnComplete([self, arriving] {
-            if (self && arriving) {
-                self->HandBack(*arriving);
-                self->UpdateVisualRepresentation();
-            }
-        });
+        .OnComplete(HandBackOnLanding(tag));
 }
 
 GameObject* PlayerCurrencyStacker_2::GetNextCurrencySource(CurrencyType type) const {

@@ -20,21 +20,13 @@ void StorageBoxCurrencyStacker::UpdateVisualRepresentation() {
 
 void StorageBoxCurrencyStacker::OnCurrencyVisualReceived(StackableCurrency& tag) {
     if (!_lastAddedCurrencySource.isValid || !nextCurrencySource) {
-        HandBack(tag);
-        UpdateVisualRepresentation();
+        HandBackAndRefresh(tag);
         return;
     }
     PlaceAtSource(tag);
-    const Ref<StorageBoxCurrencyStacker> self(this);
-    const Ref<StackableCurrency> arriving(&tag);
     TransformTweens::Move(tag.transform(), nextCurrencySource->position(), kFlightSeconds)
         .SetEase(Ease::Linear)
-        .OnComplete([self, arriving] {
-            if (self && arriving) {
-                self->HandBack(*arriving);
-                self->UpdateVisualRepresentation();
-            }
-        });
+        .OnComplete(HandBackOnLanding(tag));
 }
 
 GameObject* StorageBoxCurrencyStacker::GetNextCurrencySource(CurrencyType /*type*/) const {

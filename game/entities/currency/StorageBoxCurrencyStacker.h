@@ -1,27 +1,22 @@
 #pragma once
 
-#include "game/entities/currency/BaseCurrencyStacker.h"
+#include "game/entities/currency/CountDrawnStacker.h"
 #include "platform/engine/Ref.h"
 
 namespace sv {
 
 // The storage box: one bar scaled by the grey count (yellow tags do not change it); tags fly
 // to the bar's top and vanish.
-class StorageBoxCurrencyStacker : public BaseCurrencyStacker {
+class StorageBoxCurrencyStacker : public CountDrawnStacker {
 public:
     static constexpr float kTagHeight = 0.0485f;
-    static constexpr float kFlightSeconds = 0.1f;
 
     Ref<Transform> visual;
     Ref<Transform> nextCurrencySource;
 
     GameObject* GetNextCurrencySource(CurrencyType type) const override;
     void OnCurrencyVisualReceived(StackableCurrency& tag) override;
-    void GenerateInitial() override { UpdateVisualRepresentation(); }
-    void UpdateVisualRepresentation();
-
-protected:
-    void OnCurrencySpend(CurrencyType /*type*/) override { UpdateVisualRepresentation(); }
+    void UpdateVisualRepresentation() override;
 };
 
 }  // namespace sv

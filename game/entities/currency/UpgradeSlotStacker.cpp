@@ -8,13 +8,24 @@
 namespace sv {
 
 void UpgradeSlotStacker::CollectAligners() {
+    const bool listening = isActiveAndEnabled();
+    if (listening) {
+        StopListeningToAligners();
+    }
     _baseCurrencyAligners.clear();
     for (BaseCurrencyAligner* aligner : GetComponentsInChildren<BaseCurrencyAligner>(true)) {
         _baseCurrencyAligners.emplace_back(aligner);
     }
+    if (listening) {
+        ListenToAligners();
+    }
 }
 
-void UpgradeSlotStacker::OnEnable() {
+void UpgradeSlotStacker::OnEnable() { ListenToAligners(); }
+
+void UpgradeSlotStacker::OnDisable() { StopListeningToAligners(); }
+
+void UpgradeSlotStacker::ListenToAligners() {
     alignerTokens_.clear();
     for (const Ref<BaseCurrencyAligner>& aligner : _baseCurrencyAligners) {
         alignerTokens_.push_back(
@@ -23,7 +34,7 @@ void UpgradeSlotStacker::OnEnable() {
     _currentEnabledAligner = _baseCurrencyAligners.empty() ? Ref<BaseCurrencyAligner>() : _baseCurrencyAligners.front();
 }
 
-void UpgradeSlotStacker::OnDisable() {
+void UpgradeSlotStacker::StopListeningToAligners() {
     for (std::size_t i = 0; i < alignerTokens_.size() && i < _baseCurrencyAligners.size(); ++i) {
         if (_baseCurrencyAligners[i]) {
             _baseCurrencyAligners[i]->OnAlignerEnabled.Remove(alignerTokens_[i]);

@@ -23,7 +23,7 @@ public:
     void OnCurrencyVisualReceived(StackableCurrency& tag) override;
     void GenerateInitial() override {}
     BaseCurrencyAligner* currentEnabledAligner() const { return _currentEnabledAligner.get(); }
-    // Authoring aid: every aligner below the stacker.
+    // Authoring aid: every aligner below the stacker; the first becomes current.
     void CollectAligners();
 
     void OnEnable() override;
@@ -33,6 +33,8 @@ protected:
     bool drawsSpends() const override { return false; }
 
 private:
+    void ListenToAligners();
+    void StopListeningToAligners();
     void OnSubAlignerEnabled(BaseCurrencyAligner& aligner);
 
     Ref<BaseCurrencyAligner> _currentEnabledAligner;

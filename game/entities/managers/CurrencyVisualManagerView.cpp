@@ -90,9 +90,12 @@ void CurrencyVisualManagerView::StopListening(BaseCurrencyStacker& stacker) {
 }
 
 void CurrencyVisualManagerView::RemoveSignals() {
-    if (!enabled()) {
-        return;
+    if (enabled()) {
+        StopListeningToAll();
     }
+}
+
+void CurrencyVisualManagerView::StopListeningToAll() {
     for (const Listening& l : listening_) {
         if (l.stacker) {
             l.stacker->RequestNewCurrencyVis.Remove(l.requestToken);
@@ -105,6 +108,12 @@ void CurrencyVisualManagerView::RemoveSignals() {
 void CurrencyVisualManagerView::OnDisable() {
     RemoveSignals();
     MVCPoolView::OnDisable();
+}
+
+// However it was switched, a view that is gone leaves no listener on a stacker.
+void CurrencyVisualManagerView::OnDestroy() {
+    StopListeningToAll();
+    MVCPoolView::OnDestroy();
 }
 
 StackableCurrency* CurrencyVisualManagerView::TakeTag(const std::string& key, CurrencyType type) {

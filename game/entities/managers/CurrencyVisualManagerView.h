@@ -58,6 +58,7 @@ public:
     std::size_t flyingCount() const { return flying_.size(); }
 
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     using TagSet = std::unordered_set<Ref<StackableCurrency>, RefHash, RefIdentityEqual>;
@@ -69,6 +70,7 @@ private:
 
     void Listen(BaseCurrencyStacker& stacker);
     void StopListening(BaseCurrencyStacker& stacker);
+    void StopListeningToAll();
     // A pooled tag of the type, collider off; null (logged) without a pool or object.
     StackableCurrency* TakeTag(const std::string& key, CurrencyType type);
     StackableCurrency* PlaceOnGround(const std::string& key, CurrencyType type, const Vector3& point,

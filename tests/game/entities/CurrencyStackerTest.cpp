@@ -161,9 +161,8 @@ TEST_F(CurrencyStackerTest, PilesFlashRedExactlyWhileTheWalletIsFull) {
 
 TEST_F(CurrencyStackerTest, TheStorageBarCountsGreyTagsOnly) {
     GameObject* box = GameObject::Create("StorageBox");
-    auto* storage = box->AddComponent<StorageBoxCurrencyStacker>();
-    storage->visual = GameObject::Create("Bar", box->transform())->transform();
-    storage->nextCurrencySource = GameObject::Create("Top", box->transform())->transform();
+    ObjectBuilder root(*box);
+    auto* storage = &CurrencyRigs::BuildStorageBox(root);
     Serve(*storage);
     auto& wallet = *storage->currencyVo();
 
@@ -179,15 +178,10 @@ TEST_F(CurrencyStackerTest, TheStorageBarCountsGreyTagsOnly) {
 
 TEST_F(CurrencyStackerTest, AnUpgradeSlotLandsTagsFromTheirSourceAndReturnsUnplacedOnesAtOnce) {
     GameObject* building = GameObject::Create("Building");
-    auto* slotStacker = building->AddComponent<UpgradeSlotStacker>();
-    GameObject* levelOne = GameObject::Create("Slot_1", building->transform());
-    GameObject* levelTwo = GameObject::Create("Slot_2", building->transform());
-    levelOne->AddComponent<UpgradeSlotAligner>();
-    levelTwo->AddComponent<UpgradeSlotAligner>();
-    levelTwo->SetActive(false);
-    building->SetActive(false);
-    slotStacker->CollectAligners();
-    building->SetActive(true);
+    ObjectBuilder root(*building);
+    auto* slotStacker = &CurrencyRigs::BuildUpgradeSlot(root, 2);
+    GameObject* levelTwo = building->transform()->Find("Slot_2")->gameObject();
+    EXPECT_EQ(slotStacker->currentEnabledAligner()->name(), "Slot_1");
     Serve(*slotStacker);
     levelTwo->SetActive(true);  // the building shows its next level
     EXPECT_EQ(slotStacker->currentEnabledAligner()->gameObject(), levelTwo);

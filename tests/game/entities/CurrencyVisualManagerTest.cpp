@@ -169,11 +169,8 @@ TEST_F(CurrencyVisualManagerTest, AThirtyTagPaymentTakesAndReturnsEveryTagOnce) 
     auto building = std::make_shared<HqBuildingVo>();
     GameObject* slotObject = GameObject::Create("UpgradeSlot");
     slotObject->transform()->SetPosition({6, 0, 0});
-    auto* slot = slotObject->AddComponent<UpgradeSlotStacker>();
-    GameObject::Create("Slot", slotObject->transform())->AddComponent<UpgradeSlotAligner>();
-    slotObject->SetActive(false);
-    slot->CollectAligners();
-    slotObject->SetActive(true);
+    ObjectBuilder slotRoot(*slotObject);
+    auto* slot = &CurrencyRigs::BuildUpgradeSlot(slotRoot, 1);
     slot->BindCurrencyVo(std::shared_ptr<CurrencyVo>(building, &building->currencyVo));
     hqModel->AllHqBuildings().push_back(building);
     levelSignals->LevelStart.Dispatch();

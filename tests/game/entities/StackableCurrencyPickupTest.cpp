@@ -4,8 +4,10 @@
 #include "game/entities/currency/PlayerCurrencyAligner.h"
 #include "game/entities/currency/PlayerCurrencyStacker.h"
 #include "game/entities/units/PlayerSoldier.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/tween/TransformTweens.h"
 #include "tests/game/entities/CurrencyTest.h"
 #include "tests/support/MathExpect.h"
 
@@ -88,6 +90,37 @@ TEST_F(StackableCurrencyPickupTest, TheSoldierReachesADroppedTagAndCarriesItOnHi
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
     EXPECT_EQ(pool.idleCount("DogTag"), 0u);
+}
+
+using StackableCurrencyTest = CurrencyTest;
+
+TEST_F(StackableCurrencyTest, APooledTagOwnsItsColliderShowsOnlyItsTypeAndComesBackClean) {
+    auto* grey = pool.Get("DogTag")->GetComponent<StackableCurrency>();
+    auto* ammo = pool.Get("DogTag")->GetComponent<StackableCurrency>();
+    EXPECT_EQ(grey->boxCollider->gameObject(), grey->gameObject());
+    EXPECT_EQ(grey->interactableType(), InteractableType::DOG_TAG);
+    ammo->currencyType = CurrencyType::AMMO;
+    ammo->UpdateVisuals();
+    const Transform* looks = ammo->transform();
+    ASSERT_EQ(looks->childCount(), 3);
+    EXPECT_FALSE(looks->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(looks->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(looks->GetChild(2)->gameObject()->activeSelf());
+
+    ammo->EnableCollision();
+    EXPECT_FALSE(grey->collisionEnabled());
+    TransformTweens::Scale(ammo->transform(), Vector3::zero(), 1.0f);
+    Run(0.5f);
+    pool.Return(ammo->gameObject());
+    EXPECT_FALSE(ammo->collisionEnabled());
+    // Handed out again: full size, no tween left from its last life.
+    std::vector<StackableCurrency*> all;
+    for (int i = 0; i < CurrencyRigs::kDogTagPoolCount - 1; ++i) {
+        all.push_back(pool.Get("DogTag")->GetComponent<StackableCurrency>());
+    }
+    ASSERT_EQ(all.back(), ammo);
+    Run(0.6f);
+    test::ExpectNear(ammo->transform()->localScale(), Vector3::one());
 }
 
 }  // namespace
