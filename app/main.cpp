@@ -2,7 +2,7 @@
 // device's save database, loads the start scene (whose context opens the first scenes) and
 // runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
-// PATH.
+// PATH; with --options it lists the developer option pages after the last frame.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +29,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/sdk/OptionsConsole.h"
 #include "platform/store/IClock.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqlitePlayerPrefs.h"
@@ -46,6 +47,8 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;
     // --dump-gizmos PATH: write the level scenes' authoring marks instead of playing.
     std::optional<std::filesystem::path> gizmoDump;
+    // --options: print the developer option pages registered after the last frame.
+    bool printOptions = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -62,6 +65,8 @@ Options ParseOptions(int argc, char** argv) {
             if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) {
                 options.dataFolder = argv[++i];
             }
+        } else if (std::strcmp(argv[i], "--options") == 0) {
+            options.printOptions = true;
         } else if (std::strcmp(argv[i], "--dump-gizmos") == 0 && i + 1 < argc) {
             options.gizmoDump = argv[++i];
         }
@@ -142,6 +147,9 @@ int main(int argc, char** argv) {
     std::printf("stormvale: %lld frames, %.2f s of game time, headless\n%s\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
                 SceneSummary().c_str());
+    if (options.printOptions) {
+        std::printf("%s", sv::OptionsConsole::Describe().c_str());
+    }
     const bool failed = sv::ApplicationContext::startUpFailed();
     // The engine shuts down: behaviours hear the quit (contexts let go of their bindings),
     // then the kit stops its threads.

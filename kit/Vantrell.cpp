@@ -14,11 +14,11 @@
 #include "kit/core/KitLog.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/MnThread.h"
-#include "kit/core/OptionsConsole.h"
 #include "kit/core/SROptionsVantrellCore.h"
 #include "kit/core/SetFrameRate.h"
 #include "kit/core/VantrellApp.h"
 #include "kit/core/VantrellSettings.h"
+#include "platform/sdk/OptionsConsole.h"
 #include "platform/tasks/Async.h"
 
 namespace sv {
@@ -68,9 +68,9 @@ void Vantrell::Reset() {
     DevicePrefs::Reset();
     VantrellSettings::Reset();
     KitLog::Reset();
+    OptionsConsole::Reset();
 #ifndef NDEBUG
     ABTestPanel::Hide();
-    OptionsConsole::Reset();
     SROptionsVantrellCore::Reset();
     Common::Reset();
 #endif

@@ -19,8 +19,8 @@ void SROptionsVantrell::AbPanel() {
     Analytics::ShowABTestPanel();
 }
 
-std::vector<OptionAction> SROptionsVantrell::Actions() {
-    return {{"AbPanel", "Vantrell", [this] { AbPanel(); }}};
+std::vector<OptionDescriptor> SROptionsVantrell::Options() {
+    return {OptionDescriptor::Action("AbPanel", "Vantrell", [this] { AbPanel(); })};
 }
 
 }  // namespace sv

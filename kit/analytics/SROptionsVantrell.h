@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "kit/core/OptionsConsole.h"
+#include "platform/sdk/OptionsConsole.h"
 
 namespace sv {
 
 // The kit's services page of the developer options: the A/B panel.
-class SROptionsVantrell : public OptionPage {
+class SROptionsVantrell : public IOptionContainer {
 public:
     static std::shared_ptr<SROptionsVantrell> shared();
     static void Init();
 
     void AbPanel();
 
-    std::string PageName() const override { return "SROptionsVantrell"; }
-    std::vector<OptionAction> Actions() override;
+    std::string ContainerName() const override { return "SROptionsVantrell"; }
+    std::vector<OptionDescriptor> Options() override;
 };
 
 }  // namespace sv

@@ -46,10 +46,10 @@ void SROptionsVantrellCore::DeleteSave_x5() {
     }
 }
 
-std::vector<OptionAction> SROptionsVantrellCore::Actions() {
+std::vector<OptionDescriptor> SROptionsVantrellCore::Options() {
     return {
-        {"PrintInfo", "", [this] { PrintInfo(); }},
-        {"DeleteSave_x5", "Vantrell", [this] { DeleteSave_x5(); }},
+        OptionDescriptor::Action("PrintInfo", "", [this] { PrintInfo(); }),
+        OptionDescriptor::Action("DeleteSave_x5", "Vantrell", [this] { DeleteSave_x5(); }),
     };
 }
 

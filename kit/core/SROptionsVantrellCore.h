@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "kit/core/OptionsConsole.h"
+#include "platform/sdk/OptionsConsole.h"
 
 namespace sv {
 
 // The kit's core page of the developer options: the build number, and a delete of every
 // stored value that needs five presses.
-class SROptionsVantrellCore : public OptionPage {
+class SROptionsVantrellCore : public IOptionContainer {
 public:
     static SROptionsVantrellCore& ins();
     static std::shared_ptr<SROptionsVantrellCore> shared();
@@ -21,8 +21,8 @@ public:
     void DeleteSave_x5();
     int clickDelete() const { return clickDelete_; }
 
-    std::string PageName() const override { return "SROptionsVantrellCore"; }
-    std::vector<OptionAction> Actions() override;
+    std::string ContainerName() const override { return "SROptionsVantrellCore"; }
+    std::vector<OptionDescriptor> Options() override;
 
     static void Reset();
 

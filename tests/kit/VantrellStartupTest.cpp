@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/core/MnThread.h"
-#include "kit/core/OptionsConsole.h"
+#include "platform/sdk/OptionsConsole.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -8,7 +8,7 @@
 
 #include "kit/core/Common.h"
 #include "kit/core/KitServices.h"
-#include "kit/core/OptionsConsole.h"
+#include "platform/sdk/OptionsConsole.h"
 #include "kit/core/SROptionsVantrellCore.h"
 #include "kit/core/VantrellApp.h"
 #include "kit/core/VantrellSettings.h"
@@ -95,7 +95,7 @@ TEST_F(DebugPagesTest, PagesAreListedOnceAndUnknownButtonsAreRefused) {
     EXPECT_EQ(OptionsConsole::Pages().size(), 1u);
     EXPECT_FALSE(OptionsConsole::Press("SROptionsVantrellCore", "Nope"));
     EXPECT_FALSE(OptionsConsole::Press("Other", "PrintInfo"));
-    const auto actions = OptionsConsole::Pages()[0]->Actions();
+    const auto actions = OptionsConsole::Pages()[0]->Options();
     EXPECT_EQ(actions[1].category, "Vantrell");
     EXPECT_EQ(actions[0].category, "");
 }
