@@ -173,7 +173,7 @@ TEST_F(ConnectivityMonitorTest, AFrameNeverWaitsForAProbe) {
     Monitor::SetEndpoints("127.0.0.1:" + std::to_string(server.port()),
                           server.BaseUrl() + "/generate_204");
     Start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto slowest = std::chrono::steady_clock::duration::zero();
     while (!ZelOfflineDetection::ConnectionLost() && std::chrono::steady_clock::now() < end) {
         const auto before = std::chrono::steady_clock::now();
@@ -181,7 +181,8 @@ TEST_F(ConnectivityMonitorTest, AFrameNeverWaitsForAProbe) {
         slowest = std::max(slowest, std::chrono::steady_clock::now() - before);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    // Two probes of a server that never answers: each ping and request runs to its timeout.
+    // Two probes of a server that never answers: each ping and request runs to its timeout
+    // (about 8 s in all; the wait leaves room for a loaded machine).
     EXPECT_TRUE(ZelOfflineDetection::ConnectionLost());
     EXPECT_LT(slowest, std::chrono::milliseconds(200));
     EXPECT_EQ(events, std::vector<std::string>{"lost"});
