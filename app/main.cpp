@@ -4,6 +4,7 @@
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
 // PATH; with --options it lists the developer option pages after the last frame.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,24 +14,27 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/CheckData.h"
 #include "app/DumpGizmos.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
+#include "game/entities/templates/DataPack.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/store/IClock.h"
+#include "platform/store/Pcg32Random.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqlitePlayerPrefs.h"
 #include "platform/store/SqliteSaveStore.h"
@@ -74,16 +78,24 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// The kit runs on the device's own database; without one it keeps its preferences in memory.
-void HandServicesToKit() {
-    sv::KitServices::SetClock(std::make_shared<sv::SystemClock>());
+// The kit and the game run on the device's own database; without one they keep their state
+// in memory.
+void HandInDeviceServices() {
+    sv::ApplicationContext::DeviceServices services;
+    services.clock = std::make_shared<sv::SystemClock>();
+    services.random = std::make_shared<sv::Pcg32Random>(
+        static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+    sv::KitServices::SetClock(services.clock);
     try {
         const auto database = sv::SqliteDatabase::OpenDefault();
-        sv::KitServices::SetPrefs(std::make_shared<sv::SqlitePlayerPrefs>(database));
-        sv::KitServices::SetSaveStore(std::make_shared<sv::SqliteSaveStore>(database));
+        services.prefs = std::make_shared<sv::SqlitePlayerPrefs>(database);
+        services.saveStore = std::make_shared<sv::SqliteSaveStore>(database);
+        sv::KitServices::SetPrefs(services.prefs);
+        sv::KitServices::SetSaveStore(services.saveStore);
     } catch (const std::exception& e) {
         sv::Debug::LogException(e, "Save database");
     }
+    sv::ApplicationContext::HandIn(std::move(services));
 }
 
 // "scenes: <loaded, in order>; persistent: <roots that survive scene loads>".
@@ -130,11 +142,16 @@ int main(int argc, char** argv) {
         (std::filesystem::path(sv::Application::persistentDataPath()) /
          std::string(sv::CrashLogSink::kFileName))
             .string()));
-    HandServicesToKit();
+    HandInDeviceServices();
     sv::Vantrell::RegisterModules();
     sv::VantrellApp::AfterAssembliesLoaded();
     sv::VantrellApp::BeforeSplashScreen();
     sv::VantrellApp::BeforeSceneLoad();
+    // The configuration, templates and scenes the contexts load; a faulty manifest is logged
+    // and its entries left out.
+    for (const std::string& problem : sv::RegisterDataPack()) {
+        sv::Debug::LogError(problem);
+    }
     sv::ApplicationRoot::RegisterScenes();
     sv::ApplicationContext::failNextStartUp = options.failStartUp;
     sv::SceneManager::LoadScene(sv::ApplicationRoot::kStartScene);

@@ -6,18 +6,55 @@
 #include "framework/screen/ScreenSignals.h"
 #include "framework/update/UpdateProvider.h"
 #include "game/core/app/SceneBehaviours.h"
+#include "game/data/debug/SRLobbyDebuggerModel.h"
+#include "game/data/debug/SROptionsModelRegisterCommand.h"
+#include "game/data/models/EntityDataModel.h"
+#include "game/data/models/GameModel.h"
+#include "game/data/models/GlobalModel.h"
+#include "game/data/models/IAPModel.h"
+#include "game/data/models/LevelConfigDataModel.h"
+#include "game/data/models/LevelDataService.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/data/models/RuntimeHqModel.h"
+#include "game/data/services/AdService.h"
+#include "game/data/services/CurrencyService.h"
+#include "game/data/services/EquipmentService.h"
+#include "game/data/services/NoAdsDisplayConfigService.h"
+#include "game/data/services/ShopDataService.h"
+#include "game/data/services/ShopService.h"
+#include "game/data/services/TimedChestDataService.h"
+#include "game/data/services/TimedChestService.h"
+#include "game/data/services/TimedClaimService.h"
 #include "game/data/signals/LevelSignals.h"
 #include "game/data/signals/LoadingScreenSignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/UISignals.h"
+#include "game/gameplay/meta/UpdateVisualEventCommand.h"
+#include "game/services/ads/CheckIfBannerShouldBeHiddenCommand.h"
+#include "game/services/ads/InterOpenUpdater.h"
+#include "game/services/ads/RewardedBoostRewardCommand.h"
+#include "game/services/ads/RewardedOpenChestNowCommand.h"
+#include "game/services/ads/RewardedReduceChestCost.h"
+#include "game/services/ads/RewardedTimedClaimCommand.h"
+#include "game/services/ads/ShowRewardedCommand.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/frontends/ZelMaxInitializer.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
+#include "game/services/purchase/HandlePurchaseClickCommand.h"
+#include "game/services/purchase/PurchaseLayerBuyCommand.h"
+#include "game/services/purchase/PurchaseLayerRestoreCommand.h"
+#include "game/services/purchase/PurchaseLayerRestoredProductsCommand.h"
+#include "game/services/purchase/PurchaseNoAdsCommand.h"
+#include "game/services/purchase/PurchaseShopOfferCommand.h"
+#include "game/services/purchase/PurchaseShopPackCommand.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/ioc/BindingExtension.h"
+#include "platform/store/MemoryPlayerPrefs.h"
+#include "platform/store/MemorySaveStore.h"
+#include "platform/store/Pcg32Random.h"
 #include "platform/tasks/Async.h"
 
 namespace sv {
@@ -56,30 +93,125 @@ void ApplicationContext::OnRemove() {
 
 void ApplicationContext::mapBindings() {
     MVCContext::mapBindings();
+    MapDeviceServices();
     MapCrossContextBindings();
     MapSignalRows();
 }
 
+void ApplicationContext::MapDeviceServices() {
+    InjectionBinder& binder = *injectionBinder();
+    const DeviceServices& given = handedIn_;
+    BX::BindCrossContextSingleton<ISaveStore>(
+        binder, given.saveStore ? given.saveStore : std::make_shared<MemorySaveStore>());
+    BX::BindCrossContextSingleton<IPlayerPrefs>(
+        binder, given.prefs ? given.prefs : std::make_shared<MemoryPlayerPrefs>());
+    BX::BindCrossContextSingleton<IClock>(
+        binder, given.clock ? given.clock : std::make_shared<SystemClock>());
+    BX::BindCrossContextSingleton<IRandom>(
+        binder, given.random ? given.random : std::make_shared<Pcg32Random>());
+}
+
+const std::vector<ApplicationContext::CrossContextRow>& ApplicationContext::CrossContextRows() {
+    using C = ApplicationContext;
+    using B = InjectionBinder;
+    static const std::vector<CrossContextRow> rows{
+        {"IIAPModel", [](C&, B& b) { BX::BindCrossContextSingleton<IIAPModel, IAPModel>(b); }},
+        {"IGlobalModel",
+         [](C&, B& b) { BX::BindCrossContextSingleton<IGlobalModel, GlobalModel>(b); }},
+        {"ModelSignals", [](C&, B& b) { BX::BindCrossContextSingleton<ModelSignals>(b); }},
+        {"LevelSignals", [](C&, B& b) { BX::BindCrossContextSingleton<LevelSignals>(b); }},
+        {"UISignals", [](C&, B& b) { BX::BindCrossContextSingleton<UISignals>(b); }},
+        {"IGameModel", [](C&, B& b) { BX::BindCrossContextSingleton<IGameModel, GameModel>(b); }},
+        {"IPlayerModel",
+         [](C& c, B& b) {
+             c.playerModel = BX::BindCrossContextSingletonInstance<IPlayerModel, PlayerModel>(b);
+         }},
+        {"ILevelConfigDataModel",
+         [](C&, B& b) {
+             BX::BindCrossContextSingleton<ILevelConfigDataModel, LevelConfigDataModel>(b);
+         }},
+        {"IEntityDataModel",
+         [](C&, B& b) { BX::BindCrossContextSingleton<IEntityDataModel, EntityDataModel>(b); }},
+        {"IRuntimeHqModel",
+         [](C&, B& b) { BX::BindCrossContextSingleton<IRuntimeHqModel, RuntimeHqModel>(b); }},
+        {"IAPSignals",
+         [](C& c, B& b) { c.iapSignals = BX::BindCrossContextSingletonInstance<IAPSignals>(b); }},
+        {"ScreenSignals", [](C&, B& b) { BX::BindCrossContextSingleton<ScreenSignals>(b); }},
+        {"GlobalSignals",
+         [](C& c, B& b) {
+             c.globalSignals = BX::BindCrossContextSingletonInstance<GlobalSignals>(b);
+         }},
+        {"AdSignals",
+         [](C& c, B& b) { c.adSignals = BX::BindCrossContextSingletonInstance<AdSignals>(b); }},
+        {"LoadingScreenSignals",
+         [](C&, B& b) { BX::BindCrossContextSingletonInstance<LoadingScreenSignals>(b); }},
+        {"AdIdleService",
+         [](C& c, B& b) {
+             c.adIdleService = BX::BindCrossContextSingletonInstance<AdIdleService>(b);
+         }},
+        {"AbTestService",
+         [](C& c, B& b) {
+             c.abTestService = BX::BindCrossContextSingletonInstance<AbTestService>(b);
+         }},
+        {"EquipmentService", [](C&, B& b) { BX::BindCrossContextSingleton<EquipmentService>(b); }},
+        {"CurrencyService", [](C&, B& b) { BX::BindCrossContextSingleton<CurrencyService>(b); }},
+        {"TimedChestDataService",
+         [](C&, B& b) { BX::BindCrossContextSingleton<TimedChestDataService>(b); }},
+        {"LevelDataService", [](C&, B& b) { BX::BindCrossContextSingleton<LevelDataService>(b); }},
+        {"TimedClaimService",
+         [](C&, B& b) { BX::BindCrossContextSingleton<TimedClaimService>(b); }},
+        {"ShopDataService", [](C&, B& b) { BX::BindCrossContextSingleton<ShopDataService>(b); }},
+        {"ShopService", [](C&, B& b) { BX::BindCrossContextSingleton<ShopService>(b); }},
+        {"NoAdsDisplayConfigService",
+         [](C&, B& b) { BX::BindCrossContextSingleton<NoAdsDisplayConfigService>(b); }},
+        {"TimedChestService",
+         [](C&, B& b) { BX::BindCrossContextSingleton<TimedChestService>(b); }},
+        {"SRLobbyDebuggerModel",
+         [](C&, B& b) { BX::BindCrossContextSingleton<SRLobbyDebuggerModel>(b); }},
+        {"IUpdateProvider",
+         [](C&, B& b) { BX::BindCrossContextSingleton<IUpdateProvider, UpdateProvider>(b); }},
+        {"AdService", [](C&, B& b) { BX::BindCrossContextSingleton<AdService>(b); }},
+    };
+    return rows;
+}
+
 void ApplicationContext::MapCrossContextBindings() {
     InjectionBinder& binder = *injectionBinder();
-    BX::BindCrossContextSingleton<ModelSignals>(binder);
-    BX::BindCrossContextSingleton<LevelSignals>(binder);
-    BX::BindCrossContextSingleton<UISignals>(binder);
-    iapSignals = BX::BindCrossContextSingletonInstance<IAPSignals>(binder);
-    BX::BindCrossContextSingleton<ScreenSignals>(binder);
-    globalSignals = BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);
-    adSignals = BX::BindCrossContextSingletonInstance<AdSignals>(binder);
-    BX::BindCrossContextSingletonInstance<LoadingScreenSignals>(binder);
-    adIdleService = BX::BindCrossContextSingletonInstance<AdIdleService>(binder);
-    abTestService = BX::BindCrossContextSingletonInstance<AbTestService>(binder);
-    BX::BindCrossContextSingleton<IUpdateProvider, UpdateProvider>(binder);
+    for (const CrossContextRow& row : CrossContextRows()) {
+        row.bind(*this, binder);
+    }
 }
 
 void ApplicationContext::MapSignalRows() {
+    IMVCCommandBinder& commands = *commandBinder;
+    IAPSignals& iap = *iapSignals;
+    GlobalSignals& global = *globalSignals;
+    commands.Bind(iap.PurchaseNoAds).To<PurchaseNoAdsCommand>();
+    commands.Bind(iap.RestorePurchasesOnIos)
+        .To<PurchaseLayerRestoreCommand>()
+        .To<CheckIfBannerShouldBeHiddenCommand>();
+    commands.Bind(iap.HandleRestoredPurchaseData)
+        .To<PurchaseLayerRestoredProductsCommand>()
+        .To<CheckIfBannerShouldBeHiddenCommand>();
+    commands.Bind(iap.UpdatedPurchases).To<CheckIfBannerShouldBeHiddenCommand>();
+    commands.Bind(iap.Initialized).To<CheckIfBannerShouldBeHiddenCommand>();
+    commands.Bind(iap.OnPurchaseClick).To<HandlePurchaseClickCommand>();
+    commands.Bind(iap.PurchaseShopPack).To<PurchaseShopPackCommand>();
+    commands.Bind(iap.PurchaseShopOffer).To<PurchaseShopOfferCommand>();
+    commands.Bind(iap.OnBuyProduct).To<PurchaseLayerBuyCommand>();
+    commands.Bind(adSignals->ShowRewarded).To<ShowRewardedCommand>();
+    commands.Bind(global.RewardedReduceChestCost).To<RewardedReduceChestCost>();
+    commands.Bind(global.RewardedTimedClaim).To<RewardedTimedClaimCommand>();
     // Their listeners are the meta-game's own; no command runs for them.
-    commandBinder->Bind(globalSignals->RewardedTimedClaimSuccess);
-    commandBinder->Bind(globalSignals->OnStatChange);
-    commandBinder->Bind(globalSignals->ItemEquipped);
+    commands.Bind(global.RewardedTimedClaimSuccess);
+    commands.Bind(global.RewardedBoostChestReward).To<RewardedBoostRewardCommand>();
+    commands.Bind(global.RewardedOpenChestNow).To<RewardedOpenChestNowCommand>();
+    commands.Bind(global.UpdateVisuals).To<UpdateVisualEventCommand>();
+    commands.Bind(global.OnApplicationInitialized)
+        .To<SROptionsModelRegisterCommand<SRLobbyDebuggerModel>>()
+        .To<InterOpenUpdater>();
+    commands.Bind(global.OnStatChange);
+    commands.Bind(global.ItemEquipped);
 }
 
 void ApplicationContext::Launch() {
@@ -151,6 +283,8 @@ void ApplicationContext::OnApplicationFocus(bool hasFocus) {
     }
 }
 
-void ApplicationContext::OnApplicationQuit() { globalSignals->OnApplicationExit.Dispatch(); }
+void ApplicationContext::OnApplicationQuit() {
+    globalSignals->OnApplicationExit.Dispatch();
+}
 
 }  // namespace sv

@@ -2,14 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/context/MVCContext.h"
-#include "game/core/services/AbTestService.h"
 #include "game/core/services/AdIdleService.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/services/AbTestService.h"
 #include "game/data/signals/AdSignals.h"
 #include "game/data/signals/GlobalSignals.h"
 #include "game/data/signals/IAPSignals.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/store/IClock.h"
+#include "platform/store/IPlayerPrefs.h"
+#include "platform/store/IRandom.h"
+#include "platform/store/ISaveStore.h"
 #include "platform/tasks/Task.h"
 
 namespace sv {
@@ -19,6 +26,24 @@ namespace sv {
 // pause, focus and quit.
 class ApplicationContext : public MVCContext {
 public:
+    // What the bootstrap hands in before the start scene loads: the device's save store and
+    // preferences, the wall clock and the random source. What is not handed in is made in
+    // memory (tests), with the system clock.
+    struct DeviceServices {
+        std::shared_ptr<ISaveStore> saveStore;
+        std::shared_ptr<IPlayerPrefs> prefs;
+        std::shared_ptr<IClock> clock;
+        std::shared_ptr<IRandom> random;
+    };
+    static void HandIn(DeviceServices services) { handedIn_ = std::move(services); }
+
+    // One shared binding of the table, by the name of the type asked for.
+    struct CrossContextRow {
+        std::string_view type;
+        void (*bind)(ApplicationContext& context, InjectionBinder& binder);
+    };
+    static const std::vector<CrossContextRow>& CrossContextRows();
+
     static constexpr const char* kUiScene = "UIRoot";
     static constexpr const char* kBattleScene = "MainScene";
     static constexpr const char* kWorldMapScene = "WorldMap";
@@ -40,6 +65,7 @@ public:
     static inline bool failNextStartUp = false;
 
     std::shared_ptr<IAPSignals> iapSignals;
+    std::shared_ptr<IPlayerModel> playerModel;
     std::shared_ptr<GlobalSignals> globalSignals;
     std::shared_ptr<AdSignals> adSignals;
     std::shared_ptr<AdIdleService> adIdleService;
@@ -49,6 +75,7 @@ protected:
     void mapBindings() override;
 
 private:
+    void MapDeviceServices();
     void MapCrossContextBindings();
     void MapSignalRows();
     Task<> InitializeGame();
@@ -58,6 +85,7 @@ private:
     int sceneLoadedToken_ = 0;
     int sceneUnloadedToken_ = 0;
     static inline bool startUpFailed_ = false;
+    static inline DeviceServices handedIn_;
 };
 
 }  // namespace sv

@@ -2,7 +2,7 @@
 
 #include "framework/command/MVCCommand.h"
 #include "framework/screen/ScreenSignals.h"
-#include "game/core/services/AbTestService.h"
+#include "game/data/services/AbTestService.h"
 #include "game/data/signals/GameSignals.h"
 #include "game/data/signals/LoadingScreenSignals.h"
 #include "game/data/signals/UISignals.h"

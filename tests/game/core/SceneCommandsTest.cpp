@@ -12,10 +12,13 @@
 #include "game/core/scenes/LoadSceneCommand.h"
 #include "game/core/scenes/UnloadSceneCommand.h"
 #include "game/data/config/RD_PoolHelper.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/data/services/AbTestService.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ioc/BindingExtension.h"
+#include "platform/store/MemorySaveStore.h"
 #include "tests/framework/context/ContextTestSupport.h"
 #include "tests/game/core/SceneTestSupport.h"
 
@@ -37,18 +40,14 @@ public:
 class CountingPools : public IObjectPoolModel {
 public:
     std::map<std::string, int> pooled;
-    void Pool(const std::string& key, const GameObject*, int count) override { pooled[key] += count; }
+    void Pool(const std::string& key, const GameObject*, int count) override {
+        pooled[key] += count;
+    }
     GameObject* Get(const std::string&, bool) override { return nullptr; }
     GameObject* Get(const std::string&, Transform*) override { return nullptr; }
     void Return(GameObject*) override {}
     void HideAll() override {}
     bool Has(const std::string& key) const override { return pooled.contains(key); }
-};
-
-class LobbyGate : public AbTestService {
-public:
-    int levelIndex = 0;
-    int LoadLevelIndex() const override { return levelIndex; }
 };
 
 // Sends the level's done notice from its own scene, as the level's success does.
@@ -82,7 +81,10 @@ protected:
         screens = BindingExtension::BindCrossContextSingletonInstance<ScreenSignals>(binder);
         ui = BindingExtension::BindCrossContextSingletonInstance<UISignals>(binder);
         loading = BindingExtension::BindCrossContextSingletonInstance<LoadingScreenSignals>(binder);
-        binder.Bind<AbTestService>().ToValue(std::shared_ptr<AbTestService>(gate));
+        binder.Bind<ISaveStore>().ToValue(std::make_shared<MemorySaveStore>());
+        binder.Bind<IPlayerModel>().To<PlayerModel>().ToSingleton();
+        binder.Bind<AbTestService>().ToSingleton();
+        player = binder.GetInstance<IPlayerModel>();
         context->commandBinder->Bind(game->LoadScene).To<LoadSceneCommand>();
         context->commandBinder->Bind(game->UnloadScene).To<UnloadSceneCommand>();
         context->commandBinder->Bind(game->OnContextDone).To<LoadNextContextCommand>().InSequence();
@@ -98,20 +100,26 @@ protected:
 
     void Listen() {
         auto note = [this](std::string line) { trace.push_back(At() + line); };
-        global->OnSceneLoadStart.AddListener([this, note](const std::shared_ptr<LoadSceneResult>& r) {
-            result = r;
-            note("start " + r->SceneName + (r->IsContext ? " context" : ""));
+        global->OnSceneLoadStart.AddListener(
+            [this, note](const std::shared_ptr<LoadSceneResult>& r) {
+                result = r;
+                note("start " + r->SceneName + (r->IsContext ? " context" : ""));
+            });
+        game->OnSceneLoadProgress.AddListener([note](const std::string& name, float p) {
+            note("progress " + name + " " + std::to_string(p));
         });
-        game->OnSceneLoadProgress.AddListener(
-            [note](const std::string& name, float p) { note("progress " + name + " " + std::to_string(p)); });
-        global->OnSceneLoaded.AddListener([note](const std::string& name) { note("loaded " + name); });
-        game->OnSceneUnloadStart.AddListener([note](const std::string& name) { note("unload start " + name); });
+        global->OnSceneLoaded.AddListener(
+            [note](const std::string& name) { note("loaded " + name); });
+        game->OnSceneUnloadStart.AddListener(
+            [note](const std::string& name) { note("unload start " + name); });
         game->OnSceneUnloadProgress.AddListener(
             [note](const std::string& name, float) { note("unload progress " + name); });
-        game->OnSceneUnloaded.AddListener([note](const std::string& name) { note("unloaded " + name); });
+        game->OnSceneUnloaded.AddListener(
+            [note](const std::string& name) { note("unloaded " + name); });
         screens->ClearAll.AddListener([note] { note("screens cleared"); });
         ui->OnExitToLobby.AddListener([note] { note("to lobby"); });
-        loading->SwitchScene.AddListener([note](const std::string& name) { note("switch " + name); });
+        loading->SwitchScene.AddListener(
+            [note](const std::string& name) { note("switch " + name); });
     }
 
     std::string At() const { return std::to_string(Time::frameCount() - startFrame) + ": "; }
@@ -123,7 +131,7 @@ protected:
     std::shared_ptr<ScreenSignals> screens;
     std::shared_ptr<UISignals> ui;
     std::shared_ptr<LoadingScreenSignals> loading;
-    std::shared_ptr<LobbyGate> gate = std::make_shared<LobbyGate>();
+    std::shared_ptr<IPlayerModel> player;
     std::shared_ptr<LoadSceneResult> result;
     Trace trace;
     std::int64_t startFrame = 0;
@@ -177,7 +185,7 @@ TEST_F(SceneCommandsTest, UnloadingReportsProgressAndAMissingSceneCountsAsUnload
 TEST_F(SceneCommandsTest, AfterAWonLevelOnlyTheFirstSceneStays) {
     for (const int levelIndex : {1, 0}) {
         SCOPED_TRACE(levelIndex);
-        gate->levelIndex = levelIndex;
+        player->SetLoadLevelIndex(levelIndex);
         SceneManager::LoadScene("LevelContext", LoadSceneMode::Additive);
         SceneManager::LoadScene("LevelWithReporter", LoadSceneMode::Additive);
         Frames(2);
@@ -189,7 +197,8 @@ TEST_F(SceneCommandsTest, AfterAWonLevelOnlyTheFirstSceneStays) {
         Frames(2);
 
         EXPECT_EQ(LoadedScenes(), (Trace{"MainScene"}));
-        EXPECT_EQ(trace, (Trace{"1: screens cleared", levelIndex > 0 ? "1: to lobby" : "1: switch MainScene"}));
+        EXPECT_EQ(trace, (Trace{"1: screens cleared",
+                                levelIndex > 0 ? "1: to lobby" : "1: switch MainScene"}));
     }
 }
 

@@ -1,0 +1,31 @@
+#include "game/services/purchase/PurchaseCommand.h"
+
+#include "kit/analytics/Analytics.h"
+
+namespace sv {
+
+int PurchaseCommand::PricingGroup() {
+    return pricingGroupSource ? pricingGroupSource() : Analytics::GetGroupForABTest("pricing");
+}
+
+void PurchaseCommand::Buy(const std::string& productId, std::function<void()> onSuccess) const {
+    iapModel->SetLastPurchaseInProgress(true);
+    iapSignals->OnBuyProduct.Dispatch(
+        productId, [model = iapModel.get(), onSuccess = std::move(onSuccess)](bool success,
+                                                                              const StoreProduct&) {
+            if (success) {
+                onSuccess();
+            }
+            model->SetLastPurchaseInProgress(false);
+        });
+}
+
+std::shared_ptr<InAppPurchasedReceivedItemContainer> PurchaseCommand::Received(Pairs currencies,
+                                                                               Pairs items) {
+    auto container = std::make_shared<InAppPurchasedReceivedItemContainer>();
+    container->currenciesReceived.assign(currencies.begin(), currencies.end());
+    container->itemsReceived.assign(items.begin(), items.end());
+    return container;
+}
+
+}  // namespace sv
