@@ -90,7 +90,7 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
          "Data/Config/CD_UnitWeaponConfig.json: WeaponList[1].damge: unknown field"},
         {"Data/Config/CD_UnitWeaponConfig.json",
          [](json& j) { j["WeaponList"].push_back(j["WeaponList"][0]); },
-         "Data/Config/CD_UnitWeaponConfig.json: WeaponList[19].weaponType: MAUSER_RIFLE repeats "
+         "Data/Config/CD_UnitWeaponConfig.json: WeaponList[25].weaponType: MAUSER_RIFLE repeats "
          "WeaponList[0]"},
         {"Data/Config/LevelSetups/Setup_01.json",
          [](json& j) { j["levelSetup"]["enemyPlacements"][0]["enemyPoolKey"] = "DogTag"; },

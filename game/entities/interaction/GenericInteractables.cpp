@@ -1,5 +1,6 @@
 #include "game/entities/interaction/GenericInteractables.h"
 
+#include "game/entities/buildings/BaseHqBuildingMono.h"
 #include "game/entities/units/BaseUnitMono.h"
 
 namespace sv {
@@ -10,5 +11,31 @@ GameObject* GenericUnitInteractable::GetGameObject() {
 }
 
 void GenericUnitInteractable::AutoFind() { rootUnit = GetComponentInParent<BaseUnitMono>(true); }
+
+namespace {
+
+GameObject* ObjectOf(const Ref<BaseHqBuildingMono>& building) {
+    BaseHqBuildingMono* root = building.get();
+    return root != nullptr ? root->gameObject() : nullptr;
+}
+
+}  // namespace
+
+GameObject* GenericBuildingInteractable::GetGameObject() {
+    if (!rootHqBuilding) {
+        AutoFind();
+    }
+    return ObjectOf(rootHqBuilding);
+}
+
+void GenericBuildingInteractable::AutoFind() {
+    rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);
+}
+
+GameObject* UpgradeSlotInteractable::GetGameObject() { return ObjectOf(rootHqBuilding); }
+
+void UpgradeSlotInteractable::AutoFind() {
+    rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);
+}
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 
 namespace sv {
 
+class BaseHqBuildingMono;
 class BaseUnitMono;
 
 // The interaction switch every interactable carries; it starts on.
@@ -37,6 +38,30 @@ public:
     GameObject* GetGameObject() override;
     // Authoring aid: the nearest unit on this object or above it.
     void AutoFind();
+};
+
+// An area of a headquarters building (storage pad, ammunition area, airport, ...).
+class GenericBuildingInteractable : public InteractableBehaviour {
+public:
+    Ref<BaseHqBuildingMono> rootHqBuilding;
+
+    // The building's object; an unset root is found on first use (nearest building on this
+    // object or above it) and kept.
+    GameObject* GetGameObject() override;
+    void AutoFind();
+};
+
+// The area where the player pays tags into a building to upgrade it.
+// Whatever type is authored on it, it is an upgrade area.
+class UpgradeSlotInteractable : public InteractableBehaviour {
+public:
+    Ref<BaseHqBuildingMono> rootHqBuilding;
+
+    InteractableType interactableType() const override { return InteractableType::UPGRADE_AREA; }
+    GameObject* GetGameObject() override;
+    void AutoFind();
+    // The editor's check runs the same search.
+    void Validate() { AutoFind(); }
 };
 
 }  // namespace sv

@@ -5,6 +5,7 @@
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
 #include "game/entities/currency/CurrencyRigs.h"
+#include "game/entities/templates/WeaponTemplates.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 
@@ -20,7 +21,6 @@ enum class Shape {
     Mount,       // a seat and a muzzle
     Static,      // nothing more
     Projectile,  // nothing more
-    Weapon,      // a muzzle
     Pickup,      // nothing more
     DogTag,      // the real tag: its looks and the box the player's triggers find
 };
@@ -33,7 +33,7 @@ struct TemplateRow {
 using K = PoolKey;
 using S = Shape;
 
-// Every key the pools hand out.
+// Every key the pools hand out but the weapons, which bring their own.
 constexpr TemplateRow kTemplates[] = {
     {K::PlayerPrefab, S::Soldier},
     {K::Solider_Rifle_F, S::Soldier},
@@ -112,36 +112,6 @@ constexpr TemplateRow kTemplates[] = {
     {K::Bullet_Bomb, S::Projectile},
     {K::TANK_BULLET_TESLA, S::Projectile},
     {K::TANK_BULLET_PLASMA, S::Projectile},
-    {K::AK, S::Weapon},
-    {K::AT4, S::Weapon},
-    {K::FLAMETHROWER, S::Weapon},
-    {K::KARABINER_98K, S::Weapon},
-    {K::SHOTGUN, S::Weapon},
-    {K::FAMAS, S::Weapon},
-    {K::M249_SAW, S::Weapon},
-    {K::MINIGUN, S::Weapon},
-    {K::SNIPER, S::Weapon},
-    {K::SUBMACHINEGUN, S::Weapon},
-    {K::SAWED_OFF, S::Weapon},
-    {K::MP5, S::Weapon},
-    {K::UMP45, S::Weapon},
-    {K::MAUSER_RIFLE, S::Weapon},
-    {K::ENEMY_REGULAR_MAUSER, S::Weapon},
-    {K::ENEMY_REGULAR_AK, S::Weapon},
-    {K::ENEMY_REGULAR_MORTAR, S::Weapon},
-    {K::ENEMY_REGULAR_HELICOPER_ROCKET, S::Weapon},
-    {K::ENEMY_REGULAR_ROCKET_EXPOLSION, S::Weapon},
-    {K::ENEMY_BIG_MAUSER, S::Weapon},
-    {K::ENEMY_BIG_AK, S::Weapon},
-    {K::ENEMY_BIG_MORTAR, S::Weapon},
-    {K::ENEMY_BIG_HELICOPER_ROCKET, S::Weapon},
-    {K::ENEMY_BIG_ROCKET_EXPOLSION, S::Weapon},
-    {K::ENEMY_TANK, S::Weapon},
-    {K::ENEMY_ARMORED_MAUSER, S::Weapon},
-    {K::ENEMY_ARMORED_AK, S::Weapon},
-    {K::ENEMY_ARMORED_MORTAR, S::Weapon},
-    {K::ENEMY_ARMORED_HELICOPER_ROCKET, S::Weapon},
-    {K::ENEMY_ARMORED_ROCKET_EXPOLSION, S::Weapon},
     {K::DogTag, S::DogTag},
     {K::Cluster_Marker, S::Pickup},
 };
@@ -169,9 +139,6 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             root.Child("Seat").At({0.0f, 1.0f, 0.0f});
             root.Child("WeaponPos").At({0.0f, 1.2f, 1.0f});
             break;
-        case Shape::Weapon:
-            root.Child("WeaponPos").At({0.0f, 0.0f, 0.6f});
-            break;
         case Shape::Static:
         case Shape::Projectile:
         case Shape::Pickup:
@@ -195,6 +162,7 @@ void RegisterEntityTemplates() {
                                         BuildShape(root, shape);
                                     });
     }
+    RegisterWeaponTemplates();
 }
 
 }  // namespace sv

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/entities/interaction/GenericInteractables.h"
+#include "game/entities/buildings/BaseHqBuildingMono.h"
 #include "game/entities/interaction/Detectors.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
@@ -12,6 +13,14 @@ namespace sv {
 namespace {
 
 class Walker : public BaseUnitMono {};
+
+class Hut : public BaseHqBuildingMono {
+public:
+    std::shared_ptr<BaseGameEntityVo> baseGameEntityVo() const override { return nullptr; }
+    void SetVo(const std::shared_ptr<BaseGameEntityVo>&) override {}
+    void TakeDamage(int) override {}
+    void Heal(int) override {}
+};
 
 class InteractableTest : public BattlefieldTest {
 protected:
@@ -92,6 +101,26 @@ TEST_F(InteractableTest, AUnitAreaNamesItsUnit) {
     EXPECT_EQ(unitArea->GetGameObject(), nullptr);
     unitArea->AutoFind();
     EXPECT_EQ(unitArea->GetGameObject(), soldier->gameObject());
+}
+
+TEST_F(InteractableTest, BuildingAreasNameTheirBuilding) {
+    GameObject* building = GameObject::Create("hut");
+    auto* hut = building->AddComponent<Hut>();
+    GameObject* pad = GameObject::Create("pad", GameObject::Create("Level_0", building->transform())->transform());
+    auto* storage = pad->AddComponent<GenericBuildingInteractable>();
+    storage->_interactableType = InteractableType::STORAGE_AREA_DEPOSIT;
+    // Found on first use, and kept.
+    EXPECT_EQ(storage->GetGameObject(), building);
+    EXPECT_EQ(storage->rootHqBuilding.get(), hut);
+    EXPECT_EQ(storage->interactableType(), InteractableType::STORAGE_AREA_DEPOSIT);
+
+    auto* slot = pad->AddComponent<UpgradeSlotInteractable>();
+    slot->_interactableType = InteractableType::CHARGE_AREA;
+    EXPECT_EQ(slot->interactableType(), InteractableType::UPGRADE_AREA);
+    EXPECT_EQ(slot->GetGameObject(), nullptr);
+    slot->Validate();
+    EXPECT_EQ(slot->GetGameObject(), building);
+    EXPECT_FALSE(slot->disableInteraction());
 }
 
 }  // namespace

@@ -1,0 +1,337 @@
+#include "game/entities/units/CombatUnit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/data/vo/WeaponVo.h"
+#include "game/entities/weapons/BaseWeapon.h"
+#include "game/entities/weapons/WeaponList.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/store/Random.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace sv {
+
+namespace {
+
+float HelicopterBonus(const BaseUnitMono& target) {
+    const auto& vo = target.unitVo();
+    return vo != nullptr && vo->unitType == UnitType::HELICOPTER ? CombatUnit::kHelicopterRangeBonus
+                                                                 : 0.0f;
+}
+
+bool ControlledByPlayer(const BaseUnitMono& unit) {
+    return unit.unitVo() != nullptr && unit.unitVo()->unitStatsVo.isControlledByPlayer;
+}
+
+bool CanEngageNonThreats(const BaseUnitMono& unit) {
+    return unit.unitVo() != nullptr && unit.unitVo()->canEngageNonThreatUnits;
+}
+
+float* WeaponStat(WeaponVo& record, TroopBoostType field) {
+    switch (field) {
+        case TroopBoostType::FIRE_DELAY:
+            return &record.fireDelay;
+        case TroopBoostType::DAMAGE_CHANCE:
+            return &record.damageChance;
+        case TroopBoostType::DAMAGE_RANGE:
+            return &record.damageRange;
+        case TroopBoostType::SHOOT_RANGE:
+            return &record.shootRange;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// --- vicinity ---
+
+void CombatUnit::AddUnitToVicinity(BaseEntityMono* unit) {
+    if (unit != nullptr) {
+        detectedEntities_.Add(Ref<BaseEntityMono>(unit));
+    }
+}
+
+void CombatUnit::RemoveUnitFromVicinity(BaseEntityMono* unit) {
+    if (unit != nullptr) {
+        detectedEntities_.Remove(Ref<BaseEntityMono>(unit));
+    }
+}
+
+BaseWeapon* CombatUnit::equippedWeapon() const {
+    return weaponList ? weaponList->currentSelectedWeapon() : nullptr;
+}
+
+// --- decisions ---
+
+Vector3 CombatUnit::position() const { return transform()->position(); }
+
+bool CombatUnit::IsStunned() const { return Time::time() < stunTimer_; }
+
+bool CombatUnit::isElevated() const { return position().y > kElevatedAbove; }
+
+bool CombatUnit::isInFireRange() const {
+    const BaseUnitMono* target = currentDetectedTarget();
+    const BaseWeapon* weapon = equippedWeapon();
+    if (target == nullptr || weapon == nullptr || !weapon->hasStats()) {
+        return false;
+    }
+    const float range =
+        weapon->range() + (isElevated() ? kElevatedRangeBonus : 0.0f) + HelicopterBonus(*target);
+    return (position() - target->transform()->position()).sqrMagnitude() < range * range;
+}
+
+bool CombatUnit::isInDetectRange() const {
+    const BaseUnitMono* target = currentDetectedTarget();
+    if (target == nullptr || unitVo() == nullptr) {
+        return false;
+    }
+    const UnitStatsVo& stats = unitVo()->unitStatsVo;
+    const float range = stats.detectRange - stats.randomOffset + HelicopterBonus(*target);
+    return (position() - target->transform()->position()).sqrMagnitude() < range * range;
+}
+
+bool CombatUnit::ShouldFindNewTarget() {
+    const float now = Time::time();
+    if (now - _tempLastShouldFindTargetTime < _tempRandomCheckTime) {
+        return false;
+    }
+    _tempLastShouldFindTargetTime = now;
+    BaseUnitMono* target = currentDetectedTarget();
+    if (isElevated()) {
+        BaseUnitMono* closest = nullptr;
+        if (FindClosestTarget(closest)) {
+            return closest != target;
+        }
+    }
+    if (target == nullptr || target->isDead()) {
+        return true;
+    }
+    if (!unitVo()->canEngageNonThreatUnits && !target->unitVo()->isConsideredThreat()) {
+        return true;
+    }
+    if (!aiFeatures.canMove() && !isInFireRange()) {
+        return true;
+    }
+    if (!isInDetectRange()) {
+        return true;
+    }
+    return !aiFeatures.prioritizePlayer && ControlledByPlayer(*target);
+}
+
+bool CombatUnit::Skips(const BaseUnitMono& candidate) const {
+    if (&candidate == this || candidate.isDead() || candidate.unitVo()->team == unitVo()->team) {
+        return true;
+    }
+    const bool engagesNonThreats = unitVo()->canEngageNonThreatUnits;
+    if (!engagesNonThreats && !candidate.unitVo()->isConsideredThreat() &&
+        !CanEngageNonThreats(candidate)) {
+        return true;
+    }
+    if (!aiFeatures.prioritizePlayer && ControlledByPlayer(candidate) &&
+        !CanEngageNonThreats(candidate)) {
+        return true;
+    }
+    if (!engagesNonThreats) {
+        const auto* combat = dynamic_cast<const CombatUnit*>(&candidate);
+        if (combat != nullptr && !combat->aiFeatures.canMoveForCombat()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CombatUnit::FindClosestTarget(BaseUnitMono*& closest) {
+    closest = nullptr;
+    if (unitVo() == nullptr) {
+        return false;
+    }
+    float best = std::numeric_limits<float>::max();
+    const Vector3 here = position();
+    const float detectRange = unitVo()->unitStatsVo.detectRange;
+    for (const Ref<BaseEntityMono>& entity : detectedEntities_) {
+        auto* candidate = dynamic_cast<BaseUnitMono*>(entity.get());
+        if (candidate == nullptr || Skips(*candidate)) {
+            continue;
+        }
+        const float distance = Vector3::Distance(here, candidate->transform()->position());
+        const float reach = detectRange + HelicopterBonus(*candidate);
+        if (aiFeatures.prioritizePlayer && ControlledByPlayer(*candidate) && distance < reach) {
+            closest = candidate;
+            return true;
+        }
+        if (distance < best && distance <= reach) {
+            closest = candidate;
+            best = distance;
+        }
+    }
+    return closest != nullptr;
+}
+
+// --- boosts ---
+
+void CombatUnit::ClearBoosts() {
+    if (!boosts.empty()) {
+        RemoveBoosts(boosts);
+        boosts.clear();
+    }
+}
+
+void CombatUnit::AddBoosts(const std::vector<UnitBoost>& added) {
+    for (const UnitBoost& boost : added) {
+        ApplyBoost(boost, +1);
+    }
+}
+
+void CombatUnit::RemoveBoosts(const std::vector<UnitBoost>& removed) {
+    for (const UnitBoost& boost : removed) {
+        ApplyBoost(boost, -1);
+    }
+}
+
+void CombatUnit::ApplyBoost(const UnitBoost& boost, int sign) {
+    // Whole-number boosts drop the fraction toward zero: 1.9 adds 1, 0.5 nothing.
+    const int whole = sign * static_cast<int>(std::trunc(boost.boostValue));
+    switch (boost.boostType) {
+        case TroopBoostType::HEALTH: {
+            if (unitVo() == nullptr) {
+                return;
+            }
+            UnitStatsVo& stats = unitVo()->unitStatsVo;
+            const std::int32_t previousMax = stats.maxHealth;
+            for (std::int32_t& level : stats.healthLevels) {
+                level += whole;
+            }
+            RefitHealth(previousMax);
+            return;
+        }
+        case TroopBoostType::FIRE_DELAY:
+            // A shorter delay is the boost.
+            sign > 0 ? ChangeWeaponStat(boost.boostType, -boost.boostValue)
+                     : UndoWeaponStat(boost.boostType, -boost.boostValue);
+            return;
+        case TroopBoostType::DAMAGE_CHANCE:
+        case TroopBoostType::DAMAGE_RANGE:
+        case TroopBoostType::SHOOT_RANGE:
+            sign > 0 ? ChangeWeaponStat(boost.boostType, boost.boostValue)
+                     : UndoWeaponStat(boost.boostType, boost.boostValue);
+            return;
+        case TroopBoostType::SPEED:
+            AddSpeedBoost(whole);
+            return;
+        case TroopBoostType::DAMAGE:
+            if (unitVo() != nullptr) {
+                unitVo()->boostedDamage += whole;
+            }
+            return;
+        case TroopBoostType::NONE:
+        case TroopBoostType::SPAWN_INTERVAL:
+            return;
+    }
+}
+
+void CombatUnit::ChangeWeaponStat(TroopBoostType field, float delta) {
+    BaseWeapon* weapon = equippedWeapon();
+    if (weapon == nullptr || !weapon->hasStats()) {
+        return;
+    }
+    *WeaponStat(*weapon->weaponVo, field) += delta;
+    weaponStatChanges_.push_back({weapon->weaponVo, field, delta});
+}
+
+void CombatUnit::UndoWeaponStat(TroopBoostType field, float delta) {
+    const auto made = std::find_if(weaponStatChanges_.begin(), weaponStatChanges_.end(),
+                                   [&](const WeaponStatChange& c) { return c.field == field && c.delta == delta; });
+    if (made != weaponStatChanges_.end()) {
+        *WeaponStat(*made->record, field) -= delta;
+        weaponStatChanges_.erase(made);
+        return;
+    }
+    // Never added here: taken off the weapon in hand.
+    BaseWeapon* weapon = equippedWeapon();
+    if (weapon != nullptr && weapon->hasStats()) {
+        *WeaponStat(*weapon->weaponVo, field) -= delta;
+    }
+}
+
+void CombatUnit::RefitHealth(std::int32_t previousMaxHealth) {
+    UnitStatsVo& stats = unitVo()->unitStatsVo;
+    const bool wasDead = stats.isDead();
+    const std::int32_t before = stats.currentHealth();
+    stats.UpdateHealthLevel(previousMaxHealth);
+    if (wasDead) {
+        stats.SetHealth(before);
+    } else if (stats.isDead()) {
+        stats.SetHealth(1);
+    }
+}
+
+// --- push-back ---
+
+void CombatUnit::PushUnitBack(Vector3 force, float duration) {
+    if (disablePushBack()) {
+        return;
+    }
+    constexpr float kTinyPush = 0.00001f;
+    const Vector3 here = position();
+    const float length = force.magnitude();
+    const Vector3 direction = length > kTinyPush ? force / length : Vector3::zero();
+    RaycastHit hit;
+    if (Physics::Raycast(here + Vector3::up(), direction, hit, length + kPushRayExtra,
+                         LayerMask::GetMask({kBorderLayer}))) {
+        // Stops short of the border, halfway there.
+        force = direction * (Vector3::Distance(here, hit.point) * 0.5f);
+    }
+    stunTimer_ = Time::time() + duration + kStunAfterPush;
+    if (force.sqrMagnitude() > 0.0f) {
+        transform()->SetRotation(Quaternion::LookRotation(-force.normalized(), Vector3::up()));
+    }
+    _pushBackSeq.Kill(true);
+    Ref<CombatUnit> self(this);
+    _pushBackSeq = Tweens::MakeSequence();
+    _pushBackSeq.Insert(0.0f, TransformTweens::Jump(transform(), here + force, 1.0f, 1, duration)
+                                  .SetEase(Ease::Linear));
+    _pushBackSeq.InsertCallback(duration + kRecoverAfterPush, [self] {
+        if (self) {
+            self->OnPushBack(false);
+        }
+    });
+    _pushBackSeq.SetTarget(transform(), [self] { return static_cast<bool>(self); });
+    OnPushBack(true);
+    _pushBackSeq.Play();
+}
+
+// --- life cycle ---
+
+void CombatUnit::OnUnitVoSet(const std::shared_ptr<BaseGameEntityVo>& vo) {
+    BaseUnitMono::OnUnitVoSet(vo);
+    if (weaponList && unitVo() != nullptr) {
+        weaponList->EnableWeapon(unitVo()->weaponType);
+    }
+    _tempRandomCheckTime = Random::Range(kMinTargetCheckInterval, kMaxTargetCheckInterval);
+}
+
+void CombatUnit::OnUnitVoUpdated() {
+    BaseUnitMono::OnUnitVoUpdated();
+    if (weaponList && unitVo() != nullptr) {
+        weaponList->EnableWeapon(unitVo()->weaponType);
+    }
+}
+
+void CombatUnit::OnReturnFromPool() {
+    BaseUnitMono::OnReturnFromPool();
+    _pushBackSeq.Kill();
+    if (weaponList) {
+        weaponList->ReturnFromPool();
+    }
+    ClearVicinity();
+}
+
+}  // namespace sv

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/AIFeaturesVo.h"
+#include "game/data/vo/UnitBoost.h"
+#include "game/entities/units/BaseUnitMono.h"
+#include "platform/collections/InsertionOrderedSet.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/Sequence.h"
+
+namespace sv {
+
+class BaseWeapon;
+class WeaponList;
+class WeaponVo;
+
+// Every unit that picks targets and shoots. Commands fill its vicinity with the units it may
+// consider; it chooses among them by distance, threat and its AI switches, and carries its
+// weapon slot, additive boosts and the push-back stun.
+class CombatUnit : public BaseUnitMono {
+public:
+    using Vicinity = InsertionOrderedSet<Ref<BaseEntityMono>, RefHash, RefIdentityEqual>;
+
+    static constexpr float kElevatedAbove = 1.0f;
+    static constexpr float kElevatedRangeBonus = 4.0f;
+    static constexpr float kHelicopterRangeBonus = 10.0f;
+    static constexpr float kMinTargetCheckInterval = 0.1f;
+    static constexpr float kMaxTargetCheckInterval = 1.0f;
+    static constexpr float kStunAfterPush = 1.5f;
+    static constexpr float kRecoverAfterPush = 0.5f;
+    static constexpr float kPushRayExtra = 10.0f;
+    static constexpr const char* kBorderLayer = "BorderCollider";
+
+    CombatUnit() = default;
+    // A clone starts with an empty vicinity, no target and fresh switches.
+    CombatUnit(const CombatUnit& other)
+        : BaseUnitMono(other), weaponList(other.weaponList), disablePushBack_(other.disablePushBack_) {}
+
+    Ref<WeaponList> weaponList;
+    AIFeaturesVo aiFeatures;
+
+    // --- vicinity (commands fill it) ---
+    const Vicinity& detectedEntities() const { return detectedEntities_; }
+    void ClearVicinity() { detectedEntities_.Clear(); }
+    void AddUnitToVicinity(BaseEntityMono* unit);
+    void RemoveUnitFromVicinity(BaseEntityMono* unit);
+    template <class Range>
+    void AddUnitsToVicinity(const Range& units) {
+        for (auto&& unit : units) {
+            AddUnitToVicinity(&*unit);
+        }
+    }
+    template <class Range>
+    void RemoveUnitsFromVicinity(const Range& units) {
+        for (auto&& unit : units) {
+            RemoveUnitFromVicinity(&*unit);
+        }
+    }
+
+    BaseUnitMono* currentDetectedTarget() const { return currentTarget_.get(); }
+    void SetCurrentTarget(BaseUnitMono* target) { currentTarget_ = Ref<BaseUnitMono>(target); }
+    BaseWeapon* equippedWeapon() const;
+
+    // --- decisions ---
+    bool IsStunned() const;
+    bool isElevated() const;
+    // Without a target or a weapon that can fire, nothing is in range.
+    bool isInFireRange() const;
+    bool isInDetectRange() const;
+    virtual bool ShouldFindNewTarget();
+    virtual bool FindClosestTarget(BaseUnitMono*& closest);
+    virtual void AllowAutonomousCombat(bool allow) { aiFeatures.allowAutonomousCombat = allow; }
+
+    // --- boosts ---
+    void SetBoosts(std::vector<UnitBoost> unitBoosts) { boosts = std::move(unitBoosts); }
+    void ApplyBoosts() { AddBoosts(boosts); }
+    void ClearBoosts();
+    void AddBoosts(const std::vector<UnitBoost>& added);
+    void RemoveBoosts(const std::vector<UnitBoost>& removed);
+    const std::vector<UnitBoost>& storedBoosts() const { return boosts; }
+
+    // --- push-back ---
+    virtual bool disablePushBack() const { return disablePushBack_; }
+    virtual void SetDisablePushBack(bool disable) { disablePushBack_ = disable; }
+    void PushUnitBack(Vector3 force, float duration);
+    float stunTimer() const { return stunTimer_; }
+
+    void OnUnitVoSet(const std::shared_ptr<BaseGameEntityVo>& vo) override;
+    void OnUnitVoUpdated() override;
+    void OnReturnFromPool() override;
+
+protected:
+    virtual void OnPushBack(bool /*pushBackStatus*/) {}
+    // Soldiers walk faster by the whole-number part of a SPEED boost; other units ignore it.
+    virtual void AddSpeedBoost(int /*delta*/) {}
+    // Moves the unit to its level's maximum health keeping the damage taken; a living unit
+    // stays alive and a dead one dead.
+    void RefitHealth(std::int32_t previousMaxHealth);
+
+    std::vector<UnitBoost> boosts;
+
+private:
+    // A weapon-stat change as made, so that its removal undoes it on the same record even
+    // after the unit changed weapons.
+    struct WeaponStatChange {
+        std::shared_ptr<WeaponVo> record;
+        TroopBoostType field;
+        float delta;
+    };
+
+    void ApplyBoost(const UnitBoost& boost, int sign);
+    void ChangeWeaponStat(TroopBoostType field, float delta);
+    void UndoWeaponStat(TroopBoostType field, float delta);
+    bool Skips(const BaseUnitMono& candidate) const;
+    Vector3 position() const;
+
+    Vicinity detectedEntities_;
+    Ref<BaseUnitMono> currentTarget_;
+    std::vector<WeaponStatChange> weaponStatChanges_;
+    float _tempLastShouldFindTargetTime = 0.0f;
+    float _tempRandomCheckTime = 0.0f;
+    float stunTimer_ = 0.0f;
+    Sequence _pushBackSeq;
+    bool disablePushBack_ = false;
+};
+
+}  // namespace sv
