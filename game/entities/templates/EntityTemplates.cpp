@@ -5,6 +5,7 @@
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
 #include "game/entities/currency/CurrencyRigs.h"
+#include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
@@ -33,30 +34,14 @@ struct TemplateRow {
 using K = PoolKey;
 using S = Shape;
 
-// Every key the pools hand out but the weapons, which bring their own.
+// Every key the pools hand out but the weapons and foot soldiers, which bring their own.
 constexpr TemplateRow kTemplates[] = {
     {K::PlayerPrefab, S::Soldier},
-    {K::Solider_Rifle_F, S::Soldier},
-    {K::Solider_Rifle_E, S::Soldier},
-    {K::Soldier_Big_F, S::Soldier},
-    {K::Soldier_Big_E, S::Soldier},
     {K::Solider_LifeSaver_F, S::Soldier},
     {K::Boss_1, S::Soldier},
     {K::Boss_2, S::Soldier},
     {K::Boss_3, S::Soldier},
     {K::Boss_4, S::Soldier},
-    {K::Ranger_1_1, S::Soldier},
-    {K::Brigade_1_2, S::Soldier},
-    {K::Recon_1_3, S::Soldier},
-    {K::Enforcer_2_1, S::Soldier},
-    {K::Phantom_2_2, S::Soldier},
-    {K::Mustache_2_3, S::Soldier},
-    {K::Spectre_3_1, S::Soldier},
-    {K::Marauder_3_2, S::Soldier},
-    {K::Deadeye_3_3, S::Soldier},
-    {K::Commando_4_1, S::Soldier},
-    {K::Pyro_4_2, S::Soldier},
-    {K::Rembo_4_3, S::Soldier},
     {K::Tank_1_F, S::Vehicle},
     {K::Tank_1_E, S::Vehicle},
     {K::Helicopter_1_F, S::Vehicle},
@@ -163,6 +148,7 @@ void RegisterEntityTemplates() {
                                     });
     }
     RegisterWeaponTemplates();
+    RegisterSoldierTemplates();
 }
 
 }  // namespace sv

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/data/enums/WeaponType.h"
+#include "game/entities/weapons/BaseWeapon.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
 namespace sv {
 
-class BaseWeapon;
 class IObjectPoolModel;
 
 // A unit's weapon slot: the weapon of the unit's type comes from the pool under the type's

@@ -6,6 +6,15 @@
 namespace sv {
 namespace {
 
+// A mount that only stands there: the magnet reads its kind.
+class ParkedMount : public BaseMount {
+public:
+    void Move(const Vector3&) override {}
+    bool hasDriver() const override { return false; }
+    void AttachDriver(PlayerSoldier&) override {}
+    void DetachCurrentDriver() override {}
+};
+
 class MagnetCurrencyDetectorTest : public CurrencyTest {
 protected:
     void SetUp() override {
@@ -19,7 +28,7 @@ protected:
         horse = Mount(MountType::HORSE);
     }
     static BaseMount* Mount(MountType type) {
-        auto* mount = GameObject::Create("Mount")->AddComponent<BaseMount>();
+        auto* mount = GameObject::Create("Mount")->AddComponent<ParkedMount>();
         mount->mountType = type;
         return mount;
     }
