@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -27,22 +29,45 @@ struct ClipMap {
     std::shared_ptr<AnimationClip> animationClip;
 };
 
-// Plays a unit's clips by role on the model's clip player. The soldiers' front door to it.
+// Plays a unit's clips by role on the model's legacy clip player. A role without a clip plays
+// nothing. Re-enabled units count as moving, so the first PlayMove after a pool trip is a no-op.
 class UnitAnimation : public Behaviour {
 public:
+    static constexpr int kClipTypeCount = 9;
+
     std::vector<ClipMap> clips;
     Ref<Animation> animation;
 
-    void PlayMove() {}
-    void PlayIdle() {}
-    void PlayAim() {}
-    void PlayAimMove() {}
-    void PlayFire(bool /*forcePlayAgain*/ = false) {}
-    void PlayInjured() {}
-    void PlayDead() {}
-    void PlayPushBack() {}
-    void ToggleMove(bool /*isMoving*/) {}
-    void ReplaceClip(ClipType /*clipType*/, const std::shared_ptr<AnimationClip>& /*clip*/) {}
+    void PlayMove() { PlayUnless(ClipType::MOVE); }
+    void PlayIdle();
+    // Aiming never cuts a shot short.
+    void PlayAim();
+    void PlayAimMove() { PlayUnless(ClipType::AIM_MOVE); }
+    // Always from the start of the fire clip, so every shot shows.
+    void PlayFire(bool forcePlayAgain = false);
+    void PlayInjured() { PlayUnless(ClipType::INJURED); }
+    void PlayDead() { PlayUnless(ClipType::DIE); }
+    void PlayBossMelee() { PlayUnless(ClipType::BOSS_MELEE); }
+    void PlayPushBack() { PlayUnless(ClipType::PUSH_BACK); }
+    void ToggleMove(bool isMoving);
+    void ReplaceClip(ClipType clipType, const std::shared_ptr<AnimationClip>& clip);
+
+    ClipType currentPlaying() const { return _currentPlaying; }
+    bool hasSetup() const { return _hasSetup; }
+    // The clip name mapped to a role; empty when the role has no clip.
+    const std::string& ClipName(ClipType type) const { return _clipMap[Index(type)]; }
+
+    void Awake() override;
+    void OnDisable() override { _currentPlaying = ClipType::MOVE; }
+
+private:
+    static std::size_t Index(ClipType type) { return static_cast<std::size_t>(type); }
+    void PlayUnless(ClipType type);
+    void Play(ClipType type);
+
+    std::array<std::string, kClipTypeCount> _clipMap;
+    ClipType _currentPlaying = ClipType::MOVE;
+    bool _hasSetup = false;
 };
 
 }  // namespace sv
