@@ -7,6 +7,7 @@
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
+#include "game/entities/vehicles/VehicleRigs.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 
@@ -24,6 +25,7 @@ enum class Shape {
     Projectile,  // nothing more
     Pickup,      // nothing more
     DogTag,      // the real tag: its looks and the box the player's triggers find
+    FlagPole,    // a building whose flag is captured, with its capture area and rank board
 };
 
 struct TemplateRow {
@@ -77,7 +79,7 @@ constexpr TemplateRow kTemplates[] = {
     {K::HQ_Statue_1, S::Building},
     {K::Building_DropBox_1, S::Building},
     {K::Building_DropPod_1, S::Building},
-    {K::Flag_Enemy_1, S::Building},
+    {K::Flag_Enemy_1, S::FlagPole},
     {K::Mount_Horse_1, S::Mount},
     {K::Mount_Jeep_1, S::Mount},
     {K::Mount_Motorcycle_1, S::Mount},
@@ -113,6 +115,9 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
         case Shape::Vehicle:
             root.Child("Turret").At({0.0f, 1.5f, 0.0f}).Child("WeaponPos").At({0.0f, 0.0f, 2.0f});
             break;
+        case Shape::FlagPole:
+            VehicleRigs::BuildFlagPole(root);
+            [[fallthrough]];
         case Shape::Building: {
             ObjectBuilder visuals = root.Child("Visuals");
             for (int level = 0; level < kBuildingVisualLevels; ++level) {
@@ -135,6 +140,7 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
 }  // namespace
 
 void RegisterEntityTemplates() {
+    VehicleRigs::RegisterTemplates();
     for (const TemplateRow& row : kTemplates) {
         const std::string key(Enum<PoolKey>::Name(row.key));
         Resources::RegisterTemplate("Prefabs/" + key,

@@ -1,6 +1,7 @@
 #include "game/entities/vehicles/FlagPole.h"
 
 #include "game/data/config/CD_SoundList.h"
+#include "game/data/models/ConfigAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -26,6 +27,9 @@ void FlatSound(const Ref<AudioSource>& source, const CD_SoundList* list, SoundTy
 }  // namespace
 
 void FlagPole::OnEnable() {
+    if (!_cdSoundList) {
+        _cdSoundList = LoadConfigAsset<CD_SoundList>();
+    }
     ResetAnimValues();
     FlatSound(flagAudio, _cdSoundList.get(), SoundType::FLAG_DROPPING);
     FlatSound(successAudio, _cdSoundList.get(), SoundType::BASE_CAPTURED);

@@ -28,7 +28,7 @@ public:
     Ref<MeshRenderer> meshRenderer;
     Ref<MeshRenderer> requiredRankMeshRenderer;
     std::vector<Ref<ParticleSystem>> successParticles;
-    Ref<CD_SoundList> _cdSoundList;
+    Ref<CD_SoundList> _cdSoundList;  // the game's own when not authored
     Ref<AudioSource> successAudio;
     Ref<AudioSource> flagAudio;
 

@@ -4,6 +4,7 @@
 
 #include "framework/utils/VectorExtensions.h"
 #include "game/data/config/CD_SoundList.h"
+#include "game/data/models/ConfigAsset.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleController.h"
 #include "platform/engine/Gizmos.h"
@@ -31,6 +32,9 @@ Quaternion TurnAbout(const Vector3& axis, float degrees) {
 }  // namespace
 
 void CargoTruck::Awake() {
+    if (!soundList) {
+        soundList = LoadConfigAsset<CD_SoundList>();
+    }
     const CD_SoundList* list = soundList.get();
     AudioSource* source = audioSource.get();
     if (list == nullptr || source == nullptr) {

@@ -24,7 +24,7 @@ public:
     static constexpr float kMovingSpeed = 1.0f;
 
     Ref<AudioSource> audioSource;
-    Ref<CD_SoundList> soundList;
+    Ref<CD_SoundList> soundList;  // the game's own when not authored
     SoundType idleSound = SoundType::NONE;
     SoundType movingSound = SoundType::NONE;
 

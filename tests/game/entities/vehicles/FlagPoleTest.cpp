@@ -3,6 +3,12 @@
 #include <memory>
 
 #include "game/data/config/CD_SoundList.h"
+#include "game/entities/interaction/GenericInteractables.h"
+#include "game/entities/units/PlayerSoldier.h"
+#include "game/entities/vehicles/VehicleRigs.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/AudioPlayRecorder.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -135,6 +141,35 @@ TEST_F(FlagPoleTest, TheTestAidRunsAFullCaptureInTwoSeconds) {
     pole->TestFlagAnim();
     Engine::StepFrames(130);
     EXPECT_GT(pole->animProgress(), 0.98f);
+}
+
+TEST_F(FlagPoleTest, TheTemplateShowsItsRankBoardToThePlayerAndOffersItsFlag) {
+    GameObject* go = GameObject::Create("Flag_Enemy_1");
+    go->SetActive(false);
+    ObjectBuilder root(*go);
+    VehicleRigs::BuildFlagPole(root);
+    go->SetActive(true);
+    auto* flag = go->GetComponent<FlagPole>();
+    ASSERT_NE(flag, nullptr);
+    GameObject* board = flag->requiredRankMeshRenderer->gameObject();
+    EXPECT_FALSE(board->activeSelf());
+    auto* area = go->GetComponentInChildren<GenericGameObjectIntractable>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->interactableType(), InteractableType::ENEMY_FLAG);
+    EXPECT_EQ(area->GetGameObject(), go);
+
+    GameObject* player = GameObject::Create("player");
+    player->transform()->SetPosition({20, 0, 0});
+    player->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    player->AddComponent<PlayerSoldier>();
+    auto* body = player->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->MovePosition({4, 0, 0});
+    Engine::Step(0.02f);
+    EXPECT_TRUE(board->activeSelf());
+    body->MovePosition({20, 0, 0});
+    Engine::Step(0.02f);
+    EXPECT_FALSE(board->activeSelf());
 }
 
 }  // namespace
