@@ -1,5 +1,6 @@
 #include "game/core/app/ApplicationRoot.h"
 
+#include "game/core/app/AdditionalInitialization.h"
 #include "game/core/app/SceneBehaviours.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,9 @@ SceneBuilder SceneWithRoot(std::string rootName) {
 
 }  // namespace
 
-void ApplicationRoot::OnEnable() { Object::DontDestroyOnLoad(gameObject()); }
+void ApplicationRoot::OnEnable() {
+    Object::DontDestroyOnLoad(gameObject());
+}
 
 void ApplicationRoot::BeforeCreateContext() {
     MVCContextRoot<ApplicationContext>::BeforeCreateContext();
@@ -45,7 +48,10 @@ void ApplicationRoot::OnApplicationQuit() {
 }
 
 void ApplicationRoot::RegisterScenes() {
-    SceneManager::RegisterScene(kStartScene, SceneWithRoot<ApplicationRoot>("ApplicationRoot"));
+    SceneManager::RegisterScene(kStartScene, [](Scene) {
+        GameObject::Create("ApplicationRoot")->AddComponent<ApplicationRoot>();
+        GameObject::Create("AdditionalInitialization")->AddComponent<AdditionalInitialization>();
+    });
     // Their roots come with their contexts.
     for (const char* name : {ApplicationContext::kUiScene, ApplicationContext::kBattleScene,
                              "LevelContext", ApplicationContext::kLobbyScene}) {

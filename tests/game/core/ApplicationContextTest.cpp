@@ -27,6 +27,7 @@
 #include "game/services/purchase/PurchaseNoAdsCommand.h"
 #include "game/services/purchase/PurchaseShopOfferCommand.h"
 #include "game/services/purchase/PurchaseShopPackCommand.h"
+#include "kit/ads/MnAdvert.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -53,6 +54,7 @@ protected:
         ApplicationContext::ResetStartUpFailure();
         ApplicationContext::HandIn({});
         PurchaseCommand::pricingGroupSource = nullptr;
+        MnAdvert::Reset();
         FrameworkTest::TearDown();
     }
 
@@ -107,6 +109,7 @@ TEST_F(StartUpTest, AFreshPlayerStartsInTheUiAndTheBattleScene) {
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(context->adIdleService->initialized());
     EXPECT_GT(initializedAt, 0);
+    EXPECT_EQ(MnAdvert::SelectedSDK(), "AMAZONSDK") << "the start scene starts the ad layer";
 }
 
 TEST_F(StartUpTest, RelaysPauseFocusAndQuit) {
