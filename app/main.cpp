@@ -32,7 +32,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/store/IClock.h"
 #include "platform/store/Pcg32Random.h"
 #include "platform/store/SqliteDatabase.h"
@@ -92,6 +94,8 @@ void HandInDeviceServices() {
         services.saveStore = std::make_shared<sv::SqliteSaveStore>(database);
         sv::KitServices::SetPrefs(services.prefs);
         sv::KitServices::SetSaveStore(services.saveStore);
+        // The store remembers what was bought across restarts.
+        sv::Sdk::SetPurchases(std::make_shared<sv::LocalPurchaseLayer>(services.prefs));
     } catch (const std::exception& e) {
         sv::Debug::LogException(e, "Save database");
     }

@@ -52,6 +52,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/ioc/BindingExtension.h"
+#include "platform/sdk/IPurchaseLayer.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
 #include "platform/store/Pcg32Random.h"
@@ -221,7 +223,17 @@ void ApplicationContext::Launch() {
         QualitySettings::SetVSyncCount(0);
     }
     Input::SetMultiTouchEnabled(false);
+    StartPurchaseLayer();
     InitializeGame().TieTo(weak_from_this()).Forget();
+}
+
+void ApplicationContext::StartPurchaseLayer() {
+    // The store starts with the game; the purchase rows hear when it is ready.
+    Sdk::purchases().Initialize([signals = iapSignals](bool ready) {
+        if (ready) {
+            signals->Initialized.Dispatch();
+        }
+    });
 }
 
 Task<> ApplicationContext::InitializeGame() {

@@ -78,6 +78,7 @@ private:
     void MapDeviceServices();
     void MapCrossContextBindings();
     void MapSignalRows();
+    void StartPurchaseLayer();
     Task<> InitializeGame();
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);
     void OnSceneUnloaded(Scene scene);

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "game/data/services/CurrencyService.h"
-#include "game/data/services/ShopDataService.h"
-#include "game/services/purchase/PurchaseCommand.h"
+#include "game/services/purchase/ShopPurchaseCommand.h"
 
 namespace sv {
 
 // Buys a shop pack by its id and grants its product.
-class PurchaseShopPackCommand : public PurchaseCommand {
+class PurchaseShopPackCommand : public ShopPurchaseCommand {
 public:
-    Inject<std::string> productId{this};
-    Inject<ShopDataService> shopDataService{this};
-    Inject<CurrencyService> currencyService{this};
-
     void Execute() override;
 };
 

@@ -291,11 +291,13 @@ TEST_F(StartUpTest, StorePurchasesAreBoughtAndRestoredThroughThePurchaseLayer) {
     auto layer = std::make_shared<LocalPurchaseLayer>(
         LocalPurchaseLayer::Options{.initSeconds = 0.0, .purchaseSeconds = 0.05}, nullptr);
     Sdk::SetPurchases(layer);
-    layer->Initialize([](bool) {});
     PurchaseCommand::pricingGroupSource = [] { return 0; };
     const auto context = Boot();
     ASSERT_TRUE(context);
+    int ready = 0;
+    context->iapSignals->Initialized.AddListener([&] { ++ready; });
     Frames(3);
+    EXPECT_EQ(ready, 1) << "the store starts with the game";
     auto model = context->injectionBinder()->GetInstance<IIAPModel>();
     int updates = 0;
     context->iapSignals->UpdatedPurchases.AddListener([&] { ++updates; });

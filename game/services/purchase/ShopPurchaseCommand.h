@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/services/CurrencyService.h"
+#include "game/data/services/ShopDataService.h"
+#include "game/services/purchase/PurchaseCommand.h"
+
+namespace sv {
+
+// Base of the purchases of the shop's design data: the requested id names a pack or an offer,
+// whose products the currency service grants.
+class ShopPurchaseCommand : public PurchaseCommand {
+public:
+    Inject<std::string> productId{this};
+    Inject<ShopDataService> shopDataService{this};
+    Inject<CurrencyService> currencyService{this};
+};
+
+}  // namespace sv
