@@ -176,5 +176,7 @@ int main(int argc, char** argv) {
     // then the kit stops its threads.
     sv::Lifecycle::SendApplicationQuit();
     sv::Vantrell::Shutdown();
+    // Every object goes while the engine's registries still stand, not in exit's own order.
+    sv::Engine::Reset();
     return failed ? 1 : 0;
 }
