@@ -7,6 +7,7 @@
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
+#include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleRigs.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
@@ -26,6 +27,9 @@ enum class Shape {
     Pickup,      // nothing more
     DogTag,      // the real tag: its looks and the box the player's triggers find
     FlagPole,    // a building whose flag is captured, with its capture area and rank board
+    TankF,       // a friendly tank: controller, turret, cannon, pieces and wheels
+    TankE,       // an enemy tank
+    Helicopter,  // a helicopter with its rockets
 };
 
 struct TemplateRow {
@@ -44,19 +48,19 @@ constexpr TemplateRow kTemplates[] = {
     {K::Boss_2, S::Soldier},
     {K::Boss_3, S::Soldier},
     {K::Boss_4, S::Soldier},
-    {K::Tank_1_F, S::Vehicle},
-    {K::Tank_1_E, S::Vehicle},
-    {K::Helicopter_1_F, S::Vehicle},
+    {K::Tank_1_F, S::TankF},
+    {K::Tank_1_E, S::TankE},
+    {K::Helicopter_1_F, S::Helicopter},
     {K::Minigun_E, S::Vehicle},
-    {K::Scout_1_1, S::Vehicle},
-    {K::Sentinel_1_2, S::Vehicle},
-    {K::Bishop_1_3, S::Vehicle},
-    {K::Bulletstorm_2_1, S::Vehicle},
-    {K::Nova_2_2, S::Vehicle},
-    {K::Thor_2_3, S::Vehicle},
-    {K::Challenger_3_1, S::Vehicle},
-    {K::HellBlazer_3_2, S::Vehicle},
-    {K::HeavyRain_3_3, S::Vehicle},
+    {K::Scout_1_1, S::TankF},
+    {K::Sentinel_1_2, S::TankF},
+    {K::Bishop_1_3, S::TankF},
+    {K::Bulletstorm_2_1, S::TankF},
+    {K::Nova_2_2, S::TankF},
+    {K::Thor_2_3, S::TankF},
+    {K::Challenger_3_1, S::TankF},
+    {K::HellBlazer_3_2, S::TankF},
+    {K::HeavyRain_3_3, S::TankF},
     {K::HQ_Tent_1, S::Building},
     {K::HQ_Tent_2, S::Building},
     {K::HQ_Tent_3, S::Building},
@@ -106,6 +110,10 @@ constexpr TemplateRow kTemplates[] = {
 // Levels a stand-in building shows; the real ones bring their own.
 constexpr int kBuildingVisualLevels = 3;
 
+bool IsUnit(Shape shape) {
+    return shape == Shape::TankF || shape == Shape::TankE || shape == Shape::Helicopter;
+}
+
 void BuildShape(ObjectBuilder& root, Shape shape) {
     switch (shape) {
         case Shape::Soldier:
@@ -114,6 +122,13 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             break;
         case Shape::Vehicle:
             root.Child("Turret").At({0.0f, 1.5f, 0.0f}).Child("WeaponPos").At({0.0f, 0.0f, 2.0f});
+            break;
+        case Shape::TankF:
+        case Shape::TankE:
+            VehicleRigs::BuildTank(root, shape == Shape::TankF ? 0 : 1);
+            break;
+        case Shape::Helicopter:
+            VehicleRigs::BuildHelicopter(root, 0);
             break;
         case Shape::FlagPole:
             VehicleRigs::BuildFlagPole(root);
@@ -147,6 +162,11 @@ void RegisterEntityTemplates() {
                                     [key, shape = row.shape](ObjectBuilder& root) {
                                         if (shape == Shape::DogTag) {
                                             CurrencyRigs::BuildDogTag(root);
+                                            return;
+                                        }
+                                        if (IsUnit(shape)) {  // the unit is its own poolable
+                                            BuildShape(root, shape);
+                                            root.object()->GetComponent<BaseUnitMono>()->SetPoolKey(key);
                                             return;
                                         }
                                         root.Add<BasePoolObject>().SetPoolKey(key);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/entities/vehicles/TankScripts.h"
+#include "game/entities/vehicles/VehicleRigs.h"
 #include "game/entities/vehicles/VehicleController.h"
 #include "game/entities/weapons/BaseWeapon.h"
 #include "game/entities/weapons/TankCannon.h"
@@ -300,6 +301,36 @@ TEST_F(HelicopterUnitTest, DiesWithFiveBurstsAndItsRotorStops) {
     Engine::StepFrames(400);
     EXPECT_EQ(Plays("heli death"), 5);
     Return(heli);
+}
+
+class VehicleTemplateTest : public VehicleUnitTest {};
+
+TEST_F(VehicleTemplateTest, TanksAndHelicoptersComeWithTheirOwnWeaponsAndPieces) {
+    AddWeaponRow(WeaponType::TANK_CANNON, 1.0f, 12.0f);
+    AddWeaponRow(WeaponType::HELICOPTER_ROCKET_EXPLOSION, 0.5f, 20.0f);
+    RegisterTemplate("Tank_1_E", [](GameObject& go) {
+        ObjectBuilder root(go);
+        VehicleRigs::BuildTank(root, 1);
+    });
+    RegisterTemplate("Helicopter_1_F", [](GameObject& go) {
+        ObjectBuilder root(go);
+        VehicleRigs::BuildHelicopter(root, 0);
+    });
+    auto* tank = static_cast<TankUnit*>(Spawn(PoolKey::Tank_1_E, 1, {}, {600}));
+    ASSERT_NE(tank->equippedWeapon(), nullptr);
+    EXPECT_NE(dynamic_cast<TankCannon*>(tank->equippedWeapon()), nullptr);
+    EXPECT_EQ(tank->gameObject()->layer(), LayerMask::NameToLayer("Enemy"));
+    EXPECT_EQ(tank->tankExplosion->pieces.size(), 8u);
+    EXPECT_EQ(tank->tankExplosion->explosionParticles.size(), 1u);
+    EXPECT_EQ(tank->tankMechanism->turretAngularSpeed, 15.0f);
+    EXPECT_EQ(tank->speed, 4.0f);
+
+    auto* heli = static_cast<HelicopterUnit*>(Spawn(PoolKey::Helicopter_1_F, 0, {{0, 8, 0}}, {400}));
+    ASSERT_NE(heli->equippedWeapon(), nullptr);
+    EXPECT_EQ(heli->equippedWeapon()->weaponType, WeaponType::HELICOPTER_ROCKET_EXPLOSION);
+    EXPECT_EQ(heli->rockets.size(), 8u);
+    EXPECT_EQ(heli->gameObject()->layer(), LayerMask::NameToLayer("FriendlyTank"));
+    EXPECT_EQ(heli->speed, 6.0f);
 }
 
 }  // namespace
