@@ -2,6 +2,7 @@
 
 #include "game/core/app/AdditionalInitialization.h"
 #include "game/core/app/SceneBehaviours.h"
+#include "game/core/contexts/ContextScenes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -61,6 +62,7 @@ void ApplicationRoot::RegisterScenes() {
                                 SceneWithRoot<WorldMapLoader>("WorldMapLoader"));
     SceneManager::RegisterScene(ApplicationContext::kStudioScene,
                                 SceneWithRoot<StudioWindow>("3dStudio"));
+    RegisterContextScenes();
 }
 
 }  // namespace sv

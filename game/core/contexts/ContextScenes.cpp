@@ -1,0 +1,47 @@
+#include "game/core/contexts/ContextScenes.h"
+
+#include <string>
+
+#include "framework/screen/ScreenLayer.h"
+#include "framework/screen/ScreenManager.h"
+#include "game/core/contexts/GameRoot.h"
+#include "game/core/contexts/UIRoot.h"
+#include "game/data/screens/ScreenLayers.h"
+#include "game/ui/ScreenTemplates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sv {
+namespace {
+
+template <class T>
+T* AddChild(Transform* parent, std::string name) {
+    return GameObject::Create(std::move(name), parent)->AddComponent<T>();
+}
+
+// The root above a canvas whose screen manager has one active layer per layer of the screen
+// table, and the three services the root injects.
+void BuildUiScene(Scene) {
+    auto* root = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
+    GameObject* canvas = GameObject::Create("Canvas", root->transform());
+    for (int layer = 0; layer <= ScreenLayers::GetMaxLayerCount(); ++layer) {
+        AddChild<ScreenLayer>(canvas->transform(), "Layer" + std::to_string(layer));
+    }
+    canvas->AddComponent<ScreenManager>();
+    root->safeAreaCanvas = canvas->AddComponent<SafeAreaCanvas>();
+    root->notificationService =
+        AddChild<NotificationService>(root->transform(), "NotificationService");
+    root->loadingScreen = AddChild<LoadingScreen>(root->transform(), "LoadingScreen");
+}
+
+void BuildBattleScene(Scene) { GameObject::Create("GameRoot")->AddComponent<GameRoot>(); }
+
+}  // namespace
+
+void RegisterContextScenes() {
+    RegisterScreenTemplates();
+    SceneManager::RegisterScene("UIRoot", BuildUiScene);
+    SceneManager::RegisterScene("MainScene", BuildBattleScene);
+}
+
+}  // namespace sv

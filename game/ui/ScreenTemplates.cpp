@@ -1,0 +1,28 @@
+#include "game/ui/ScreenTemplates.h"
+
+#include <string>
+
+#include "framework/screen/ScreenResources.h"
+#include "game/data/screens/LobbyScreens.h"
+#include "game/data/screens/UniversalScreens.h"
+#include "game/ui/lobby/FooterWindow.h"
+#include "game/ui/universal/ProcessingOverlayView.h"
+#include "platform/engine/Resources.h"
+
+namespace sv {
+namespace {
+
+template <class TView>
+void RegisterScreen(std::string_view key) {
+    Resources::RegisterTemplate(ScreenTemplatePath(std::string(key)),
+                                [](ObjectBuilder& t) { t.Add<TView>(); });
+}
+
+}  // namespace
+
+void RegisterScreenTemplates() {
+    RegisterScreen<FooterWindow>(LobbyScreens::Footer);
+    RegisterScreen<ProcessingOverlayView>(UniversalScreens::ProcessingOverlay);
+}
+
+}  // namespace sv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/view/MVCScreenView.h"
+#include "platform/ioc/Mediator.h"
+
+namespace sv {
+
+// Shows the no-ads pack offer; its screen's behaviour comes with the screens.
+class NoAdsPackScreensView : public MVCScreenView<> {};
+
+class NoAdsPackScreensMediator : public Mediator {
+public:
+    Inject<NoAdsPackScreensView*> view{this};
+};
+
+}  // namespace sv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/view/MVCScreenView.h"
+#include "platform/ioc/Mediator.h"
+
+namespace sv {
+
+// Shows the settings panel; its screen's behaviour comes with the screens.
+class SettingsPanelScreensView : public MVCScreenView<> {};
+
+class SettingsPanelScreensMediator : public Mediator {
+public:
+    Inject<SettingsPanelScreensView*> view{this};
+};
+
+}  // namespace sv
