@@ -101,11 +101,13 @@ TEST_F(StartUpTest, AFreshPlayerStartsInTheUiAndTheBattleScene) {
     });
     Frames(4);
 
-    EXPECT_EQ(trace.size(), 3u);
+    // The battle scene then loads the level's context over itself.
+    ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[0].substr(trace[0].find(' ') + 1), "Start");
     EXPECT_EQ(trace[1].substr(trace[1].find(' ') + 1), "UIRoot");
     EXPECT_EQ(trace[2].substr(trace[2].find(' ') + 1), "MainScene");
-    EXPECT_EQ(LoadedScenes(), (Trace{"MainScene"}));
+    EXPECT_EQ(trace[3].substr(trace[3].find(' ') + 1), "LevelContext");
+    EXPECT_EQ(LoadedScenes(), (Trace{"MainScene", "LevelContext"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(context->adIdleService->initialized());
     EXPECT_GT(initializedAt, 0);
