@@ -168,7 +168,7 @@ TEST_F(StartUpTest, StartsInTheScenesOfThePlayersProgress) {
         int loadLevelIndex;
         Trace scenes;
     } cases[] = {
-        {0, {"Start", "UIRoot", "MainScene"}},
+        {0, {"Start", "UIRoot", "MainScene", "LevelContext"}},
         {1, {"Start", "UIRoot", "WorldMap", "Studio", "Lobby"}},
         {4, {"Start", "UIRoot", "WorldMap", "Studio", "Lobby"}},
     };
