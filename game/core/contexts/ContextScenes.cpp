@@ -4,9 +4,13 @@
 
 #include "framework/screen/ScreenLayer.h"
 #include "framework/screen/ScreenManager.h"
+#include "game/core/app/AdditionalInitialization.h"
+#include "game/core/app/PerformanceToolManager.h"
 #include "game/core/contexts/GameRoot.h"
+#include "game/core/contexts/LobbyRoot.h"
 #include "game/core/contexts/UIRoot.h"
 #include "game/data/screens/ScreenLayers.h"
+#include "game/entities/managers/SoundManagerView.h"
 #include "game/ui/ScreenTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -34,7 +38,17 @@ void BuildUiScene(Scene) {
     root->loadingScreen = AddChild<LoadingScreen>(root->transform(), "LoadingScreen");
 }
 
-void BuildBattleScene(Scene) { GameObject::Create("GameRoot")->AddComponent<GameRoot>(); }
+void BuildBattleScene(Scene) {
+    GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+    GameObject::Create("PerformanceToolManager")->AddComponent<PerformanceToolManager>();
+    GameObject::Create("AdditionalInitialization")->AddComponent<AdditionalInitialization>();
+}
+
+// The root above the lobby's sound player.
+void BuildLobbyScene(Scene) {
+    auto* root = GameObject::Create("LobbyRoot")->AddComponent<LobbyRoot>();
+    AddChild<SoundManagerView>(root->transform(), "SoundManager");
+}
 
 }  // namespace
 
@@ -42,6 +56,7 @@ void RegisterContextScenes() {
     RegisterScreenTemplates();
     SceneManager::RegisterScene("UIRoot", BuildUiScene);
     SceneManager::RegisterScene("MainScene", BuildBattleScene);
+    SceneManager::RegisterScene("Lobby", BuildLobbyScene);
 }
 
 }  // namespace sv

@@ -7,10 +7,12 @@
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
 #include "game/data/locator/GameContextLocator.h"
+#include "game/data/models/PlayerModel.h"
 #include "game/ui/SafeAreaCanvas.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/store/MemorySaveStore.h"
 #include "tests/framework/context/ContextTestSupport.h"
 #include "tests/game/core/SceneTestSupport.h"
 
@@ -22,6 +24,7 @@ class BootTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        ApplicationContext::HandIn({});
         ApplicationRoot::RegisterScenes();
     }
     void TearDown() override {
@@ -30,6 +33,7 @@ protected:
         GameContextLocator::Reset();
         SafeAreaCanvas::ResetBannerPosition();
         Time::SetTimeScale(1.0f);
+        ApplicationContext::HandIn({});
     }
 
     // Loads the start scene and runs until the first scenes are in.
@@ -37,6 +41,15 @@ protected:
         SceneManager::LoadScene(ApplicationRoot::kStartScene);
         Frames(frames);
         return std::dynamic_pointer_cast<ApplicationContext>(MVCContext::firstContext());
+    }
+
+    // The device's store holds a player who has reached `loadLevelIndex`.
+    static void HandInPlayerAt(int loadLevelIndex) {
+        auto store = std::make_shared<MemorySaveStore>();
+        store->Save(PlayerModel::kLoadLevelIndex, loadLevelIndex);
+        ApplicationContext::DeviceServices services;
+        services.saveStore = store;
+        ApplicationContext::HandIn(services);
     }
 
     // The root objects that survive scene loads, by name.
