@@ -4,7 +4,6 @@
 
 #include "framework/screen/ScreenLayer.h"
 #include "framework/screen/ScreenManager.h"
-#include "game/core/app/AdditionalInitialization.h"
 #include "game/core/app/PerformanceToolManager.h"
 #include "game/core/contexts/GameRoot.h"
 #include "game/core/contexts/LobbyRoot.h"
@@ -38,10 +37,10 @@ void BuildUiScene(Scene) {
     root->loadingScreen = AddChild<LoadingScreen>(root->transform(), "LoadingScreen");
 }
 
+// The ad layer starts with the start scene, so a player who starts in the lobby gets it too.
 void BuildBattleScene(Scene) {
     GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     GameObject::Create("PerformanceToolManager")->AddComponent<PerformanceToolManager>();
-    GameObject::Create("AdditionalInitialization")->AddComponent<AdditionalInitialization>();
 }
 
 // The root above the lobby's sound player.
