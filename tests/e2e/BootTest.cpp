@@ -58,9 +58,11 @@ TEST(BootTest, AFreshInstallBootsIntoTheBattleScene) {
         const GameRun run = Stormvale(home, "--frames 120");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("stormvale: 120 frames"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("scenes: MainScene; persistent: "), std::string::npos)
+        EXPECT_NE(run.output.find("scenes: MainScene, LevelContext; persistent: "),
+                  std::string::npos)
             << run.output;
         EXPECT_NE(run.output.find("ApplicationRoot"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("UIRoot"), std::string::npos) << run.output;
     }
 }
 
