@@ -54,6 +54,8 @@ protected:
     Component() = default;
     // Copies the fields, not the attachment or the lifecycle state.
     Component(const Component& other) : Object(other) {}
+    // The object's layer was just changed.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class GameObject;

@@ -59,6 +59,17 @@ void GameObject::SetActive(bool active) {
     Lifecycle::RefreshActivation(*this);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer_ == layer) {
+        return;
+    }
+    layer_ = layer;
+    // By index: a component's hook may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->OnLayerChanged();
+    }
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     Component* raw = component.get();
     raw->gameObject_ = this;

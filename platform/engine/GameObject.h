@@ -46,7 +46,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // Each component hears of a change (colliders keep their object's layer at hand).
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every ancestor (for a template: as its clones will start).

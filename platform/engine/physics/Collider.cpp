@@ -53,6 +53,10 @@ void Collider::Refresh() {
     }
 }
 
+void Collider::OnLayerChanged() {
+    PhysicsWorld::Get().RefreshLayer(*this);
+}
+
 void Collider::MarkShapeDirty() {
     PhysicsWorld::Get().MarkDirty(*this);
 }

@@ -53,6 +53,7 @@ private:
     friend class PhysicsWorld;
 
     void Refresh();
+    void OnLayerChanged() override;
 
     bool enabled_ = true;
     bool isTrigger_ = false;

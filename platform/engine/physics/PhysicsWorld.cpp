@@ -54,9 +54,10 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freeIds) {
     return static_cast<int>(slots.size()) - 1;
 }
 
-// Cheap reject before the exact cast: does the swept sphere reach the collider's bounds?
+// Cheap reject before the exact cast: does the swept sphere reach the collider's bounds, and
+// how far along does it first touch them (no exact hit comes sooner)?
 bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir, float reach,
-                float radius) {
+                float radius, float& enter) {
     const Vector3 lo = bounds.min() - Vector3{radius, radius, radius};
     const Vector3 hi = bounds.max() + Vector3{radius, radius, radius};
     float t0 = 0.0f;
@@ -80,6 +81,7 @@ bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir,
             return false;
         }
     }
+    enter = t0;
     return true;
 }
 
@@ -157,7 +159,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 }
 
 int PhysicsWorld::LayerOf(int colliderId) const {
-    return Mathf::Clamp(colliders_[colliderId].gameObject->layer(), 0, LayerMask::LayerCount - 1);
+    return Mathf::Clamp(colliders_[colliderId].layer, 0, LayerMask::LayerCount - 1);
 }
 
 bool PhysicsWorld::Blocks(int a, int b) const {
@@ -193,6 +195,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot = ColliderSlot{};
     slot.collider = &collider;
     slot.gameObject = collider.gameObject();
+    slot.layer = slot.gameObject->layer();
     slot.live = true;
     syncs_[id] = SyncSlot{};
     syncs_[id].transform = collider.transform();
@@ -232,6 +235,12 @@ void PhysicsWorld::Forget(Collider& collider) {
 void PhysicsWorld::MarkDirty(const Collider& collider) {
     if (const int id = SlotOf(collider); id >= 0) {
         MarkStale(id);
+    }
+}
+
+void PhysicsWorld::RefreshLayer(const Collider& collider) {
+    if (const int id = SlotOf(collider); id >= 0) {
+        colliders_[id].layer = colliders_[id].gameObject->layer();
     }
 }
 
@@ -490,6 +499,8 @@ void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& 
             out.push_back(id);
         }
     });
+    // By id, so that of two contacts equally deep the same one wins wherever they lie.
+    std::sort(out.begin(), out.end());
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -871,7 +882,7 @@ bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
     if (!slot.live) {
         return false;
     }
-    if (!LayerMask::Contains(layerMask, slot.gameObject->layer())) {
+    if (!LayerMask::Contains(layerMask, slot.layer)) {
         return false;
     }
     if (slot.trigger) {
@@ -896,8 +907,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     grid_.QuerySweep(origin, origin + dir * reach, 0.0f, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         ShapeCastHit h;
+        float enter = 0.0f;
+        // A collider whose bounds the ray enters beyond the best hit cannot beat it.
         if (PassesQuery(slot, layerMask, triggers) &&
-            SweepMeets(slot.bounds, origin, dir, reach, 0.0f) &&
+            SweepMeets(slot.bounds, origin, dir, reach, 0.0f, enter) &&
+            (!found || enter <= best.distance) &&
             ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
             (!found || h.distance < best.distance ||
              (h.distance == best.distance && id < bestId))) {
@@ -924,13 +938,20 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
         dir.sqrMagnitude() > 0.0f ? Mathf::Clamp(maxDistance, 0.0f, kQueryReach) : 0.0f;
     std::vector<CastFound>& hits = castHits_;
     hits.clear();
+    // Asked for the nearest hit alone, a collider whose bounds the sweep enters beyond the
+    // nearest so far cannot beat it.
+    float nearest = Mathf::Infinity;
     grid_.QuerySweep(origin, origin + dir * reach, radius, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         ShapeCastHit h;
+        float enter = 0.0f;
         if (PassesQuery(slot, layerMask, triggers) &&
-            SweepMeets(slot.bounds, origin, dir, reach, radius) &&
+            SweepMeets(slot.bounds, origin, dir, reach, radius, enter) && enter <= nearest &&
             ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
             hits.push_back({h.distance, id, h});
+            if (results.size() == 1) {
+                nearest = Mathf::Min(nearest, h.distance);
+            }
         }
     });
     // Only the hits that fit in `results` need their order.
@@ -958,7 +979,14 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
         }
     };
     if (IsSphere(shape)) {
-        grid_.QuerySphere(shape.a, shape.radius, test);
+        // A collider whose bounds lie inside the sphere needs no exact test.
+        grid_.QuerySphere(shape.a, shape.radius, [&](int id, bool inside) {
+            if (!inside) {
+                test(id);
+            } else if (PassesQuery(colliders_[id], layerMask, triggers)) {
+                found_.Add(id);
+            }
+        });
     } else {
         grid_.Query(shape.bounds(), test);
     }

@@ -46,6 +46,8 @@ public:
     void Unregister(Collider& collider);
     void Forget(Collider& collider);
     void MarkDirty(const Collider& collider);
+    // The collider's object changed layer.
+    void RefreshLayer(const Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void Forget(Rigidbody& body);
@@ -95,6 +97,7 @@ private:
         bool live = false;
         bool trigger = false;  // refreshed with the shape; SetIsTrigger marks it stale
         bool characterController = false;
+        int layer = 0;  // its object's, kept here so a query need not visit the object
         int body = -1;
         PhysicsShape shape;
         Bounds bounds;

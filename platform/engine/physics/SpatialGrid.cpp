@@ -1,14 +1,21 @@
 #include "platform/engine/physics/SpatialGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#include "platform/engine/math/Mathf.h"
 
 namespace sv {
 
+// A bucket count that is a power of two splits into columns and rows of powers of two.
 SpatialGrid::Level::Level(float cellSize_, int bucketCount)
     : cellSize(cellSize_),
       inverseCell(1.0f / cellSize_),
-      bucketMask(static_cast<std::uint32_t>(bucketCount - 1)),
+      rowBits(static_cast<std::uint32_t>(std::countr_zero(static_cast<unsigned>(bucketCount))) /
+              2u),
+      rowMask((1u << rowBits) - 1u),
+      columnMask((static_cast<std::uint32_t>(bucketCount) >> rowBits) - 1u),
       buckets(static_cast<std::size_t>(bucketCount)) {}
 
 int SpatialGrid::Level::CellOf(float v) const {
@@ -23,45 +30,103 @@ int SpatialGrid::Level::CellOf(float v) const {
     return f < static_cast<float>(i) ? i - 1 : i;
 }
 
-SpatialGrid::CellRange SpatialGrid::Level::RangeOf(const Bounds& bounds) const {
+SpatialGrid::CellRange SpatialGrid::Level::ReachOf(const Bounds& bounds) const {
     const Vector3 mn = bounds.min();
     const Vector3 mx = bounds.max();
-    return {CellOf(mn.x), CellOf(mn.z), CellOf(mx.x), CellOf(mx.z)};
+    const float half = cellSize * 0.5f;
+    return {CellOf(mn.x - half), CellOf(mn.z - half), CellOf(mx.x + half), CellOf(mx.z + half)};
 }
 
-std::vector<SpatialGrid::Entry>& SpatialGrid::Level::Bucket(int cx, int cz) {
-    const auto h =
-        static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cz) * 19349663u;
-    return buckets[h & bucketMask];
-}
-
-SpatialGrid::SpatialGrid(float cellSize, int bucketCountPowerOfTwo)
-    : fine_(cellSize, bucketCountPowerOfTwo),
-      coarse_(cellSize * kCoarseFactor, kCoarseBuckets) {}
-
-std::uint32_t SpatialGrid::NextStamp() {
-    if (++stamp_ == 0) {
-        for (Item& item : items_) {
-            item.stamp = 0;
-        }
-        stamp_ = 1;
+std::uint32_t SpatialGrid::Bucket::Find(int id) {
+    std::uint32_t i = 0;
+    while (i < count_ && At(i).id != id) {
+        ++i;
     }
-    return stamp_;
+    return i;
+}
+
+void SpatialGrid::Bucket::Put(const Entry& entry) {
+    const std::uint32_t at = Find(entry.id);
+    if (at < count_) {
+        At(at) = entry;
+        return;
+    }
+    if (count_ < kInline) {
+        first_[count_] = entry;
+    } else {
+        rest_.push_back(entry);
+    }
+    ++count_;
+}
+
+void SpatialGrid::Bucket::Erase(int id) {
+    const std::uint32_t at = Find(id);
+    if (at == count_) {
+        return;
+    }
+    --count_;
+    At(at) = At(count_);
+    if (count_ >= kInline) {
+        rest_.pop_back();
+    }
+}
+
+void SpatialGrid::Bucket::Clear() {
+    count_ = 0;
+    rest_.clear();
+}
+
+SpatialGrid::SpatialGrid(float cellSize, int bucketCountPowerOfTwo) {
+    // Wider cells hold fewer items: each level up has a table a quarter the size, down to 256.
+    int buckets = bucketCountPowerOfTwo;
+    for (int l = 0; l < kLevelCount; ++l) {
+        levels_.emplace_back(cellSize, buckets);
+        cellSize *= 2.0f;
+        buckets = std::max(buckets / 4, std::min(buckets, 256));
+    }
+    itemsOnLevel_.assign(levels_.size(), 0);
+    // A query this wide covers at most its width over the cell, plus one cell of reach and
+    // one of rounding, on each level: within each table's sides and the wide query's count.
+    narrowWidth_ = Mathf::Infinity;
+    for (const Level& level : levels_) {
+        const auto side = std::min({level.rowMask + 1u, level.columnMask + 1u, 32u});
+        narrowWidth_ = std::min(narrowWidth_, (static_cast<float>(side) - 2.0f) * level.cellSize);
+    }
 }
 
 bool SpatialGrid::Contains(int id) const {
     return id >= 0 && id < static_cast<int>(items_.size()) && items_[id].present;
 }
 
-void SpatialGrid::Place(Item& item, const Bounds& bounds) {
+bool SpatialGrid::Wide(const Bounds& bounds) const {
+    // Most queries are far narrower than any table: the check below runs for the rest only.
+    const Vector3 size = bounds.size();
+    if (std::max(size.x, size.z) <= narrowWidth_) {
+        return false;
+    }
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        const CellRange range = levels_[l].ReachOf(bounds);
+        if (itemsOnLevel_[l] > 0 &&
+            (range.count() > kWideQueryCells || !levels_[l].Unwrapped(range))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpatialGrid::Place(Item& item, const Bounds& bounds) const {
     item.box = Box(bounds);
-    item.tier = Tier::Fine;
-    item.cells = fine_.RangeOf(bounds);
-    if (item.cells.count() > kLargeCellCount) {
-        item.tier = Tier::Coarse;
-        item.cells = coarse_.RangeOf(bounds);
-        if (item.cells.count() > kLargeCellCount) {
-            item.tier = Tier::Everywhere;
+    // A hair narrower than a cell, so that rounding cannot carry an item past half a cell
+    // from its own. A broken (NaN) size goes everywhere, where it meets nothing.
+    const Vector3 size = bounds.size();
+    const float width = std::max(size.x, size.z);
+    item.level = kEverywhere;
+    for (int l = 0; l < static_cast<int>(levels_.size()); ++l) {
+        if (width <= levels_[l].cellSize * 0.99f) {
+            item.level = l;
+            item.cx = levels_[l].CellOf(bounds.center.x);
+            item.cz = levels_[l].CellOf(bounds.center.z);
+            return;
         }
     }
 }
@@ -87,13 +152,16 @@ void SpatialGrid::Update(int id, const Bounds& bounds) {
     }
     Item moved = items_[id];
     Place(moved, bounds);
-    if (moved.tier == items_[id].tier && moved.cells == items_[id].cells) {
-        items_[id].box = moved.box;
-        Link(id);  // the same buckets, with the new box
+    Item& item = items_[id];
+    if (moved.level == item.level && moved.cx == item.cx && moved.cz == item.cz) {
+        item.box = moved.box;
+        if (item.level != kEverywhere) {
+            levels_[item.level].BucketOf(item.cx, item.cz).Put({id, item.box});
+        }
         return;
     }
     Unlink(id);
-    items_[id] = moved;
+    item = moved;
     Link(id);
 }
 
@@ -106,57 +174,34 @@ void SpatialGrid::Remove(int id) {
 }
 
 void SpatialGrid::Clear() {
-    for (auto* level : {&fine_, &coarse_}) {
-        for (auto& bucket : level->buckets) {
-            bucket.clear();
+    for (Level& level : levels_) {
+        for (Bucket& bucket : level.buckets) {
+            bucket.Clear();
         }
     }
+    itemsOnLevel_.assign(levels_.size(), 0);
     everywhere_.clear();
     items_.clear();
-    stamp_ = 0;
 }
 
 void SpatialGrid::Link(int id) {
     const Item& item = items_[id];
-    if (item.tier == Tier::Everywhere) {
+    if (item.level == kEverywhere) {
         everywhere_.push_back(id);
         return;
     }
-    Level& level = item.tier == Tier::Fine ? fine_ : coarse_;
-    const Entry entry{id, item.cells.x0, item.cells.z0, item.box};
-    for (int cx = item.cells.x0; cx <= item.cells.x1; ++cx) {
-        for (int cz = item.cells.z0; cz <= item.cells.z1; ++cz) {
-            auto& bucket = level.Bucket(cx, cz);
-            // Two cells of one item can share a bucket; keep one entry.
-            const auto at = std::find_if(bucket.begin(), bucket.end(),
-                                         [id](const Entry& e) { return e.id == id; });
-            if (at != bucket.end()) {
-                *at = entry;
-            } else {
-                bucket.push_back(entry);
-            }
-        }
-    }
+    levels_[item.level].BucketOf(item.cx, item.cz).Put({id, item.box});
+    ++itemsOnLevel_[item.level];
 }
 
 void SpatialGrid::Unlink(int id) {
     const Item& item = items_[id];
-    if (item.tier == Tier::Everywhere) {
+    if (item.level == kEverywhere) {
         std::erase(everywhere_, id);
         return;
     }
-    Level& level = item.tier == Tier::Fine ? fine_ : coarse_;
-    for (int cx = item.cells.x0; cx <= item.cells.x1; ++cx) {
-        for (int cz = item.cells.z0; cz <= item.cells.z1; ++cz) {
-            auto& bucket = level.Bucket(cx, cz);
-            const auto at = std::find_if(bucket.begin(), bucket.end(),
-                                         [id](const Entry& e) { return e.id == id; });
-            if (at != bucket.end()) {
-                *at = bucket.back();
-                bucket.pop_back();
-            }
-        }
-    }
+    levels_[item.level].BucketOf(item.cx, item.cz).Erase(id);
+    --itemsOnLevel_[item.level];
 }
 
 }  // namespace sv

@@ -10,17 +10,23 @@
 
 namespace sv {
 
-// Uniform grid over the ground plane (x and z; the battlefield is flat), hashed into a fixed
-// number of buckets. Items are dense integer ids with world bounds. An item that spans many
-// cells (a long wall, a cliff) is kept in a coarse grid of cells sixteen times as wide, so
-// that only queries near it visit it; one that spans many coarse cells too (a ground box
-// under everything) is kept in a list that every query visits.
+// A loose grid over the ground plane (x and z; the battlefield is flat). Items are dense
+// integer ids with world bounds; each sits in one cell, the one under the middle of its
+// bounds, on the first of a stack of levels whose cells are at least as wide as it is (each
+// level's cells twice as wide as the last's), so a query looks half a cell further out on
+// each level and meets every item once, without sorting out repeats. Soldiers sit in the
+// finest cells, zones and walls a level or two up, so that neither crowds the other's cells;
+// an item wider than the widest cells (a ground box under everything) sits in a list that
+// every query visits. The cells of a level wrap onto a fixed table of buckets laid out as the
+// cells are, so that neighbouring cells sit side by side in memory, and a bucket keeps its
+// first entries inline.
 class SpatialGrid {
 public:
-    explicit SpatialGrid(float cellSize = 4.0f, int bucketCountPowerOfTwo = 4096);
+    // `cellSize` is the finest level's; `bucketCountPowerOfTwo` its bucket table's size.
+    explicit SpatialGrid(float cellSize = 8.0f, int bucketCountPowerOfTwo = 4096);
 
     void Insert(int id, const Bounds& bounds);
-    // Cheap when the item stays in the same cells.
+    // Cheap when the item stays in the same cell.
     void Update(int id, const Bounds& bounds);
     void Remove(int id);
     void Clear();
@@ -31,7 +37,8 @@ public:
     template <class Visit>
     void Query(const Bounds& bounds, Visit&& visit);
     // The items whose bounds a sphere reaches (or very nearly: a hair of slack leaves the
-    // items that just touch to the caller's exact test).
+    // items that just touch to the caller's exact test), as `visit(id, inside)`: `inside`
+    // when the bounds lie wholly within the sphere, so whatever they hold meets it.
     template <class Visit>
     void QuerySphere(const Vector3& center, float radius, Visit&& visit);
     // The same for the cells that a sphere of `radius` swept from `from` to `to` passes over:
@@ -41,86 +48,130 @@ public:
     void QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit);
 
 private:
-    // More cells than this on one level and an item goes up a level.
-    static constexpr int kLargeCellCount = 32;
-    static constexpr int kCoarseFactor = 16;
-    static constexpr int kCoarseBuckets = 256;
+    // Cells from the finest size up to 32 times as wide.
+    static constexpr int kLevelCount = 6;
     // A query over more cells than this walks the items instead.
     static constexpr int kWideQueryCells = 1024;
 
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-        bool operator==(const CellRange&) const = default;
         // Wide enough for the clamped extremes of a broken box.
-        std::int64_t count() const {
-            return (std::int64_t{x1} - x0 + 1) * (std::int64_t{z1} - z0 + 1);
-        }
+        std::int64_t width() const { return std::int64_t{x1} - x0 + 1; }
+        std::int64_t depth() const { return std::int64_t{z1} - z0 + 1; }
+        std::int64_t count() const { return width() * depth(); }
     };
-    // Corners rather than centre and size, so the test per visit is six comparisons.
+    // Corners rather than centre and size. The tests run for every item a query visits, so
+    // they are written without branches: which way each comparison goes is anyone's guess.
     struct Box {
         Vector3 lo;
         Vector3 hi;
         explicit Box(const Bounds& b) : lo(b.min()), hi(b.max()) {}
         Box() = default;
         bool Meets(const Box& o) const {
-            return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y &&
-                   lo.z <= o.hi.z && hi.z >= o.lo.z;
+            return static_cast<bool>((lo.x <= o.hi.x) & (hi.x >= o.lo.x) & (lo.y <= o.hi.y) &
+                                     (hi.y >= o.lo.y) & (lo.z <= o.hi.z) & (hi.z >= o.lo.z));
         }
+        // From `p` to the nearest point of the box, by clamping `p` into it.
         float SqrDistance(const Vector3& p) const {
-            const float dx = std::max(std::max(lo.x - p.x, p.x - hi.x), 0.0f);
-            const float dy = std::max(std::max(lo.y - p.y, p.y - hi.y), 0.0f);
-            const float dz = std::max(std::max(lo.z - p.z, p.z - hi.z), 0.0f);
+            const float dx = p.x - std::min(std::max(p.x, lo.x), hi.x);
+            const float dy = p.y - std::min(std::max(p.y, lo.y), hi.y);
+            const float dz = p.z - std::min(std::max(p.z, lo.z), hi.z);
+            return dx * dx + dy * dy + dz * dz;
+        }
+        // The squared distance from `p` to the corner farthest from it.
+        float SqrFarthest(const Vector3& p) const {
+            const float dx = std::max(p.x - lo.x, hi.x - p.x);
+            const float dy = std::max(p.y - lo.y, hi.y - p.y);
+            const float dz = std::max(p.z - lo.z, hi.z - p.z);
             return dx * dx + dy * dy + dz * dz;
         }
     };
-    // An item's place in a bucket: its box is kept there too, so that a visit reads the
-    // bucket alone, and the first cell it covers tells which visited cell reports it.
+    // An item's place in its bucket, with its box, so that a visit reads the bucket alone.
     struct Entry {
-        int id;
-        int x0;
-        int z0;
+        int id = -1;
         Box box;
     };
-    // One grid of square cells hashed into buckets.
+    // The entries of the cells that share a bucket: the first few inline, the rest beside.
+    class Bucket {
+    public:
+        template <class F>
+        void ForEach(F&& f) const {
+            const std::uint32_t inlined = count_ < kInline ? count_ : kInline;
+            for (std::uint32_t i = 0; i < inlined; ++i) {
+                f(first_[i]);
+            }
+            for (const Entry& e : rest_) {
+                f(e);
+            }
+        }
+        // Adds the entry, or replaces the one of the same item.
+        void Put(const Entry& entry);
+        void Erase(int id);
+        void Clear();
+
+    private:
+        static constexpr std::uint32_t kInline = 4;
+        Entry& At(std::uint32_t i) { return i < kInline ? first_[i] : rest_[i - kInline]; }
+        std::uint32_t Find(int id);
+
+        std::uint32_t count_ = 0;
+        Entry first_[kInline];
+        std::vector<Entry> rest_;
+    };
+    // One grid of square cells wrapped onto buckets: cell (x, z) lands on column x and row z
+    // modulo the bucket table's sides.
     struct Level {
         Level(float cellSize, int bucketCount);
         int CellOf(float v) const;
-        CellRange RangeOf(const Bounds& bounds) const;
-        std::vector<Entry>& Bucket(int cx, int cz);
+        // The cells whose items can meet `bounds`: those under it and half a cell around.
+        CellRange ReachOf(const Bounds& bounds) const;
+        // Whether each bucket of `range` stands for one cell of it only.
+        bool Unwrapped(const CellRange& range) const {
+            return range.width() <= columnMask + 1 && range.depth() <= rowMask + 1;
+        }
+        Bucket& BucketOf(int cx, int cz) {
+            const auto column = static_cast<std::uint32_t>(cx) & columnMask;
+            const auto row = static_cast<std::uint32_t>(cz) & rowMask;
+            return buckets[(column << rowBits) | row];
+        }
 
         float cellSize;
         float inverseCell;
-        std::uint32_t bucketMask;
-        std::vector<std::vector<Entry>> buckets;
+        std::uint32_t rowBits;
+        std::uint32_t rowMask;
+        std::uint32_t columnMask;
+        std::vector<Bucket> buckets;
     };
-    enum class Tier : std::uint8_t { Fine, Coarse, Everywhere };
+    static constexpr int kEverywhere = -1;
     struct Item {
         Box box;
-        std::uint32_t stamp = 0;  // the last sweep that saw it
-        Tier tier = Tier::Fine;
+        int level = 0;  // or kEverywhere
+        int cx = 0;     // its cell on its level
+        int cz = 0;
         bool present = false;
-        CellRange cells;  // on its tier's level
     };
 
-    void Place(Item& item, const Bounds& bounds);
+    void Place(Item& item, const Bounds& bounds) const;
     void Link(int id);
     void Unlink(int id);
-    std::uint32_t NextStamp();
-    // The items for which `meets(box)` holds, visited once each; `bounds` holds them all.
+    // Whether a query over `bounds` is better off walking every item.
+    bool Wide(const Bounds& bounds) const;
+    // The items for which `meets(box)` holds, visited once each as `visit(id, box)`; `bounds`
+    // holds them all.
     template <class Meets, class Visit>
     void QueryWhere(const Bounds& bounds, const Meets& meets, Visit& visit);
-    // Each item of the cells of `range` once: from the first cell of the range it covers.
     template <class Meets, class Visit>
     void VisitRange(Level& level, const CellRange& range, const Meets& meets, Visit& visit);
-    // The coarse cells and the list of items everywhere.
+    // The cells of `level` that a sphere of `radius` swept from `from` to `to` passes over.
     template <class Meets, class Visit>
-    void VisitLarge(const Bounds& bounds, const Meets& meets, Visit& visit);
+    void VisitSweep(Level& level, const Vector3& from, const Vector3& to, float radius,
+                    const Meets& meets, Visit& visit);
 
-    Level fine_;
-    Level coarse_;
+    std::vector<Level> levels_;
+    float narrowWidth_ = 0.0f;  // a query no wider is never wide
+    std::vector<int> itemsOnLevel_;  // levels without items cost a query nothing
     std::vector<int> everywhere_;
     std::vector<Item> items_;
-    std::uint32_t stamp_ = 0;
 };
 
 template <class Meets, class Visit>
@@ -128,52 +179,38 @@ void SpatialGrid::VisitRange(Level& level, const CellRange& range, const Meets& 
                              Visit& visit) {
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
-            for (const Entry& e : level.Bucket(cx, cz)) {
-                if (std::max(e.x0, range.x0) == cx && std::max(e.z0, range.z0) == cz &&
-                    meets(e.box)) {
-                    visit(e.id);
+            level.BucketOf(cx, cz).ForEach([&](const Entry& e) {
+                if (meets(e.box)) {
+                    visit(e.id, e.box);
                 }
-            }
+            });
         }
     }
 }
 
 template <class Meets, class Visit>
-void SpatialGrid::VisitLarge(const Bounds& bounds, const Meets& meets, Visit& visit) {
-    for (const int id : everywhere_) {
-        if (meets(items_[id].box)) {
-            visit(id);
-        }
-    }
-    // Never wider than the fine range of the query, which is within bounds.
-    VisitRange(coarse_, coarse_.RangeOf(bounds), meets, visit);
-}
-
-template <class Visit>
-void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit) {
+void SpatialGrid::VisitSweep(Level& level, const Vector3& from, const Vector3& to, float radius,
+                             const Meets& meets, Visit& visit) {
     Bounds bounds;
     const Vector3 r{radius, radius, radius};
     bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
-    const CellRange range = fine_.RangeOf(bounds);
-    if (range.count() > kWideQueryCells || range.count() <= 4) {
-        Query(bounds, visit);
+    const CellRange range = level.ReachOf(bounds);
+    if (range.count() <= 4) {
+        VisitRange(level, range, meets, visit);
         return;
     }
-    const Box box(bounds);
-    const auto meets = [&box](const Box& item) { return item.Meets(box); };
-    VisitLarge(bounds, meets, visit);
-    // The cells along the sweep are no rectangle: the stamps tell what was seen.
-    const std::uint32_t stamp = NextStamp();
-    const float cell = fine_.cellSize;
+    // The cells along the sweep are no rectangle. A cell's items lie within half a cell of
+    // it, so the sweep reaches them when its middle passes within that and the radius.
+    const float cell = level.cellSize;
+    const float reach = radius + cell * 0.5f;
     const float dx = to.x - from.x;
     const float dz = to.z - from.z;
     for (int cx = range.x0; cx <= range.x1; ++cx) {
-        // The part of the sweep over this column of cells, widened by the radius.
         float t0 = 0.0f;
         float t1 = 1.0f;
         if (std::fabs(dx) > 1e-9f) {
-            t0 = (static_cast<float>(cx) * cell - radius - from.x) / dx;
-            t1 = (static_cast<float>(cx + 1) * cell + radius - from.x) / dx;
+            t0 = (static_cast<float>(cx) * cell - reach - from.x) / dx;
+            t1 = (static_cast<float>(cx + 1) * cell + reach - from.x) / dx;
             if (t0 > t1) {
                 std::swap(t0, t1);
             }
@@ -185,15 +222,32 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radiu
         }
         const float za = from.z + dz * t0;
         const float zb = from.z + dz * t1;
-        const int z0 = std::max(range.z0, fine_.CellOf(std::min(za, zb) - radius));
-        const int z1 = std::min(range.z1, fine_.CellOf(std::max(za, zb) + radius));
-        for (int cz = z0; cz <= z1; ++cz) {
-            for (const Entry& e : fine_.Bucket(cx, cz)) {
-                if (meets(e.box) && items_[e.id].stamp != stamp) {
-                    items_[e.id].stamp = stamp;
-                    visit(e.id);
-                }
-            }
+        const CellRange column{cx, std::max(range.z0, level.CellOf(std::min(za, zb) - reach)), cx,
+                               std::min(range.z1, level.CellOf(std::max(za, zb) + reach))};
+        VisitRange(level, column, meets, visit);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit) {
+    Bounds bounds;
+    const Vector3 r{radius, radius, radius};
+    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+    if (Wide(bounds)) {
+        Query(bounds, visit);
+        return;
+    }
+    const Box box(bounds);
+    const auto meets = [box](const Box& item) { return item.Meets(box); };
+    auto report = [&visit](int id, const Box& /*box*/) { visit(id); };
+    for (const int id : everywhere_) {
+        if (meets(items_[id].box)) {
+            visit(id);
+        }
+    }
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        if (itemsOnLevel_[l] > 0) {
+            VisitSweep(levels_[l], from, to, radius, meets, report);
         }
     }
 }
@@ -201,34 +255,49 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radiu
 template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
     const Box box(bounds);
-    QueryWhere(bounds, [&box](const Box& item) { return item.Meets(box); }, visit);
+    auto report = [&visit](int id, const Box& /*box*/) { visit(id); };
+    QueryWhere(bounds, [box](const Box& item) { return item.Meets(box); }, report);
 }
 
 template <class Visit>
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, Visit&& visit) {
     const float reach = radius * (1.0f + 1e-4f) + 1e-4f;
     const Bounds bounds(center, Vector3{reach, reach, reach} * 2.0f);
-    const Box box(bounds);
     const float reachSqr = reach * reach;
-    QueryWhere(
-        bounds,
-        [&](const Box& item) { return item.Meets(box) && item.SqrDistance(center) <= reachSqr; },
-        visit);
+    // Short of the radius by a hair, so that rounding in an item's bounds cannot matter.
+    const float inner = radius * (1.0f - 1e-4f);
+    const float innerSqr = inner * inner;
+    // By value, so that the loop keeps them in registers.
+    auto report = [&visit, center, innerSqr](int id, const Box& item) {
+        visit(id, item.SqrFarthest(center) <= innerSqr);
+    };
+    // Within the reach of the centre means within the sphere's box too.
+    const auto meets = [center, reachSqr](const Box& item) {
+        return item.SqrDistance(center) <= reachSqr;
+    };
+    QueryWhere(bounds, meets, report);
 }
 
 template <class Meets, class Visit>
 void SpatialGrid::QueryWhere(const Bounds& bounds, const Meets& meets, Visit& visit) {
-    const CellRange range = fine_.RangeOf(bounds);
-    if (range.count() > kWideQueryCells) {
+    if (Wide(bounds)) {
         for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
             if (items_[id].present && meets(items_[id].box)) {
-                visit(id);
+                visit(id, items_[id].box);
             }
         }
         return;
     }
-    VisitLarge(bounds, meets, visit);
-    VisitRange(fine_, range, meets, visit);
+    for (const int id : everywhere_) {
+        if (meets(items_[id].box)) {
+            visit(id, items_[id].box);
+        }
+    }
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        if (itemsOnLevel_[l] > 0) {
+            VisitRange(levels_[l], levels_[l].ReachOf(bounds), meets, visit);
+        }
+    }
 }
 
 }  // namespace sv

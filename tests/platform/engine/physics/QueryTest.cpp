@@ -58,6 +58,22 @@ TEST_F(QueryTest, RaycastReturnsTheNearestHitThroughMaskAndTriggerRules) {
     EXPECT_EQ(hit.collider->name(), "enemy");
 }
 
+TEST_F(QueryTest, ALayerChangedWhileTheColliderIsLiveCountsAtTheNextQuery) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit));
+    GameObject* near = hit.collider->gameObject();
+    const int enemyMask = LayerMask::GetMask({"Enemy"});
+    near->SetLayer(LayerMask::NameToLayer("Enemy"));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit, 100.0f, enemyMask));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1).size(), 0u);
+
+    near->SetLayer(0);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit, 100.0f, enemyMask));
+    EXPECT_EQ(hit.collider->name(), "enemy");
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1).size(), 1u);
+}
+
 TEST_F(QueryTest, SphereCastOrdersByDistanceThenIdAndStopsAtTheBufferSize) {
     // Starting inside "box": it comes first at distance 0, then the rest by distance.
     std::array<RaycastHit, 8> buffer{};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "platform/engine/physics/LayerMask.h"
@@ -54,6 +56,103 @@ TEST(SpatialGrid, FindsEachItemOnceAndFollowsMoves) {
     grid.Insert(5, Bounds({0, 0, 0}, {1e30f, 1, 1e30f}));
     EXPECT_EQ(Found(grid, Bounds({nan, nan, nan}, {1, 1, 1})), (std::vector<int>{}));
     EXPECT_EQ(Found(grid, Bounds({-300, 0, 515.5f}, {1, 1, 1})), (std::vector<int>{0, 3, 5}));
+}
+
+// Items of every size, from a soldier to a cliff, moved and removed at random: each query
+// finds what a walk over every box finds, once each.
+TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
+    SpatialGrid grid(4.0f, 256);  // a small table, so that far cells share buckets
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-150.0f, 150.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto size = [&] {  // mostly small, some a few cells wide, a few huge
+        const float u = unit(random);
+        const float w = u < 0.7f ? 0.2f + 4.0f * unit(random)
+                        : u < 0.95f ? 4.0f + 40.0f * unit(random)
+                                    : 50.0f + 500.0f * unit(random);
+        return Vector3{w, 0.5f + 3.0f * unit(random), w * (0.2f + unit(random))};
+    };
+    std::vector<Bounds> items(300);
+    std::vector<bool> present(items.size(), true);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = Bounds({across(random), unit(random) * 4.0f, across(random)}, size());
+        grid.Insert(static_cast<int>(i), items[i]);
+    }
+    auto sqrDistance = [](const Bounds& b, const Vector3& p) { return b.SqrDistance(p); };
+    for (int round = 0; round < 200; ++round) {
+        for (int m = 0; m < 20; ++m) {  // moves, most of them short
+            const auto i = static_cast<std::size_t>(random() % items.size());
+            if (m == 0) {
+                present[i] = !present[i];
+                if (present[i]) {
+                    grid.Insert(static_cast<int>(i), items[i]);
+                } else {
+                    grid.Remove(static_cast<int>(i));
+                }
+                continue;
+            }
+            const Vector3 step = m % 5 == 0 ? Vector3{across(random), 0, across(random)}
+                                            : Vector3{unit(random) - 0.5f, 0, unit(random) - 0.5f};
+            items[i].center += step;
+            if (m % 7 == 0) {
+                items[i].extents = size() * 0.5f;
+            }
+            if (present[i]) {
+                grid.Update(static_cast<int>(i), items[i]);
+            }
+        }
+        const Vector3 at{across(random), unit(random) * 4.0f, across(random)};
+        const float radius = round % 10 == 0 ? 200.0f : 0.3f + 20.0f * unit(random);
+
+        std::multiset<int> found;
+        grid.Query(Bounds(at, Vector3::one() * radius), [&](int id) { found.insert(id); });
+        std::multiset<int> expected;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (present[i] && items[i].Intersects(Bounds(at, Vector3::one() * radius))) {
+                expected.insert(static_cast<int>(i));
+            }
+        }
+        ASSERT_EQ(found, expected) << "box query, round " << round;
+
+        // The sphere may take in what lies a hair beyond it, for the exact test to settle.
+        found.clear();
+        grid.QuerySphere(at, radius, [&](int id, bool inside) {
+            found.insert(id);
+            const Vector3 far = Vector3::Max(items[id].max() - at, at - items[id].min());
+            EXPECT_TRUE(!inside || far.sqrMagnitude() <= radius * radius) << id;
+            const float slack = radius * 1.001f + 0.001f;
+            EXPECT_LE(sqrDistance(items[id], at), slack * slack) << id;
+        });
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto count = found.count(static_cast<int>(i));
+            EXPECT_LE(count, 1u);
+            if (present[i] && sqrDistance(items[i], at) <= radius * radius) {
+                EXPECT_EQ(count, 1u) << "sphere query, round " << round << ", item " << i;
+            }
+        }
+
+        // A sweep finds every item its path comes within the radius of, and nothing outside
+        // the box around the path.
+        const Vector3 to = at + Vector3{across(random), 0, across(random)} * 0.2f;
+        const float r = radius * 0.1f;
+        Bounds path;
+        path.SetMinMax(Vector3::Min(at, to) - Vector3::one() * r,
+                       Vector3::Max(at, to) + Vector3::one() * r);
+        found.clear();
+        grid.QuerySweep(at, to, r, [&](int id) { found.insert(id); });
+        for (const int id : found) {
+            EXPECT_EQ(found.count(id), 1u) << id;
+            EXPECT_TRUE(items[id].Intersects(path)) << id;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            bool near = false;
+            for (int s = 0; s <= 64 && !near; ++s) {
+                near = sqrDistance(items[i], Vector3::Lerp(at, to, s / 64.0f)) < r * r;
+            }
+            EXPECT_TRUE(!present[i] || !near || found.count(static_cast<int>(i)) == 1)
+                << "sweep misses " << i << " in round " << round;
+        }
+    }
 }
 
 TEST(LayerMask, NamesNumbersAndMasks) {
