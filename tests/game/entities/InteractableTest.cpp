@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/entities/interaction/GenericInteractables.h"
-#include "game/entities/buildings/BaseHqBuildingMono.h"
+#include "game/entities/buildings/BasicBuilding.h"
 #include "game/entities/interaction/Detectors.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
@@ -14,13 +14,7 @@ namespace {
 
 class Walker : public BaseUnitMono {};
 
-class Hut : public BaseHqBuildingMono {
-public:
-    std::shared_ptr<BaseGameEntityVo> baseGameEntityVo() const override { return nullptr; }
-    void SetVo(const std::shared_ptr<BaseGameEntityVo>&) override {}
-    void TakeDamage(int) override {}
-    void Heal(int) override {}
-};
+class Hut : public BasicBuilding {};
 
 class InteractableTest : public BattlefieldTest {
 protected:
