@@ -25,16 +25,24 @@ MountBuildingVo* RecordOf(const Ref<MountHqBuildingMono>& building) {
     return building ? building->mountBuildingVo().get() : nullptr;
 }
 
+// A headquarters visual follows the building's own wallet, a mount visual the purchase one.
+CurrencyVo* WalletOf(const Ref<BaseHqBuildingMono>& building) {
+    HqBuildingVo* vo = RecordOf(building);
+    return vo != nullptr ? &vo->currencyVo : nullptr;
+}
+
+CurrencyVo* WalletOf(const Ref<MountHqBuildingMono>& building) {
+    MountBuildingVo* vo = RecordOf(building);
+    return vo != nullptr ? &vo->mountPurchaseCurrencyVo : nullptr;
+}
+
 }  // namespace
 
 BaseEntityMono* HqBuildingGroundUpgradeProgress::FindBuilding() {
     return LinkOrParent(baseHqBuildingMono, *this);
 }
 
-CurrencyVo* HqBuildingGroundUpgradeProgress::Wallet() const {
-    HqBuildingVo* vo = RecordOf(baseHqBuildingMono);
-    return vo != nullptr ? &vo->currencyVo : nullptr;
-}
+CurrencyVo* HqBuildingGroundUpgradeProgress::Wallet() const { return WalletOf(baseHqBuildingMono); }
 
 void HqBuildingGroundUpgradeProgress::Redraw() {
     if (rectangleProgress) {
@@ -46,10 +54,7 @@ BaseEntityMono* HqBuildingRemainingItemCount::FindBuilding() {
     return LinkOrParent(baseHqBuildingMono, *this);
 }
 
-CurrencyVo* HqBuildingRemainingItemCount::Wallet() const {
-    HqBuildingVo* vo = RecordOf(baseHqBuildingMono);
-    return vo != nullptr ? &vo->currencyVo : nullptr;
-}
+CurrencyVo* HqBuildingRemainingItemCount::Wallet() const { return WalletOf(baseHqBuildingMono); }
 
 void HqBuildingRemainingItemCount::Redraw() {
     if (const HqBuildingVo* vo = RecordOf(baseHqBuildingMono)) {
@@ -71,8 +76,7 @@ BaseEntityMono* MountBuildingPurchaseGroundUpgradeProgress::FindBuilding() {
 }
 
 CurrencyVo* MountBuildingPurchaseGroundUpgradeProgress::Wallet() const {
-    MountBuildingVo* vo = RecordOf(mountHqBuildingMono);
-    return vo != nullptr ? &vo->mountPurchaseCurrencyVo : nullptr;
+    return WalletOf(mountHqBuildingMono);
 }
 
 void MountBuildingPurchaseGroundUpgradeProgress::Redraw() {
@@ -87,8 +91,7 @@ BaseEntityMono* MountBuildingPurchaseRemainingItemCount::FindBuilding() {
 }
 
 CurrencyVo* MountBuildingPurchaseRemainingItemCount::Wallet() const {
-    MountBuildingVo* vo = RecordOf(mountHqBuildingMono);
-    return vo != nullptr ? &vo->mountPurchaseCurrencyVo : nullptr;
+    return WalletOf(mountHqBuildingMono);
 }
 
 void MountBuildingPurchaseRemainingItemCount::Redraw() {

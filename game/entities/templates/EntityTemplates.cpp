@@ -5,6 +5,7 @@
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
 #include "game/entities/currency/CurrencyRigs.h"
+#include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
@@ -175,6 +176,7 @@ void RegisterEntityTemplates() {
     }
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
+    RegisterHqBuildingTemplates();
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/entities/animation/EffectScripts.h"
+#include "platform/engine/effects/Shapes.h"
 #include "game/entities/buildings/BaseBuildingVisuals.h"
 #include "game/entities/buildings/SpawnerHqBuildingMono.h"
 #include "platform/sdk/LocalPublisherAnalyticsSdk.h"

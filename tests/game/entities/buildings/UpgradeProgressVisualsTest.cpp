@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "game/entities/animation/EffectScripts.h"
+#include "platform/engine/effects/Shapes.h"
 #include "game/entities/buildings/BasicBuilding.h"
 #include "game/entities/buildings/HqBuildingGroundUpgradeProgress.h"
 #include "game/entities/buildings/HqBuildingRemainingItemCount.h"
