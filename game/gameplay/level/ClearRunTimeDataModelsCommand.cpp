@@ -1,0 +1,45 @@
+#include "game/gameplay/level/ClearRunTimeDataModelsCommand.h"
+
+#include "framework/pool/IObjectPoolModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeBuildingModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/models/IUnitStackModel.h"
+
+namespace sv {
+namespace {
+
+// The bound instance, or null when the context binds no T.
+template <class T>
+std::shared_ptr<T> BoundOrNull(InjectionBinder& binder) {
+    return binder.GetBinding<T>() ? binder.GetInstance<T>() : nullptr;
+}
+
+}  // namespace
+
+void ClearRunTimeDataModelsCommand::Execute() {
+    InjectionBinder& binder = *injectionBinder;
+    if (const auto levelData = BoundOrNull<IRuntimeLevelDataModel>(binder)) {
+        levelData->groundedDogTags()->ClearAll();
+        levelData->Clear();
+    }
+    if (const auto player = BoundOrNull<IPlayerModel>(binder)) {
+        player->PlayerCurrency()->Clear();
+        player->SetLastMountHealth(-1);
+    }
+    if (const auto units = BoundOrNull<IRuntimeUnitModel>(binder)) {
+        units->Clear();
+    }
+    if (const auto stacks = BoundOrNull<IUnitStackModel>(binder)) {
+        stacks->Clear();
+    }
+    if (const auto buildings = BoundOrNull<IRuntimeBuildingModel>(binder)) {
+        buildings->Clear();
+    }
+    if (const auto pools = BoundOrNull<IObjectPoolModel>(binder)) {
+        pools->HideAll();
+    }
+}
+
+}  // namespace sv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/command/MVCCommand.h"
+#include "game/data/models/IAnalyticsModel.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IGameModel.h"
+#include "game/data/models/ILevelConfigDataModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "game/data/signals/LevelSignals.h"
+#include "platform/ioc/Signal.h"
+
+namespace sv {
+
+// How the last level initialisation of this run went.
+struct LevelInitializationOutcome {
+    std::int32_t levelIndex = -1;
+    bool restored = false;
+    // The failure a recovery answered; the launch takes it.
+    std::optional<std::string> failure;
+};
+
+// Turns the player's progress into a running level: restores the saved level or builds a
+// fresh one from configuration, then announces and starts it. A failure on the way is
+// reported to analytics and answered by a recovery that still delivers a running level: an
+// updated app re-places the saved base, anything else rebuilds the level from configuration.
+// The failure then reaches the level context's launch as an error value.
+class InitializeLevelCommand : public MVCCommand<> {
+public:
+    static constexpr const char* kUpdateLevel = "UPDATE LEVEL";
+    static constexpr const char* kUpdatedText = "Game Updated Try To Import Old Save File";
+    static constexpr const char* kCriticalText = "Something went wrong while loading the game ";
+
+    using Outcome = LevelInitializationOutcome;
+
+    Inject<ILevelConfigDataModel> levelConfig{this};
+    Inject<IPlayerModel> playerModel{this};
+    Inject<LevelSignals> levelSignals{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<IGameModel> gameModel{this};
+    Inject<IRuntimeLevelDataModel> levelDataModel{this};
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IAnalyticsModel> analyticsModel{this};
+    Inject<IEntityDataModel> entityDataModel{this};
+
+    void Execute() override;
+
+    static const Outcome& lastOutcome() { return outcome_; }
+    // The failure of the last initialisation, once; empty when it went through.
+    static std::optional<std::string> TakeFailure();
+    static void ResetOutcome() { outcome_ = {}; }
+
+private:
+    void InitializeLevel(const LevelVo& level);
+    // Fails with kUpdateLevel when an updated app finds a later level's saved progress.
+    void CheckVersion();
+    // Saved progress without its level data, or whose data counts no enemies where the
+    // layout has some, would count as a cleared level: it is built again instead.
+    bool HasUsableSave(const LevelSetupVo& layout);
+    void BuildFromConfig(const LevelVo& level, const LevelSetupVo& layout);
+    void SetDropPlacements(const LevelSetupVo& layout);
+    // Each start signal goes out once per initialisation, also across a recovery.
+    void DispatchStartSignals();
+    void DispatchOnce(std::size_t index, Signal<>& signal);
+
+    void Recover(const std::exception& failure, const LevelVo& level);
+    void TryToUpdateCurrentLevelWithCurrentVersion();
+    void TryToRecover(const LevelVo& level);
+
+    std::array<bool, 4> startSignalsSent_{};
+    static inline Outcome outcome_;
+};
+
+}  // namespace sv

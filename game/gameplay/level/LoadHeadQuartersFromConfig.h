@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/command/MVCCommand.h"
+#include "game/data/models/IBuildingUnlockHistoryModel.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IHqPriceConfigModel.h"
+#include "game/data/models/IHqUnlockConfigModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "platform/store/IRandom.h"
+
+namespace sv {
+
+// The player's base: the saved one when there is one, otherwise one building per placement
+// of the headquarters layout, priced and, where the rank allows, recorded as unlocked.
+class LoadHeadQuartersFromConfig : public MVCCommand<> {
+public:
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IHqPriceConfigModel> priceConfig{this};
+    Inject<IEntityDataModel> entityDataModel{this};
+    Inject<IBuildingUnlockHistoryModel> unlockHistoryModel{this};
+    Inject<IHqUnlockConfigModel> unlockConfig{this};
+    Inject<IPlayerModel> playerModel{this};
+    Inject<IRandom> random{this};
+
+    void Execute() override;
+
+private:
+    std::shared_ptr<HqBuildingVo> BuildFrom(const BuildingPlacement& placement, std::int32_t order);
+    void ApplyPrices(HqBuildingVo& building);
+};
+
+}  // namespace sv
