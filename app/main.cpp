@@ -20,7 +20,10 @@
 #include "app/DumpGizmos.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
 #include "game/entities/templates/DataPack.h"
+#include "game/gameplay/level/InitializeLevelCommand.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
@@ -120,6 +123,30 @@ std::string SceneSummary() {
     return line;
 }
 
+// The model of type T that the contexts share, or null.
+template <class T>
+std::shared_ptr<T> SharedModel() {
+    const auto context = sv::MVCContext::firstContext();
+    if (!context || !context->injectionBinder()->GetBinding<T>()) {
+        return nullptr;
+    }
+    return context->injectionBinder()->GetInstance<T>();
+}
+
+// "level <index> <built|restored>, units <n>, hq <n>", or "level none" when no level ran.
+std::string LevelSummary() {
+    const sv::LevelInitializationOutcome& outcome = sv::InitializeLevelCommand::lastOutcome();
+    if (outcome.levelIndex < 0) {
+        return "level none";
+    }
+    const auto units = SharedModel<sv::IRuntimeUnitModel>();
+    const auto hq = SharedModel<sv::IRuntimeHqModel>();
+    return "level " + std::to_string(outcome.levelIndex) +
+           (outcome.restored ? " restored" : " built") + ", units " +
+           std::to_string(units ? units->AllUnits().size() : 0) + ", hq " +
+           std::to_string(hq ? hq->AllHqBuildings().size() : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,11 +199,15 @@ int main(int argc, char** argv) {
         std::printf("%s", sv::OptionsConsole::Describe().c_str());
     }
     const bool failed = sv::ApplicationContext::startUpFailed();
-    // The engine shuts down: behaviours hear the quit (contexts let go of their bindings),
-    // then the kit stops its threads.
+    // The run ends as a phone closes the game: the focus goes (a level saves), then every
+    // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
+    // threads.
+    sv::Lifecycle::SendApplicationFocus(false);
+    const std::string level = LevelSummary();
     sv::Lifecycle::SendApplicationQuit();
     sv::Vantrell::Shutdown();
     // Every object goes while the engine's registries still stand, not in exit's own order.
     sv::Engine::Reset();
+    std::printf("%s\n", level.c_str());
     return failed ? 1 : 0;
 }

@@ -4,6 +4,11 @@
 #include <mutex>
 #include <optional>
 
+// The build's version comes from the project's; a build outside it says so.
+#ifndef SV_BUILD_VERSION
+#define SV_BUILD_VERSION "0.0.0-unversioned"
+#endif
+
 namespace sv {
 namespace {
 
@@ -12,7 +17,7 @@ struct ApplicationState {
     std::optional<std::string> dataPath;
     std::optional<std::string> cachePath;
     int targetFrameRate = -1;
-    std::string version = "1.0.0";
+    std::string version = SV_BUILD_VERSION;
     bool quitRequested = false;
 };
 
@@ -55,8 +60,12 @@ void Application::SetTemporaryCachePath(std::string path) {
     s.cachePath = std::move(path);
 }
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
 
 std::string Application::version() {
     auto& s = State();
@@ -70,8 +79,12 @@ void Application::SetVersion(std::string version) {
     s.version = std::move(version);
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return State().quitRequested;
+}
 
 void Application::Reset() {
     auto& s = State();
@@ -79,7 +92,7 @@ void Application::Reset() {
     s.dataPath.reset();
     s.cachePath.reset();
     s.targetFrameRate = -1;
-    s.version = "1.0.0";
+    s.version = SV_BUILD_VERSION;
     s.quitRequested = false;
 }
 

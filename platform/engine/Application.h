@@ -18,6 +18,7 @@ public:
     static void SetTargetFrameRate(int fps);
     // Desktop builds are never mobile.
     static bool isMobilePlatform() { return false; }
+    // The build's version (the project's); tests may set another.
     static std::string version();
     static void SetVersion(std::string version);
 
