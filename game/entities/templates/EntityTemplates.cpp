@@ -43,7 +43,6 @@ using S = Shape;
 
 // Every key the pools hand out but the weapons and foot soldiers, which bring their own.
 constexpr TemplateRow kTemplates[] = {
-    {K::PlayerPrefab, S::Soldier},
     {K::Solider_LifeSaver_F, S::Soldier},
     {K::Boss_1, S::Soldier},
     {K::Boss_2, S::Soldier},

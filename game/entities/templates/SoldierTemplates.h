@@ -21,7 +21,13 @@ struct SoldierLook {
 // clips and renderers, the buff effect and the wounded marker.
 void BuildFootSoldier(ObjectBuilder& root, const SoldierLook& look);
 
-// Registers "Prefabs/<Key>" for the rifle and heavy soldiers of both sides and the named troops.
+// Builds the player's soldier under `root`: the foot soldier's body on "PlayerCollision", his
+// animator and IK rig, the looks per level, the leader aura, the resurrect and rank-up bursts
+// and the tag column on his back.
+void BuildPlayerSoldier(ObjectBuilder& root);
+
+// Registers "Prefabs/<Key>" for the player, the rifle and heavy soldiers of both sides and the
+// named troops.
 void RegisterSoldierTemplates();
 
 }  // namespace sv

@@ -15,7 +15,20 @@ namespace sv {
 
 namespace {
 
-enum class Kind { AssaultRifle, Bazooka, Bomb, FlameThrower, HelicopterRocket, Mauser, Mech, Melee, Minigun, Mortar, Shotgun, Cannon };
+enum class Kind {
+    AssaultRifle,
+    Bazooka,
+    Bomb,
+    FlameThrower,
+    HelicopterRocket,
+    Mauser,
+    Mech,
+    Melee,
+    Minigun,
+    Mortar,
+    Shotgun,
+    Cannon
+};
 
 using W = WeaponType;
 

@@ -71,11 +71,17 @@ BaseWeapon* CombatUnit::equippedWeapon() const {
 
 // --- decisions ---
 
-Vector3 CombatUnit::position() const { return transform()->position(); }
+Vector3 CombatUnit::position() const {
+    return transform()->position();
+}
 
-bool CombatUnit::IsStunned() const { return Time::time() < stunTimer_; }
+bool CombatUnit::IsStunned() const {
+    return Time::time() < stunTimer_;
+}
 
-bool CombatUnit::isElevated() const { return position().y > kElevatedAbove; }
+bool CombatUnit::isElevated() const {
+    return position().y > kElevatedAbove;
+}
 
 bool CombatUnit::isInFireRange() const {
     const BaseUnitMono* target = currentDetectedTarget();
@@ -247,8 +253,9 @@ void CombatUnit::ChangeWeaponStat(TroopBoostType field, float delta) {
 }
 
 void CombatUnit::UndoWeaponStat(TroopBoostType field, float delta) {
-    const auto made = std::find_if(weaponStatChanges_.begin(), weaponStatChanges_.end(),
-                                   [&](const WeaponStatChange& c) { return c.field == field && c.delta == delta; });
+    const auto made = std::find_if(
+        weaponStatChanges_.begin(), weaponStatChanges_.end(),
+        [&](const WeaponStatChange& c) { return c.field == field && c.delta == delta; });
     if (made != weaponStatChanges_.end()) {
         *WeaponStat(*made->record, field) -= delta;
         weaponStatChanges_.erase(made);
@@ -296,8 +303,9 @@ void CombatUnit::PushUnitBack(Vector3 force, float duration) {
     _pushBackSeq.Kill(true);
     Ref<CombatUnit> self(this);
     _pushBackSeq = Tweens::MakeSequence();
-    _pushBackSeq.Insert(0.0f, TransformTweens::Jump(transform(), here + force, 1.0f, 1, duration)
-                                  .SetEase(Ease::Linear));
+    _pushBackSeq.Insert(
+        0.0f,
+        TransformTweens::Jump(transform(), here + force, 1.0f, 1, duration).SetEase(Ease::Linear));
     _pushBackSeq.InsertCallback(duration + kRecoverAfterPush, [self] {
         if (self) {
             self->OnPushBack(false);

@@ -36,7 +36,9 @@ public:
     CombatUnit() = default;
     // A clone starts with an empty vicinity, no target and fresh switches.
     CombatUnit(const CombatUnit& other)
-        : BaseUnitMono(other), weaponList(other.weaponList), disablePushBack_(other.disablePushBack_) {}
+        : BaseUnitMono(other),
+          weaponList(other.weaponList),
+          disablePushBack_(other.disablePushBack_) {}
 
     Ref<WeaponList> weaponList;
     AIFeaturesVo aiFeatures;

@@ -30,10 +30,13 @@ const T* Clamped(const std::vector<T>& items, std::int32_t index) {
     if (items.empty()) {
         return nullptr;
     }
-    return &items[static_cast<std::size_t>(std::clamp(index, 0, static_cast<std::int32_t>(items.size()) - 1))];
+    return &items[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<std::int32_t>(items.size()) - 1))];
 }
 
-Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+Vector3 Flat(const Vector3& v) {
+    return {v.x, 0.0f, v.z};
+}
 
 }  // namespace
 
@@ -105,7 +108,9 @@ void FootSolider::OnUnitVoUpdated() {
     UpdateInjuredVisuals();
 }
 
-void FootSolider::UpdateUnitWithLevel() { SetUnitMeshes(); }
+void FootSolider::UpdateUnitWithLevel() {
+    SetUnitMeshes();
+}
 
 void FootSolider::SetUnitMeshes() {
     if (unitMeshMapPerLevel.empty() || !footSoldierMeshMap || unitVo() == nullptr) {
@@ -163,12 +168,13 @@ void FootSolider::MoveTo(const Vector3& point, const Vector3& lookAtUponFinish, 
 void FootSolider::StopMoveTo(bool teleport) {
     _isLastWayPointProiority = false;
     if (teleport) {
-        TransformTweens::Move(transform(), aiFeatures.destination, kStopTweenSeconds).SetEase(Ease::Linear);
+        TransformTweens::Move(transform(), aiFeatures.destination, kStopTweenSeconds)
+            .SetEase(Ease::Linear);
     }
     if (aiFeatures.lookAtUponFinish != Vector3::zero()) {
-        TransformTweens::RotateQuaternion(transform(),
-                                          Quaternion::LookRotation(aiFeatures.lookAtUponFinish, Vector3::up()),
-                                          kStopTweenSeconds)
+        TransformTweens::RotateQuaternion(
+            transform(), Quaternion::LookRotation(aiFeatures.lookAtUponFinish, Vector3::up()),
+            kStopTweenSeconds)
             .SetEase(Ease::Linear);
     }
     aiFeatures.destination = Vector3::zero();
@@ -240,7 +246,8 @@ void FootSolider::LateUpdateTick() {
     if (IsStunned()) {
         return;
     }
-    if (!_hasGivenMoveOrder && unitController && unitController->velocity().magnitude() > kLeftoverStep) {
+    if (!_hasGivenMoveOrder && unitController &&
+        unitController->velocity().magnitude() > kLeftoverStep) {
         Move(Vector3::zero());
     }
     _hasGivenMoveOrder = false;
@@ -269,7 +276,8 @@ void FootSolider::CombatLoop() {
         return;
     }
     const BaseUnitMono& target = *currentDetectedTarget();
-    const Vector3 toTarget = Flat(target.transform()->position() - transform()->position()).normalized();
+    const Vector3 toTarget =
+        Flat(target.transform()->position() - transform()->position()).normalized();
     if (isInFireRange()) {
         if (unitAnimation) {
             unitAnimation->PlayAim();
@@ -311,7 +319,8 @@ void FootSolider::TryFireAt(const BaseUnitMono& target) {
 
 void FootSolider::FireProjectileToCurrentTarget() {
     const BaseWeapon* weapon = equippedWeapon();
-    if (!hasLiveTarget() || SpawnProjectile.size() == 0 || weapon == nullptr || !weapon->hasStats()) {
+    if (!hasLiveTarget() || SpawnProjectile.size() == 0 || weapon == nullptr ||
+        !weapon->hasStats()) {
         return;
     }
     const WeaponVo& stats = *weapon->weaponVo;
@@ -323,7 +332,8 @@ void FootSolider::FireProjectileToCurrentTarget() {
     shot.muzzleStart = TransformVo(*muzzle, true);
     shot.target = Ref<Component>(currentDetectedTarget());
     shot.targetAsVector = Vector3::zero();
-    shot.damageChance = stats.damageChance + (vo.isLeaderEffect ? stats.damageChance * hitChanceMultiplier : 0.0f);
+    shot.damageChance =
+        stats.damageChance + (vo.isLeaderEffect ? stats.damageChance * hitChanceMultiplier : 0.0f);
     shot.damage = stats.damage + vo.boostedDamage;
     shot.range = stats.damageRange;
     shot.firedTeam = vo.team;
@@ -336,12 +346,14 @@ void FootSolider::FireProjectileToCurrentTarget() {
 // --- looks ---
 
 std::shared_ptr<Material> FootSolider::DefaultMaterial() const {
-    const auto* material = Clamped(defaultMaterials, unitVo() != nullptr ? unitVo()->unitStatsVo.unitLevel : 0);
+    const auto* material =
+        Clamped(defaultMaterials, unitVo() != nullptr ? unitVo()->unitStatsVo.unitLevel : 0);
     return material != nullptr ? *material : nullptr;
 }
 
 std::shared_ptr<Material> FootSolider::HitMaterial() const {
-    const auto* material = Clamped(hitMaterials, unitVo() != nullptr ? unitVo()->unitStatsVo.unitLevel : 0);
+    const auto* material =
+        Clamped(hitMaterials, unitVo() != nullptr ? unitVo()->unitStatsVo.unitLevel : 0);
     return material != nullptr ? *material : nullptr;
 }
 
@@ -395,7 +407,8 @@ void FootSolider::ClearLeaderLook() {
 
 void FootSolider::UpdateInjuredVisuals() {
     if (injuredIcon) {
-        injuredIcon->gameObject()->SetActive(unitVo() != nullptr && unitVo()->markedAsInjured && isDead());
+        injuredIcon->gameObject()->SetActive(unitVo() != nullptr && unitVo()->markedAsInjured &&
+                                             isDead());
     }
 }
 

@@ -119,6 +119,8 @@ void LeaderEffect::ReleaseAll() {
     }
 }
 
-void LeaderEffect::OnDisable() { ReleaseAll(); }
+void LeaderEffect::OnDisable() {
+    ReleaseAll();
+}
 
 }  // namespace sv

@@ -24,8 +24,12 @@ public:
     LeaderEffect() = default;
     // A clone marks nobody yet.
     LeaderEffect(const LeaderEffect& other)
-        : Behaviour(other), triggerUtil(other.triggerUtil), mainParticle(other.mainParticle),
-          subParticle(other.subParticle), _multiplier(other._multiplier), boosts(other.boosts) {}
+        : Behaviour(other),
+          triggerUtil(other.triggerUtil),
+          mainParticle(other.mainParticle),
+          subParticle(other.subParticle),
+          _multiplier(other._multiplier),
+          boosts(other.boosts) {}
 
     Ref<TriggerUtil> triggerUtil;
     Ref<ParticleSystem> mainParticle;

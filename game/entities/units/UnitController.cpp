@@ -23,7 +23,9 @@ void UnitController::Move(const Vector3& dir) {
     rb->MovePosition(rb->position() + pending_);
 }
 
-bool UnitController::detectCollisions() const { return rb && rb->detectCollisions(); }
+bool UnitController::detectCollisions() const {
+    return rb && rb->detectCollisions();
+}
 
 void UnitController::SetDetectCollisions(bool detect) {
     if (rb) {
@@ -31,7 +33,9 @@ void UnitController::SetDetectCollisions(bool detect) {
     }
 }
 
-bool UnitController::isKinematic() const { return rb && rb->isKinematic(); }
+bool UnitController::isKinematic() const {
+    return rb && rb->isKinematic();
+}
 
 void UnitController::SetIsKinematic(bool kinematic) {
     if (rb) {

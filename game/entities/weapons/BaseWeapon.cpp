@@ -24,7 +24,9 @@ void BaseWeapon::Awake() {
     randRangeOffset = Random::Range(weaponVo->randRangOffsetMin, weaponVo->randRangOffsetMax);
 }
 
-float BaseWeapon::range() const { return hasStats() ? weaponVo->shootRange - randRangeOffset : 0.0f; }
+float BaseWeapon::range() const {
+    return hasStats() ? weaponVo->shootRange - randRangeOffset : 0.0f;
+}
 
 bool BaseWeapon::canFire() const {
     if (!hasStats()) {
@@ -33,7 +35,9 @@ bool BaseWeapon::canFire() const {
     return std::max(weaponVo->fireDelay, kMinFireDelay) < Time::time() - _lastFireTime;
 }
 
-void BaseWeapon::DoFireEffect() { _lastFireTime = Time::time(); }
+void BaseWeapon::DoFireEffect() {
+    _lastFireTime = Time::time();
+}
 
 void BaseWeapon::Play(const Ref<ParticleSystem>& particle) {
     if (particle) {

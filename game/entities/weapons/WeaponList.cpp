@@ -78,7 +78,8 @@ void WeaponList::ReturnFromPool() {
 }
 
 void WeaponList::ReturnCurrentWeapon() {
-    if (BaseWeapon* weapon = currentSelectedWeapon_.get(); weapon != nullptr && poolModel_ != nullptr) {
+    if (BaseWeapon* weapon = currentSelectedWeapon_.get();
+        weapon != nullptr && poolModel_ != nullptr) {
         poolModel_->Return(weapon->gameObject());
     }
     // Forgotten with its type, so asking for that type again takes a new one.

@@ -21,7 +21,9 @@ public:
     Ref<Transform> weaponGrabSource;
 
     BaseWeapon* currentSelectedWeapon() const { return currentSelectedWeapon_.get(); }
-    void SetCurrentSelectedWeapon(BaseWeapon* weapon) { currentSelectedWeapon_ = Ref<BaseWeapon>(weapon); }
+    void SetCurrentSelectedWeapon(BaseWeapon* weapon) {
+        currentSelectedWeapon_ = Ref<BaseWeapon>(weapon);
+    }
     WeaponType lastSelectedWeapon() const { return _lastSelectedWeapon; }
 
     void EnableWeapon(WeaponType type);

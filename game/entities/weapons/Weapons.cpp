@@ -43,7 +43,8 @@ void MinigunWeapon::Update() {
         return;
     }
     if (Transform* holder = barrel->parent()) {
-        holder->SetLocalPosition(Vector3::Lerp(Vector3::back() * kRecoil, Vector3::zero(), _barrelLerp));
+        holder->SetLocalPosition(
+            Vector3::Lerp(Vector3::back() * kRecoil, Vector3::zero(), _barrelLerp));
     }
     if (_barrelLerp < kSpinningBelow) {
         barrel->Rotate(Vector3::forward() * (kSpinDegreesPerSecond * Time::deltaTime()));
@@ -70,10 +71,10 @@ void TankCannon::PlayRecoil() {
     constexpr float kSwingBackAt = 0.45f;
     constexpr float kSettleAt = 1.2f;
     constexpr float kSettleDuration = 0.5f;
-    TransformTweens::PunchPosition(animMuzzle.get(), Vector3::back() * muzzlePunch, muzzlePunchDuration,
-                                   1, 0.0f);
-    TransformTweens::PunchPosition(animRoot.get(), Vector3::up(), bodyUpwardsForce + bodyUpwardsDuration,
-                                   1, 0.0f);
+    TransformTweens::PunchPosition(animMuzzle.get(), Vector3::back() * muzzlePunch,
+                                   muzzlePunchDuration, 1, 0.0f);
+    TransformTweens::PunchPosition(animRoot.get(), Vector3::up(),
+                                   bodyUpwardsForce + bodyUpwardsDuration, 1, 0.0f);
     const Vector3 axis = animRoot->InverseTransformDirection(animMuzzle->right());
     Transform* root = animRoot.get();
     Sequence rock = Tweens::MakeSequence();
@@ -84,7 +85,8 @@ void TankCannon::PlayRecoil() {
                 TransformTweens::LocalRotate(root, axis * bodyRotation, 2.0f * bodyRotationDuration)
                     .SetRelative()
                     .SetEase(Ease::OutBounce));
-    rock.Insert(kSettleAt, TransformTweens::LocalRotateQuaternion(root, Quaternion::identity(), kSettleDuration));
+    rock.Insert(kSettleAt, TransformTweens::LocalRotateQuaternion(root, Quaternion::identity(),
+                                                                  kSettleDuration));
     rock.SetTarget(root);
 }
 

@@ -28,7 +28,8 @@ class CombatTest : public BattlefieldTest {
 protected:
     void SetUp() override {
         BattlefieldTest::SetUp();
-        RegisterTemplate("TestUnit", [](GameObject& go) { BuildUnit(go); }, 4);
+        RegisterTemplate(
+            "TestUnit", [](GameObject& go) { BuildUnit(go); }, 4);
     }
 
     static void BuildUnit(GameObject& go) {
@@ -41,16 +42,19 @@ protected:
 
     // A pooled weapon template of `type` with its table row.
     template <class TWeapon = MauserWeapon>
-    std::shared_ptr<WeaponVo> RegisterWeapon(WeaponType type, float fireDelay = 1.0f, float range = 10.0f) {
+    std::shared_ptr<WeaponVo> RegisterWeapon(WeaponType type, float fireDelay = 1.0f,
+                                             float range = 10.0f) {
         auto row = AddWeaponRow(type, fireDelay, range);
         RegisterTemplate(Enum<WeaponType>::ToString(type),
                          [type](GameObject& go) { go.AddComponent<TWeapon>()->weaponType = type; });
         return row;
     }
 
-    TestCombatUnit* Soldier(std::int32_t team, const Vector3& at = {}, WeaponType weapon = WeaponType::NONE,
+    TestCombatUnit* Soldier(std::int32_t team, const Vector3& at = {},
+                            WeaponType weapon = WeaponType::NONE,
                             std::vector<std::int32_t> healthLevels = {100}) {
-        auto* unit = static_cast<TestCombatUnit*>(Spawn(PoolKey::TestUnit, team, {at}, std::move(healthLevels)));
+        auto* unit = static_cast<TestCombatUnit*>(
+            Spawn(PoolKey::TestUnit, team, {at}, std::move(healthLevels)));
         Arm(unit, weapon);
         return unit;
     }
@@ -60,7 +64,9 @@ protected:
         unit->OnUnitVoUpdated();
     }
 
-    std::size_t Idle(WeaponType type) const { return pool.idleCount(Enum<WeaponType>::ToString(type)); }
+    std::size_t Idle(WeaponType type) const {
+        return pool.idleCount(Enum<WeaponType>::ToString(type));
+    }
 };
 
 }  // namespace sv

@@ -47,10 +47,19 @@ TEST_F(CombatUnitTest, TargetChoiceTable) {
         {"a soldier 24 away is not", false, {{x24}}, -1},
         {"ties keep the first met", false, {{{0, 0, 5}}, {{5, 0, 0}}}, 0},
         {"the closer of two", false, {{{0, 0, 8}}, {{5, 0, 0}}}, 1},
-        {"the player is taken at once when prioritized", true, {{{2, 0, 0}}, {{9, 0, 0}, false, true}}, 1},
+        {"the player is taken at once when prioritized",
+         true,
+         {{{2, 0, 0}}, {{9, 0, 0}, false, true}},
+         1},
         {"the player is skipped when not prioritized", false, {{{9, 0, 0}, false, true}}, -1},
-        {"unless he can engage non-threats", false, {{{9, 0, 0}, false, true, true, true, true}}, 0},
-        {"an enemy not ordered to fight is left alone", false, {{{3, 0, 0}, false, false, true, false}}, -1},
+        {"unless he can engage non-threats",
+         false,
+         {{{9, 0, 0}, false, true, true, true, true}},
+         0},
+        {"an enemy not ordered to fight is left alone",
+         false,
+         {{{3, 0, 0}, false, false, true, false}},
+         -1},
         {"a non-threat is skipped", false, {{{3, 0, 0}, false, false, false}}, -1},
     };
     for (const TargetCase& c : cases) {
@@ -73,7 +82,8 @@ TEST_F(CombatUnitTest, TargetChoiceTable) {
         BaseUnitMono* closest = nullptr;
         const bool found = seeker->FindClosestTarget(closest);
         EXPECT_EQ(found, c.chosen >= 0) << c.name;
-        EXPECT_EQ(closest, c.chosen >= 0 ? spawned[static_cast<std::size_t>(c.chosen)] : nullptr) << c.name;
+        EXPECT_EQ(closest, c.chosen >= 0 ? spawned[static_cast<std::size_t>(c.chosen)] : nullptr)
+            << c.name;
 
         Return(seeker);
         for (BaseUnitMono* unit : spawned) {
@@ -238,7 +248,8 @@ TEST_F(CombatUnitTest, AFireDelayBoostReachesEveryWeaponOfTheType) {
     RegisterWeapon(WeaponType::MAUSER_RIFLE, 1.0f);
     TestCombatUnit* boosted = Soldier(0, {}, WeaponType::MAUSER_RIFLE);
     TestCombatUnit* enemy = Soldier(1, {}, WeaponType::MAUSER_RIFLE);
-    const std::vector<UnitBoost> faster = {UnitBoost::BasicUnitBoost(TroopBoostType::FIRE_DELAY, 0.4)};
+    const std::vector<UnitBoost> faster = {
+        UnitBoost::BasicUnitBoost(TroopBoostType::FIRE_DELAY, 0.4)};
     boosted->AddBoosts(faster);
     EXPECT_FLOAT_EQ(enemy->equippedWeapon()->weaponVo->fireDelay, 0.6f);
     boosted->RemoveBoosts(faster);
@@ -249,7 +260,8 @@ TEST_F(CombatUnitTest, AWeaponBoostIsUndoneOnTheRecordItChangedAfterASwitch) {
     auto rifle = RegisterWeapon(WeaponType::MAUSER_RIFLE, 1.0f, 10.0f);
     auto ak = RegisterWeapon<AssaultRifleWeapon>(WeaponType::AK, 0.4f, 11.0f);
     TestCombatUnit* unit = Soldier(0, {}, WeaponType::MAUSER_RIFLE);
-    const std::vector<UnitBoost> reach = {UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2.0)};
+    const std::vector<UnitBoost> reach = {
+        UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2.0)};
     unit->AddBoosts(reach);
     Arm(unit, WeaponType::AK);
     unit->RemoveBoosts(reach);
@@ -304,7 +316,8 @@ TEST_F(CombatUnitTest, APushStopsHalfwayToABorderAndStunsUntilItsEndPlusOneAndAH
     EXPECT_FLOAT_EQ(unit->stunTimer(), start + 2.5f);
     ASSERT_EQ(unit->pushBacks.size(), 1u);
     EXPECT_TRUE(unit->pushBacks[0].second);
-    EXPECT_LT(Vector3::Dot(unit->transform()->forward(), Vector3::right()), -0.99f) << "faces the push";
+    EXPECT_LT(Vector3::Dot(unit->transform()->forward(), Vector3::right()), -0.99f)
+        << "faces the push";
 
     Engine::StepFrames(66, 60.0f);  // 1.1 s
     EXPECT_NEAR(unit->transform()->position().x, expected, 0.01f);

@@ -26,7 +26,8 @@ class FootSoliderTest : public BattlefieldTest {
 protected:
     void SetUp() override {
         BattlefieldTest::SetUp();
-        for (const auto& [key, team] : {std::pair{"Solider_Rifle_F", 0}, std::pair{"Solider_Rifle_E", 1}}) {
+        for (const auto& [key, team] :
+             {std::pair{"Solider_Rifle_F", 0}, std::pair{"Solider_Rifle_E", 1}}) {
             RegisterTemplate(key, [team](GameObject& go) {
                 ObjectBuilder root(go);
                 BuildFootSoldier(root, {team, {3.4f, 3.6f, 3.8f}});
@@ -39,8 +40,8 @@ protected:
     }
 
     FootSolider* Soldier(std::int32_t team, const Vector3& at = {}) {
-        auto* unit = static_cast<FootSolider*>(
-            Spawn(team == 0 ? PoolKey::Solider_Rifle_F : PoolKey::Solider_Rifle_E, team, {at}, {100}));
+        auto* unit = static_cast<FootSolider*>(Spawn(
+            team == 0 ? PoolKey::Solider_Rifle_F : PoolKey::Solider_Rifle_E, team, {at}, {100}));
         unit->unitVo()->isCombatUnit = true;
         unit->unitVo()->weaponType = WeaponType::MAUSER_RIFLE;
         unit->OnUnitVoUpdated();
@@ -49,7 +50,8 @@ protected:
     }
     // A fighter that moves, aims, attacks and closes in.
     static void LetFight(FootSolider* unit) {
-        for (AIFlags flag : {AIFlags::CAN_MOVE, AIFlags::CAN_AIM, AIFlags::CAN_ATTACK, AIFlags::CAN_MOVE_FOR_COMBAT}) {
+        for (AIFlags flag : {AIFlags::CAN_MOVE, AIFlags::CAN_AIM, AIFlags::CAN_ATTACK,
+                             AIFlags::CAN_MOVE_FOR_COMBAT}) {
             unit->aiFeatures.SetFlag(flag, true);
         }
         unit->AllowAutonomousCombat(true);
@@ -109,7 +111,8 @@ TEST_F(FootSoliderTest, ArrivesWithinATenthThenIdles) {
     EXPECT_FALSE(walker->isPriorityWaypoint());
     Frames(0.5f);
     EXPECT_LT(Vector3::Dot(walker->transform()->forward(), Vector3::right()), 1.001f);
-    EXPECT_GT(Vector3::Dot(walker->transform()->forward(), Vector3::right()), 0.99f) << "turned as asked";
+    EXPECT_GT(Vector3::Dot(walker->transform()->forward(), Vector3::right()), 0.99f)
+        << "turned as asked";
 }
 
 TEST_F(FootSoliderTest, APriorityWaypointGivenUpHighIsNotKept) {
@@ -143,7 +146,8 @@ TEST_F(FootSoliderTest, TheFirstShotAtAnAiTargetWaitsOneDelayAfterTurningButNotA
         target->unitVo()->unitStatsVo.isControlledByPlayer = atPlayer;
         shooter->aiFeatures.prioritizePlayer = atPlayer;
         std::vector<float> shots;
-        shooter->SpawnProjectile.Add([&](const ProjectileSpawnArgsVo&) { shots.push_back(Time::time()); });
+        shooter->SpawnProjectile.Add(
+            [&](const ProjectileSpawnArgsVo&) { shots.push_back(Time::time()); });
         shooter->AddUnitToVicinity(target);
         Frames(2.0f);  // the rifle is ready long before
         LetFight(shooter);
@@ -213,7 +217,8 @@ TEST_F(FootSoliderTest, TheDeadSinkFourUnitsOverFiveSecondsAndTheWoundedStay) {
         bool wounded;
         float startsAt;
     };
-    for (const Case c : {Case{0.0f, false, 2.0f}, Case{2.0f, false, 3.0f}, Case{0.0f, true, 0.0f}}) {
+    for (const Case c :
+         {Case{0.0f, false, 2.0f}, Case{2.0f, false, 3.0f}, Case{0.0f, true, 0.0f}}) {
         soldiers.clear();
         FootSolider* soldier = Soldier(1, {0.0f, c.height, 0.0f});
         soldier->unitVo()->markedAsInjured = c.wounded;

@@ -13,7 +13,9 @@ namespace {
 using WeaponTest = CombatTest;
 
 // Steps the clock to exactly `seconds` of game time from 0.
-void StepTo(float seconds) { Engine::Step(seconds - Time::time()); }
+void StepTo(float seconds) {
+    Engine::Step(seconds - Time::time());
+}
 
 TEST_F(WeaponTest, FireDelayIsStrictAndNeverBelowTheFloor) {
     auto row = RegisterWeapon(WeaponType::MAUSER_RIFLE, 0.5f);
@@ -39,7 +41,9 @@ TEST_F(WeaponTest, FireDelayIsStrictAndNeverBelowTheFloor) {
 }
 
 TEST_F(WeaponTest, AWeaponWithoutStatisticsIsLoggedAndNeverFires) {
-    RegisterTemplate("AK", [](GameObject& go) { go.AddComponent<AssaultRifleWeapon>()->weaponType = WeaponType::AK; });
+    RegisterTemplate("AK", [](GameObject& go) {
+        go.AddComponent<AssaultRifleWeapon>()->weaponType = WeaponType::AK;
+    });
     LogCapture log;
     auto* unit = Soldier(0, {}, WeaponType::AK);
     auto* target = Soldier(1, {1.0f, 0.0f, 0.0f});
@@ -146,7 +150,8 @@ TEST_F(WeaponTest, AMissingKeyOrHandKeepsNoWeaponAndLosesNoneToThePool) {
     Object::DestroyImmediate(unit->transform()->Find("WeaponPos")->gameObject());
     slot.weaponGrabSource = nullptr;
     slot.EnableWeapon(WeaponType::MAUSER_RIFLE);
-    EXPECT_TRUE(log->Contains(LogType::Error, "Unable to find weapon grab source for : MAUSER_RIFLE/TestUnit"));
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "Unable to find weapon grab source for : MAUSER_RIFLE/TestUnit"));
     EXPECT_EQ(slot.currentSelectedWeapon(), nullptr);
     EXPECT_EQ(Idle(WeaponType::MAUSER_RIFLE), 2u);
     EXPECT_EQ(slot.lastSelectedWeapon(), WeaponType::NONE);
