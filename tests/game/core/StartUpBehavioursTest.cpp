@@ -39,7 +39,9 @@ protected:
 };
 
 TEST_F(StartUpBehavioursTest, ThePerformanceToolAppearsOnlyBeforeTheFirstLevel) {
-    static_assert(Debug::isDebugBuild(), "the tests run in a debug build");
+    if (!Debug::isDebugBuild()) {
+        GTEST_SKIP() << "the performance tool is a debug-build tool";
+    }
     GameObject* tool = GameObject::Create("PerformanceTool");
     const struct {
         const char* name;
