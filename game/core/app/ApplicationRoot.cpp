@@ -3,6 +3,7 @@
 #include "game/core/app/AdditionalInitialization.h"
 #include "game/core/app/SceneBehaviours.h"
 #include "game/core/contexts/ContextScenes.h"
+#include "game/core/level/LevelRoot.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -55,9 +56,10 @@ void ApplicationRoot::RegisterScenes() {
     });
     // Their roots come with their contexts.
     for (const char* name : {ApplicationContext::kUiScene, ApplicationContext::kBattleScene,
-                             "LevelContext", ApplicationContext::kLobbyScene}) {
+                             ApplicationContext::kLobbyScene}) {
         SceneManager::RegisterScene(name, [](Scene) {});
     }
+    LevelRoot::RegisterScene();
     SceneManager::RegisterScene(ApplicationContext::kWorldMapScene,
                                 SceneWithRoot<WorldMapLoader>("WorldMapLoader"));
     SceneManager::RegisterScene(ApplicationContext::kStudioScene,
