@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/core/scenes/LoadGameFromEntry.h"
+#include "game/core/scenes/LoadNextContextCommand.h"
 #include "game/gameplay/buildings/AddUnitToCorrectStackCommand.h"
 #include "game/gameplay/buildings/AirportBuildingUpdaterCommand.h"
 #include "game/gameplay/buildings/ApplyGroundProgressRectangleColorToAllBuildingsCommand.h"

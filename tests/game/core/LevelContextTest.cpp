@@ -236,6 +236,9 @@ using LevelContextSwitchTest = LevelTest;
 // cancels them.
 TEST_F(LevelContextSwitchTest, TwoSwitchesLeaveEverySharedSignalAsTheyFoundIt) {
     InjectionBinder& shared = *application->crossContextBinder();
+    Trace switches;
+    loadingScreenSignals->SwitchScene.AddListener(
+        [&](const std::string& scene) { switches.push_back(scene); });
     const ListenerCounts baseline = SharedListenerCounts(shared);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -255,6 +258,8 @@ TEST_F(LevelContextSwitchTest, TwoSwitchesLeaveEverySharedSignalAsTheyFoundIt) {
         const std::weak_ptr<MVCContext> removed = level;
         const std::weak_ptr<IUpdateProvider> ticks = level->updateProvider;
         level->_levelSignals->SwitchLevelContext.Dispatch();
+        EXPECT_EQ(switches.size(), static_cast<std::size_t>(run)) << "the row ran to its end";
+        // The loading screen answers the switch; the level's scene goes with the battle scene.
         level.reset();
         CloseLevel();
 
@@ -262,6 +267,7 @@ TEST_F(LevelContextSwitchTest, TwoSwitchesLeaveEverySharedSignalAsTheyFoundIt) {
         EXPECT_TRUE(removed.expired()) << "nothing holds the removed context";
         EXPECT_TRUE(ticks.expired()) << "no command of the level still ticks";
     }
+    EXPECT_EQ(switches, (Trace{"MainScene", "MainScene"}));
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "game/core/level/LevelContext.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/data/models/IAPModel.h"
+#include "game/data/models/CustomPoolModel.h"
 #include "game/data/models/EntityDataModel.h"
+#include "game/data/models/GameModel.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/data/signals/LoadingScreenSignals.h"
+#include "game/data/models/RuntimeHqModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -112,9 +117,9 @@ void SendDefaults(Signal<A...>& signal) {
     signal.Dispatch(Stored<A>{}...);
 }
 
-// The application context as the level context meets it: the shared parent that bound the
-// signal groups, the entity data and the purchase model first; plus the store and the device
-// preferences the boot hands in.
+// The contexts below the level's as it meets them: the shared parent that bound the signal
+// groups, the game, player, headquarters, entity data and purchase models first, the pools of the
+// battle scene, and the store and device preferences the boot hands in.
 class LevelTest : public SdkFixture {
 protected:
     using App = TestContext<1>;
@@ -130,12 +135,18 @@ protected:
             BX::BindCrossContextSingleton<ScreenSignals>(binder);
             BX::BindCrossContextSingleton<IIAPModel, IAPModel>(binder);
             BX::BindCrossContextSingleton<IEntityDataModel, EntityDataModel>(binder);
+            BX::BindCrossContextSingleton<IGameModel, GameModel>(binder);
+            BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
+            BX::BindCrossContextSingleton<IRuntimeHqModel, RuntimeHqModel>(binder);
+            // The battle scene's context, below the level's, keeps the pools.
+            BX::BindCrossContextSingleton<IObjectPoolModel, CustomPoolModel>(binder);
             uiSignals = BX::BindCrossContextSingletonInstance<UISignals>(binder);
             levelSignals = BX::BindCrossContextSingletonInstance<LevelSignals>(binder);
             globalSignals = BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);
             modelSignals = BX::BindCrossContextSingletonInstance<ModelSignals>(binder);
             iapSignals = BX::BindCrossContextSingletonInstance<IAPSignals>(binder);
             adSignals = BX::BindCrossContextSingletonInstance<AdSignals>(binder);
+            loadingScreenSignals = BX::BindCrossContextSingletonInstance<LoadingScreenSignals>(binder);
         };
         application = MVCContext::Create<App>(GameObject::Create("ApplicationRoot"));
         application->Start();
@@ -192,6 +203,7 @@ protected:
     std::shared_ptr<ModelSignals> modelSignals;
     std::shared_ptr<IAPSignals> iapSignals;
     std::shared_ptr<AdSignals> adSignals;
+    std::shared_ptr<LoadingScreenSignals> loadingScreenSignals;
 };
 
 }  // namespace sv::test
