@@ -58,7 +58,12 @@ TEST(BootTest, AFreshInstallBootsIntoTheBattleScene) {
         const GameRun run = Stormvale(home, "--frames 120");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("stormvale: 120 frames"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("scenes: MainScene, LevelContext; persistent: "),
+        // The battle scene, the level's context and the level's own scene.
+        EXPECT_NE(run.output.find("scenes: MainScene, LevelContext, "), std::string::npos)
+            << run.output;
+        // The first start builds the level from configuration and saves it on the way out;
+        // the second finds that save.
+        EXPECT_NE(run.output.find(boot == 1 ? "level 0 built" : "level 0 restored"),
                   std::string::npos)
             << run.output;
         EXPECT_NE(run.output.find("ApplicationRoot"), std::string::npos) << run.output;

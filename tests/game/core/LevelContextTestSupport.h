@@ -13,7 +13,9 @@
 #include "game/data/models/CustomPoolModel.h"
 #include "game/data/models/EntityDataModel.h"
 #include "game/data/models/GameModel.h"
+#include "game/data/models/LevelConfigDataModel.h"
 #include "game/data/models/PlayerModel.h"
+#include "game/data/signals/GameSignals.h"
 #include "game/data/signals/LoadingScreenSignals.h"
 #include "game/data/models/RuntimeHqModel.h"
 #include "platform/engine/Debug.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
+#include "platform/store/Pcg32Random.h"
 #include "tests/framework/context/ContextTestSupport.h"
 #include "tests/game/core/SceneTestSupport.h"
 #include "tests/platform/sdk/SdkFixture.h"
@@ -132,10 +135,13 @@ protected:
             using BX = BindingExtension;
             BX::BindCrossContextSingleton<ISaveStore>(binder, saveStore);
             BX::BindCrossContextSingleton<IPlayerPrefs>(binder, prefs);
+            BX::BindCrossContextSingleton<IRandom>(binder, random);
             BX::BindCrossContextSingleton<ScreenSignals>(binder);
+            BX::BindCrossContextSingleton<GameSignals>(binder);
             BX::BindCrossContextSingleton<IIAPModel, IAPModel>(binder);
             BX::BindCrossContextSingleton<IEntityDataModel, EntityDataModel>(binder);
             BX::BindCrossContextSingleton<IGameModel, GameModel>(binder);
+            BX::BindCrossContextSingleton<ILevelConfigDataModel, LevelConfigDataModel>(binder);
             BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
             BX::BindCrossContextSingleton<IRuntimeHqModel, RuntimeHqModel>(binder);
             // The battle scene's context, below the level's, keeps the pools.
@@ -196,6 +202,7 @@ protected:
 
     std::shared_ptr<MemorySaveStore> saveStore = std::make_shared<MemorySaveStore>();
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
+    std::shared_ptr<IRandom> random = std::make_shared<Pcg32Random>();
     std::shared_ptr<App> application;
     std::shared_ptr<UISignals> uiSignals;
     std::shared_ptr<LevelSignals> levelSignals;
