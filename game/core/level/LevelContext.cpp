@@ -450,6 +450,11 @@ void LevelContext::Launch() {
         Debug::LogException(e, "Unhandled error in the level launch");
         return;
     }
+    // The level build answers its own failures with a recovery and hands the cause on.
+    if (const auto failure = InitializeLevelCommand::TakeFailure()) {
+        Debug::LogError("Unhandled error in the level launch: " + *failure);
+        return;
+    }
     SendTestEventOncePerDevice();
 }
 

@@ -134,7 +134,8 @@ class LevelContextLaunchTest : public LevelTest {
 protected:
     // A level context started and launched by hand, its launch steps traced.
     std::shared_ptr<LevelContext> Launch() {
-        auto level = MVCContext::Create<LevelContext>(GameObject::Create("LevelRoot"));
+        // Recording commands: the launch's own steps are under test, not the level build.
+        auto level = MVCContext::Create<RecordingLevelContext>(GameObject::Create("LevelRoot"));
         level->Start();
         level->CoreContextSignals->Start.AddListener([this] { trace.push_back("started"); });
         LevelContext* launched = level.get();
