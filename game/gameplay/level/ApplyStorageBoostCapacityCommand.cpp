@@ -1,8 +1,7 @@
 #include "game/gameplay/level/ApplyStorageBoostCapacityCommand.h"
 
-#include <stdexcept>
-
 #include "game/data/vo/StorageHqBuildingVo.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 
@@ -10,7 +9,10 @@ void ApplyStorageBoostCapacityCommand::Execute() {
     const auto storage = std::dynamic_pointer_cast<StorageHqBuildingVo>(
         hqModel->GetBuildingByType(BuildingType::STORAGE_BOX));
     if (!storage) {
-        throw std::runtime_error("The headquarters has no storage box");
+        // A layout without the box has nothing to boost; failing here would fail its
+        // recovery the same way.
+        Debug::LogWarning("The headquarters has no storage box: no storage boost");
+        return;
     }
     storage->extraCapacityMult = iapModel->HasStorageBoostPurchased() ? kBoostedCapacityMult : 0;
 }

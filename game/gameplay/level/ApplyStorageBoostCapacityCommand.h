@@ -6,8 +6,8 @@
 
 namespace sv {
 
-// The storage box holds more while the storage boost is owned. A base without a storage box
-// fails the step.
+// The storage box holds more while the storage boost is owned; a base without a storage box
+// has nothing to boost (logged).
 class ApplyStorageBoostCapacityCommand : public MVCCommand<> {
 public:
     static constexpr std::int32_t kBoostedCapacityMult = 2;

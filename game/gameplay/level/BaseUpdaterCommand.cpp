@@ -41,12 +41,40 @@ void BaseUpdaterCommand::Remove() {
     levelSignals->LevelSuccess.RemoveListener(this, &BaseUpdaterCommand::OnLevelEnded);
     uiSignals->OnExitToLobby.RemoveListener(this, &BaseUpdaterCommand::OnLevelEnded);
     updateProvider->RemoveUpdate(UpdateAction::Of(this, &BaseUpdaterCommand::Tick));
+    StopPendingWork();
     OnRemove();
     Release();
 }
 
 void BaseUpdaterCommand::OnLevelSuccess() {
     Remove();
+}
+
+RoutineHandle BaseUpdaterCommand::StartRoutine(Routine routine) {
+    std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    const RoutineHandle handle = updateProvider->StartCoroutine(std::move(routine));
+    routines_.push_back(handle);
+    return handle;
+}
+
+std::shared_ptr<IScheduledUpdateAction> BaseUpdaterCommand::StartCountdown(
+    float seconds, UpdateAction onUpdate, UpdateAction onComplete) {
+    std::erase_if(countdowns_, [](const auto& countdown) { return !countdown->IsRunning(); });
+    auto countdown = updateProvider->AddUpdateScheduledAction(seconds, std::move(onUpdate),
+                                                              std::move(onComplete));
+    countdowns_.push_back(countdown);
+    return countdown;
+}
+
+void BaseUpdaterCommand::StopPendingWork() {
+    for (const RoutineHandle& routine : routines_) {
+        updateProvider->StopCoroutine(routine);
+    }
+    routines_.clear();
+    for (const auto& countdown : countdowns_) {
+        updateProvider->RemoveUpdateScheduledAction(countdown);
+    }
+    countdowns_.clear();
 }
 
 bool BaseUpdaterCommand::IsHeld() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/command/MVCCommand.h"
 #include "framework/update/IUpdateProvider.h"
@@ -44,6 +45,12 @@ protected:
     // The level is won or left for the lobby; ends the command.
     virtual void OnLevelSuccess();
 
+    // A routine or countdown of this command on the level's update provider: it ends with
+    // the command, so nothing it would touch later is gone by then.
+    RoutineHandle StartRoutine(Routine routine);
+    std::shared_ptr<IScheduledUpdateAction> StartCountdown(float seconds, UpdateAction onUpdate,
+                                                           UpdateAction onComplete);
+
 private:
     // Holds the frame's work while the status has the Blocked bit or the time scale is 0.
     bool IsHeld() const;
@@ -51,8 +58,11 @@ private:
     // What the end signals call: OnLevelSuccess, while the command still runs.
     void OnLevelEnded();
     std::shared_ptr<BaseUpdaterCommand> Self();
+    void StopPendingWork();
 
     bool running_ = false;
+    std::vector<RoutineHandle> routines_;
+    std::vector<std::shared_ptr<IScheduledUpdateAction>> countdowns_;
 };
 
 }  // namespace sv

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeBuildingModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Drop pods already opened are gone from a started level; unopened ones stay.
 class ClearUnnecessaryCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeBuildingModel> buildingModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

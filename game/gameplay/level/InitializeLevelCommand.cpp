@@ -38,17 +38,28 @@ void InitializeLevelCommand::Execute() {
     outcome_.levelIndex = playerModel->GetIndexDynamic();
     // A copy: the level record outlives any reload of the configuration by the steps.
     const LevelVo level = levelConfig->GetLevelCycled(outcome_.levelIndex);
+    // Stored first: a failed check is not repeated at the next start.
+    const bool updated = StoreVersion();
+    // The build and any recovery land in the store whole: a failed recovery leaves what the
+    // last start saved.
+    ISaveStore::Transaction transaction = saveStore->BeginTransaction();
     try {
-        InitializeLevel(level);
+        InitializeLevel(level, updated);
     } catch (const std::exception& failure) {
-        Recover(failure, level);
+        if (Recover(failure, level)) {
+            transaction.Commit();
+        }
         return;  // the chain ends here: the recovery started the level itself
     }
+    transaction.Commit();
     Release();
 }
 
-void InitializeLevelCommand::InitializeLevel(const LevelVo& level) {
-    CheckVersion();
+void InitializeLevelCommand::InitializeLevel(const LevelVo& level, bool updated) {
+    if (updated && playerModel->currentLevelIndex() != 0 &&
+        playerModel->currentLevelHasSavedProgress()) {
+        throw std::runtime_error(kUpdateLevel);
+    }
     levelDataModel->Load();
     const LevelSetupVo& layout = levelConfig->GetLevelSetup(level.levelSetupName);
     if (playerModel->currentLevelHasSavedProgress() && HasUsableSave(layout)) {
@@ -60,17 +71,14 @@ void InitializeLevelCommand::InitializeLevel(const LevelVo& level) {
     DispatchStartSignals();
 }
 
-void InitializeLevelCommand::CheckVersion() {
+bool InitializeLevelCommand::StoreVersion() {
     const std::string version = Application::version();
     const std::optional<std::string> last = playerModel->LastAppVersion();
     if (last && !last->empty() && *last == version) {
-        return;
+        return false;
     }
-    // Stored first: a failed check is not repeated at the next start.
     playerModel->SetLastAppVersion(version);
-    if (playerModel->currentLevelIndex() != 0 && playerModel->currentLevelHasSavedProgress()) {
-        throw std::runtime_error(kUpdateLevel);
-    }
+    return true;
 }
 
 bool InitializeLevelCommand::HasUsableSave(const LevelSetupVo& layout) {
@@ -118,7 +126,7 @@ void InitializeLevelCommand::SetDropPlacements(const LevelSetupVo& layout) {
 void InitializeLevelCommand::DispatchStartSignals() {
     DispatchOnce(0, levelSignals->OnLevelInitilized);
     DispatchOnce(1, levelSignals->LevelStart);
-    DispatchOnce(2, levelSignals->StartHandlers);
+    DispatchOnce(kStartHandlers, levelSignals->StartHandlers);
     DispatchOnce(3, gameplaySignals->OnRankUpgraded);
 }
 
@@ -130,21 +138,35 @@ void InitializeLevelCommand::DispatchOnce(std::size_t index, Signal<>& signal) {
     signal.Dispatch();
 }
 
-void InitializeLevelCommand::Recover(const std::exception& failure, const LevelVo& level) {
+bool InitializeLevelCommand::Recover(const std::exception& failure, const LevelVo& level) {
     const std::string message = failure.what();
     Debug::LogException(failure, "InitializeLevelCommand");
+    outcome_.failure = message;
+    if (message == kUpdateLevel) {
+        TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Info, kUpdatedText);
+    } else {
+        TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Critical, kCriticalText + message);
+    }
+    // The level-long commands already run: a rebuild would start a second set of them.
+    if (startSignalsSent_[kStartHandlers]) {
+        return true;
+    }
     try {
         if (message == kUpdateLevel) {
-            TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Info, kUpdatedText);
             TryToUpdateCurrentLevelWithCurrentVersion();
         } else {
-            TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Critical, kCriticalText + message);
             TryToRecover(level);
         }
-        outcome_.failure = message;
+        return true;
     } catch (const std::exception& again) {
-        // Not retried: the launch hears of this one instead.
+        // Not retried: the game stays blocked and the launch hears of this one instead.
+        TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Critical,
+                                         kRecoveryFailedText + std::string(again.what()));
+        if (const auto status = gameModel->Status()) {
+            status->Block();
+        }
         outcome_.failure = again.what();
+        return false;
     }
 }
 

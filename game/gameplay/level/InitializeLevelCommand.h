@@ -16,6 +16,7 @@
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/LevelSignals.h"
 #include "platform/ioc/Signal.h"
+#include "platform/store/ISaveStore.h"
 
 namespace sv {
 
@@ -31,12 +32,15 @@ struct LevelInitializationOutcome {
 // fresh one from configuration, then announces and starts it. A failure on the way is
 // reported to analytics and answered by a recovery that still delivers a running level: an
 // updated app re-places the saved base, anything else rebuilds the level from configuration.
-// The failure then reaches the level context's launch as an error value.
+// A failure once the level-long commands run is only reported, and a failed recovery leaves
+// the store as it was and the game blocked. The failure then reaches the level context's
+// launch as an error value.
 class InitializeLevelCommand : public MVCCommand<> {
 public:
     static constexpr const char* kUpdateLevel = "UPDATE LEVEL";
     static constexpr const char* kUpdatedText = "Game Updated Try To Import Old Save File";
     static constexpr const char* kCriticalText = "Something went wrong while loading the game ";
+    static constexpr const char* kRecoveryFailedText = "Recovery failed ";
 
     using Outcome = LevelInitializationOutcome;
 
@@ -49,6 +53,7 @@ public:
     Inject<IRuntimeHqModel> hqModel{this};
     Inject<IAnalyticsModel> analyticsModel{this};
     Inject<IEntityDataModel> entityDataModel{this};
+    Inject<ISaveStore> saveStore{this};
 
     void Execute() override;
 
@@ -58,9 +63,10 @@ public:
     static void ResetOutcome() { outcome_ = {}; }
 
 private:
-    void InitializeLevel(const LevelVo& level);
     // Fails with kUpdateLevel when an updated app finds a later level's saved progress.
-    void CheckVersion();
+    void InitializeLevel(const LevelVo& level, bool updated);
+    // Stores this app's version; true when it differs from the one stored before.
+    bool StoreVersion();
     // Saved progress without its level data, or whose data counts no enemies where the
     // layout has some, would count as a cleared level: it is built again instead.
     bool HasUsableSave(const LevelSetupVo& layout);
@@ -70,10 +76,12 @@ private:
     void DispatchStartSignals();
     void DispatchOnce(std::size_t index, Signal<>& signal);
 
-    void Recover(const std::exception& failure, const LevelVo& level);
+    // False when the recovery failed too: nothing of it may be kept.
+    bool Recover(const std::exception& failure, const LevelVo& level);
     void TryToUpdateCurrentLevelWithCurrentVersion();
     void TryToRecover(const LevelVo& level);
 
+    static constexpr std::size_t kStartHandlers = 2;
     std::array<bool, 4> startSignalsSent_{};
     static inline Outcome outcome_;
 };

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "framework/command/MVCCommand.h"
+#include "framework/screen/ScreenSignals.h"
+#include "game/data/screens/GameScreens.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Opens the level's HUD, in this order, and starts the interstitial check without waiting.
 class LevelStartCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr std::array<std::string_view, 9> kHudScreens{
+        GameScreens::Joystick,        GameScreens::PlayerHealthBar,     GameScreens::WarProgress,
+        GameScreens::Fade,            GameScreens::SpecialItemProgress, GameScreens::PlaneBomb,
+        GameScreens::Settings,        GameScreens::OffersContainer,
+        GameScreens::OfferButtonsHolder};
+
+    Inject<ScreenSignals> screenSignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

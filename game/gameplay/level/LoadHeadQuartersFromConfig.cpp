@@ -1,29 +1,51 @@
 #include "game/gameplay/level/LoadHeadQuartersFromConfig.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/data/ext/BuildingVoExt.h"
 #include "game/data/ext/EntityVoExt.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 
 void LoadHeadQuartersFromConfig::Execute() {
-    if (hqModel->HasSavedProgress()) {
+    const bool saved = hqModel->HasSavedProgress();
+    if (saved) {
         hqModel->Load();
-        return;
     }
     // A copy: adding buildings may refresh what the model hands out.
     const std::vector<BuildingPlacement> placements = hqModel->GetConfig();
+    bool added = false;
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        const auto building = BuildFrom(placements[i], static_cast<std::int32_t>(i) + 2);
-        if (BuildingVoExt::ShouldBeUnlocked(*building,
-                                            unlockConfig->GetRequirements(building->name),
-                                            playerModel->playerRankIndex())) {
-            unlockHistoryModel->SetBuildingUnlocked(building->name);
+        // A saved base pairs with the layout by name; a placement the save lacks (a
+        // building added by an update) is built now.
+        if (saved && HasBuildingNamed(placements[i].placementName)) {
+            continue;
         }
-        hqModel->AddBuilding(building);
+        if (saved) {
+            Debug::Log("The saved base lacks " + placements[i].placementName + ": built now");
+        }
+        AddBuilding(BuildFrom(placements[i], static_cast<std::int32_t>(i) + 2));
+        added = true;
     }
-    hqModel->Save();
+    if (!saved || added) {
+        hqModel->Save();
+    }
+}
+
+bool LoadHeadQuartersFromConfig::HasBuildingNamed(const std::string& name) const {
+    const HqBuildingList& buildings = hqModel->AllHqBuildings();
+    return std::any_of(buildings.begin(), buildings.end(),
+                       [&name](const auto& building) { return building->name == name; });
+}
+
+void LoadHeadQuartersFromConfig::AddBuilding(const std::shared_ptr<HqBuildingVo>& building) {
+    if (BuildingVoExt::ShouldBeUnlocked(*building, unlockConfig->GetRequirements(building->name),
+                                        playerModel->playerRankIndex())) {
+        unlockHistoryModel->SetBuildingUnlocked(building->name);
+    }
+    hqModel->AddBuilding(building);
 }
 
 std::shared_ptr<HqBuildingVo> LoadHeadQuartersFromConfig::BuildFrom(

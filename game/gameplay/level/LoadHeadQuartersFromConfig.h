@@ -12,7 +12,8 @@
 namespace sv {
 
 // The player's base: the saved one when there is one, otherwise one building per placement
-// of the headquarters layout, priced and, where the rank allows, recorded as unlocked.
+// of the headquarters layout, priced and, where the rank allows, recorded as unlocked. A
+// saved base gets the buildings of the placements it lacks (paired by name).
 class LoadHeadQuartersFromConfig : public MVCCommand<> {
 public:
     Inject<IRuntimeHqModel> hqModel{this};
@@ -26,6 +27,8 @@ public:
     void Execute() override;
 
 private:
+    bool HasBuildingNamed(const std::string& name) const;
+    void AddBuilding(const std::shared_ptr<HqBuildingVo>& building);
     std::shared_ptr<HqBuildingVo> BuildFrom(const BuildingPlacement& placement, std::int32_t order);
     void ApplyPrices(HqBuildingVo& building);
 };

@@ -9,8 +9,8 @@
 namespace sv {
 
 // Moves the base, in its records, to the current section's start: each building keeps its
-// offset from the base's origin. A building without an offset, or a section the layout does
-// not have, fails the step.
+// offset from the base's origin. A building without an offset takes its placement's instead
+// and a saved section beyond the layout is clamped to it, both logged.
 class SetHqBuildingSectionPositionsCommand : public MVCCommand<> {
 public:
     Inject<IRuntimeHqModel> hqModel{this};
@@ -22,6 +22,7 @@ public:
 
 private:
     Vector3 SectionStart();
+    void PlaceWithoutOffset(HqBuildingVo& building, const Vector3& start);
 };
 
 }  // namespace sv

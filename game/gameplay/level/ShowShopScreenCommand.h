@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "framework/screen/ScreenSignals.h"
+#include "game/data/screens/GameScreens.h"
+#include "game/data/screens/ScreenSignalsExt.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The settings screen's shop button opens the shop.
 class ShowShopScreenCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<ScreenSignals> screenSignals{this};
+
+    void Execute() override { ScreenSignalsExt::Open(*screenSignals, GameScreens::Shop); }
 };
 
 }  // namespace sv

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/signals/TutorialSignals.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The level is playable: the first-tent tutorial may show.
 class StartGameCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<TutorialSignals> tutorialSignals{this};
+
+    void Execute() override { tutorialSignals->ShowFirstTentTutorial.Dispatch(); }
 };
 
 }  // namespace sv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/gameplay/level/BaseUpdaterCommand.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/context/ContextTestSupport.h"
 #include "tests/game/gameplay/level/FakeGameModel.h"
@@ -71,6 +72,25 @@ protected:
 class LevelOutlivingUpdater : public CountingUpdater {
 protected:
     void OnLevelSuccess() override { log->lines.push_back("level over"); }
+};
+
+// Waits on a routine and a countdown of its own, as the tutorial steps and the boss do.
+class WaitingUpdater : public CountingUpdater {
+protected:
+    void OnInit() override {
+        CountingUpdater::OnInit();
+        StartRoutine(NoteAfterAFrame());
+        StartCountdown(0.5f, UpdateAction([] {}), UpdateAction([this] {
+                           log->lines.push_back("countdown done");
+                       }));
+    }
+
+private:
+    Routine NoteAfterAFrame() {
+        co_await NextFrame();
+        co_await NextFrame();
+        log->lines.push_back("routine resumed");
+    }
 };
 
 class NextStepCommand : public MVCCommand<> {
@@ -227,6 +247,23 @@ TEST_F(BaseUpdaterCommandTest, AnUpdaterThatHandlesTheEndItselfOutlivesTheLevel)
     EXPECT_FALSE(updater->isRunning());
     EXPECT_EQ(log->lines, (Trace{"level over", "level over", "removed"}));
     EXPECT_EQ(levelSignals->LevelSuccess.ListenerCount(), 0u);
+}
+
+TEST_F(BaseUpdaterCommandTest, WorkPendingAtTheEndNeverResumes) {
+    Start<WaitingUpdater>(levelSignals->StartHandlers);
+    levelSignals->StartHandlers.Dispatch();
+    levelSignals->StartHandlers.Dispatch();
+    ASSERT_EQ(log->Running(), 2);
+    const auto first = std::static_pointer_cast<BaseUpdaterCommand>(log->started[0].lock());
+    first->Remove();
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(log->lines, (Trace{"removed", "routine resumed", "countdown done"}))
+        << "only the second one's routine and countdown ran";
+    levelSignals->LevelSuccess.Dispatch();
+    first->Remove();
+    EXPECT_EQ(log->lines.size(), 4u) << "the second ended once, the first not again";
 }
 
 TEST_F(BaseUpdaterCommandTest, AStoppedSequenceCancelsItsUpdaterWhichEndsAsOnAWin) {

@@ -70,10 +70,57 @@ TEST_F(LevelBuildersTest, BaseMovesToTheSectionStartKeepingItsOffsets) {
     ExpectNear(object->transform()->localPosition(), Vector3(10, 0, 140));
     EXPECT_EQ(log->Lines(LogType::Error).size(), 2u) << "the two without scene object";
 
+}
+
+// Configuration faults are logged, never thrown: the recovery would meet them again.
+TEST_F(LevelBuildersTest, BaseFaultsOfTheLayoutAreLoggedAndPlacedAnyway) {
+    Run<LoadHeadQuartersFromConfig>();
+    // Offsets saved before the storage box joined the base, and a building no layout knows.
+    HqBuildingOffsets offsets = hq->defaultHqBuildingsOffsetFromOrigin();
+    offsets.Remove("StorageBox");
+    store->Save(RuntimeHqModel::kOffsets, offsets);
     auto stranger = std::make_shared<HqBuildingVo>();
     stranger->name = "NotInTheLayout";
+    stranger->cachedPosition = {7, 0, 7};
     hq->AddBuilding(stranger);
-    EXPECT_THROW(Run<SetHqBuildingSectionPositionsCommand>(), std::runtime_error);
+    levelData->runtimeLevelDataVo()->currentSectionIndex = 9;  // the layout has three
+
+    log->Clear();
+    ASSERT_NO_THROW(Run<SetHqBuildingSectionPositionsCommand>());
+    // The last section; the box takes its placement as its offset.
+    ExpectNear(Building(BuildingType::RANK_AREA)->cachedPosition.ToVector3(), Vector3(10, 0, 240));
+    ExpectNear(Building(BuildingType::STORAGE_BOX)->cachedPosition.ToVector3(),
+               Vector3(10, 0, 220));
+    ExpectNear(stranger->cachedPosition.ToVector3(), Vector3(7, 0, 7));
+    EXPECT_EQ(log->Lines(LogType::Error).size(), 2u) << "the section and the stranger";
+    EXPECT_EQ(log->Lines(LogType::Warning).size(), 1u) << "the box";
+
+    hq->RemoveBuilding(Building(BuildingType::STORAGE_BOX));
+    EXPECT_NO_THROW(Run<ApplyStorageBoostCapacityCommand>());
+    EXPECT_EQ(log->Lines(LogType::Warning).size(), 2u) << "no box, nothing to boost";
+}
+
+TEST_F(LevelBuildersTest, SavedBaseGetsThePlacementsItLacksPairedByName) {
+    Run<LoadHeadQuartersFromConfig>();
+    const auto dispenser = Building(BuildingType::DISPENSER);
+    const std::string rankAreaId = Building(BuildingType::RANK_AREA)->id;
+    hq->RemoveBuilding(dispenser);
+    // The save holds the rank area before the box: pairing goes by name, not by index.
+    std::swap(hq->AllHqBuildings()[0], hq->AllHqBuildings()[1]);
+    hq->Save();
+    hq->AllHqBuildings().clear();
+
+    Run<LoadHeadQuartersFromConfig>();
+    ASSERT_EQ(hq->AllHqBuildings().size(), 3u);
+    EXPECT_EQ(Building(BuildingType::RANK_AREA)->id, rankAreaId) << "saved ones kept";
+    const auto rebuilt = Building(BuildingType::DISPENSER);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt->id, dispenser->id) << "built anew";
+    EXPECT_EQ(rebuilt->orderInHq, 2);
+    EXPECT_EQ(rebuilt->name, "Dispenser");
+    hq->AllHqBuildings().clear();
+    hq->Load();
+    EXPECT_EQ(hq->AllHqBuildings().size(), 3u) << "and saved";
 }
 
 struct DispenserCase {
@@ -118,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispenserCase{"NoStartingMoney", true, 5, 2, false, 9, 0, 5, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelBuildersTest, StorageBoostDoublesTheBoxAndTheBoxMustExist) {
+TEST_F(LevelBuildersTest, StorageBoostDoublesTheBox) {
     Run<LoadHeadQuartersFromConfig>();
     const auto box =
         std::dynamic_pointer_cast<StorageHqBuildingVo>(Building(BuildingType::STORAGE_BOX));
@@ -128,9 +175,6 @@ TEST_F(LevelBuildersTest, StorageBoostDoublesTheBoxAndTheBoxMustExist) {
     iap->SetStorageBoostPurchased(false);
     Run<ApplyStorageBoostCapacityCommand>();
     EXPECT_EQ(box->extraCapacityMult, 0);
-
-    hq->RemoveBuilding(box);
-    EXPECT_THROW(Run<ApplyStorageBoostCapacityCommand>(), std::runtime_error);
 }
 
 TEST_F(LevelBuildersTest, PlayerStandsBehindTheRankAreaAtHisRankOnce) {

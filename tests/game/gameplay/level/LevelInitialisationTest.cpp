@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "game/core/scenes/LoadSceneCommand.h"
 #include "game/core/scenes/UnloadSceneCommand.h"
 #include "game/data/models/PlayerPrefHelper.h"
@@ -73,6 +76,13 @@ protected:
         ASSERT_TRUE(player->currentLevelHasSavedProgress());
         heard.clear();
         log->Clear();
+    }
+    std::map<std::string, std::string> StoredValues() const {
+        std::map<std::string, std::string> values;
+        for (const std::string& key : store->Keys()) {
+            values[key] = store->LoadText(key).value_or("");
+        }
+        return values;
     }
     std::vector<nlohmann::json> ErrorEvents() const {
         std::vector<nlohmann::json> events;
@@ -209,7 +219,7 @@ TEST_F(LevelInitialisationTest, AFailedBuildIsReportedAndTheLevelRebuiltFromConf
     EXPECT_NE(failure->find("No unit template for the player"), std::string::npos);
 }
 
-TEST_F(LevelInitialisationTest, AFailureAfterTheStartSignalsDoesNotStartTheLevelTwice) {
+TEST_F(LevelInitialisationTest, AFailureOnceTheLevelRunsIsReportedNotRecovered) {
     player->SetLastAppVersion(Application::version());
     int throws = 1;
     levelSignals->StartHandlers.AddListener([&throws] {
@@ -218,18 +228,45 @@ TEST_F(LevelInitialisationTest, AFailureAfterTheStartSignalsDoesNotStartTheLevel
         }
     });
     Initialize();
-    EXPECT_EQ(heard, kStartSignals) << "each start signal once, across the recovery";
-    EXPECT_NE(InitializeLevelCommand::TakeFailure(), std::nullopt);
+    const std::vector<std::string> sent(kStartSignals.begin(), kStartSignals.end() - 1);
+    EXPECT_EQ(heard, sent) << "no start signal twice, none after the failure";
+    EXPECT_EQ(hq->AllHqBuildings().size(), 3u) << "the running level is not rebuilt";
+    const auto events = ErrorEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].dump().find("Critical"), std::string::npos);
+    EXPECT_NE(events[0].dump().find("a handler failed to start"), std::string::npos);
+    EXPECT_EQ(InitializeLevelCommand::TakeFailure(), "a handler failed to start");
 }
 
-TEST_F(LevelInitialisationTest, AFailureInsideTheRecoveryReachesTheLaunchAsAnErrorValue) {
+TEST_F(LevelInitialisationTest, AFailedRecoveryLeavesTheStoreAsItWasAndTheGameBlocked) {
+    PlayLevel(0);
     player->SetLastAppVersion(Application::version());
+    store->written.clear();
+    const std::map<std::string, std::string> before = StoredValues();
+    NewRun();
+    // The saved level data is gone, so the level is built again; the player's template is
+    // missing for the build and for its recovery.
+    store->DeleteKey("runtime_level_data");
+    const auto savedWithoutLevelData = StoredValues();
     entityData->missingPlayerLookups = 2;
+
     EXPECT_NO_THROW(Initialize());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(StoredValues(), savedWithoutLevelData) << "nothing saved changed";
+    EXPECT_EQ(before.size(), savedWithoutLevelData.size() + 1);
+    EXPECT_NE(Enum<GameStatus>::ToNumber(status().Value()) &
+                  Enum<GameStatus>::ToNumber(GameStatus::Blocked),
+              0)
+        << "no save point until the player starts again";
+    const auto events = ErrorEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NE(events[1].dump().find(std::string(InitializeLevelCommand::kRecoveryFailedText) +
+                                    "No unit template for the player"),
+              std::string::npos)
+        << events[1].dump();
     const auto failure = InitializeLevelCommand::TakeFailure();
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("No unit template for the player"), std::string::npos);
-    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(LevelInitialisationTest, TheBossLevelOrTheCampaignLevelIsPicked) {

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "framework/screen/ScreenSignals.h"
+#include "game/core/level/LevelContext.h"
+#include "game/core/level/LevelRoot.h"
+#include "game/data/locator/GameContextLocator.h"
+#include "game/data/signals/InputSignals.h"
+#include "game/data/utils/GamePause.h"
+#include "game/data/utils/TempFlags.h"
+#include "game/entities/templates/DataPack.h"
+#include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/ui/SafeAreaCanvas.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/sdk/LocalPublisherAnalyticsSdk.h"
+#include "platform/store/IClock.h"
+#include "platform/store/MemoryPlayerPrefs.h"
+#include "platform/store/MemorySaveStore.h"
+#include "platform/store/Pcg32Random.h"
+#include "tests/game/core/BootTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace sv::test {
+
+// The game as a device runs it, headless, for the tests of a level: the start scene boots on
+// a memory store and preferences with a seeded random and a fixed clock, frames step at
+// 1/60 s, the data is the shipped pack (or a fixture a test registers over it), screen
+// requests and the analytics stand-in's calls are recorded, and a "fresh process" keeps only
+// the store and the preferences.
+class LevelHarness : public BootTest {
+protected:
+    static constexpr std::uint64_t kSeed = 20261228;
+    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr std::int64_t kStartUtcSeconds = 1'798'000'000;
+
+    void SetUp() override {
+        BootTest::SetUp();
+        Application::SetPersistentDataPath((folder_.path() / "data").string());
+        ResetRunState();
+        ASSERT_TRUE(RegisterDataPack().empty());
+    }
+    void TearDown() override {
+        DetachRecorders();
+        BootTest::TearDown();
+        ResetRunState();
+        Application::Reset();
+    }
+
+    // Boots from the start scene and steps until the level has started; false when it has
+    // not within `maxFrames`.
+    // A player past the first level boots into the lobby; he then plays on, as the campaign
+    // window's play does.
+    bool StartLevel(int maxFrames = 120) {
+        HandInDevice();
+        SceneManager::LoadScene(ApplicationRoot::kStartScene);
+        Step();
+        AttachRecorders();
+        if (onBoot) {
+            onBoot(*MVCContext::firstContext());
+        }
+        bool played = false;
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (Level() && InitializeLevelCommand::lastOutcome().levelIndex >= 0) {
+                Step();  // the level's first frame
+                return true;
+            }
+            if (!played && IsLoaded("Lobby")) {
+                played = true;
+                SceneManager::LoadScene("MainScene", LoadSceneMode::Single);
+            }
+            Step();
+        }
+        return false;
+    }
+
+    // The phone closes the game: the focus goes (a level saves), then every behaviour hears
+    // the quit and every object goes.
+    void CloseApp() {
+        Lifecycle::SendApplicationFocus(false);
+        Lifecycle::SendApplicationQuit();
+        DetachRecorders();
+        Engine::Reset();
+        ResetRunState();
+    }
+
+    // The game closed and started again on the same device: a new process keeps only the
+    // store and the preferences.
+    bool Restart(int maxFrames = 120) {
+        CloseApp();
+        EXPECT_TRUE(RegisterDataPack().empty());
+        openedScreens.clear();
+        return StartLevel(maxFrames);
+    }
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine::Step(kStep);
+        }
+    }
+    static void RunFor(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
+
+    // The joystick held in `direction` for `seconds`, then let go.
+    void Walk(Vector2 direction, float seconds) {
+        const int frames = static_cast<int>(seconds / kStep + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(direction));
+            Step();
+        }
+        Stop();
+    }
+    void Stop() {
+        Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>());
+        Step();
+    }
+
+    static bool IsLoaded(const std::string& scene) {
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            if (SceneManager::GetSceneAt(i).name() == scene) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<LevelContext> Level() const {
+        if (!MVCContext::firstContext()) {
+            return nullptr;
+        }
+        auto* root = FindRoot<LevelRoot>("LevelRoot");
+        return root != nullptr ? std::dynamic_pointer_cast<LevelContext>(root->currentContext())
+                               : nullptr;
+    }
+    // What the level's context injects for T.
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return Level()->injectionBinder()->template GetInstance<T>();
+    }
+
+    // The lines the analytics stand-in wrote so far.
+    static std::vector<nlohmann::json> AnalyticsLines() {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        }
+        return lines;
+    }
+
+    // The device: these outlive a restart.
+    std::shared_ptr<MemorySaveStore> store = std::make_shared<MemorySaveStore>();
+    std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kStartUtcSeconds * 1000);
+    // Every screen key asked for since the boot, in order.
+    std::vector<std::string> openedScreens;
+    // Runs once the start scene's context is made, before any level: the place to set what a
+    // device holds in memory only (purchases, for one).
+    std::function<void(MVCContext& app)> onBoot;
+
+private:
+    void HandInDevice() {
+        ApplicationContext::DeviceServices services;
+        services.saveStore = store;
+        services.prefs = prefs;
+        services.clock = clock;
+        services.random = std::make_shared<Pcg32Random>(kSeed);
+        ApplicationContext::HandIn(std::move(services));
+    }
+    void AttachRecorders() {
+        const auto app = MVCContext::firstContext();
+        ASSERT_TRUE(app) << "the start scene made no context";
+        screenSignals_ = app->injectionBinder()->GetInstance<ScreenSignals>();
+        screenToken_ = screenSignals_->OpenPanel.AddListener(
+            [this](const OpenNormalPanelArgs& args) { openedScreens.push_back(args.PanelKey); });
+    }
+    void DetachRecorders() {
+        if (screenSignals_) {
+            screenSignals_->OpenPanel.RemoveListener(screenToken_);
+            screenSignals_.reset();
+        }
+    }
+    // What a new process starts without.
+    static void ResetRunState() {
+        InitializeLevelCommand::ResetOutcome();
+        GamePause::Reset();
+        TempFlags::temp_HasGameInitOnce = false;
+        GameContextLocator::Reset();
+        SafeAreaCanvas::ResetBannerPosition();
+        Time::SetTimeScale(1.0f);
+    }
+
+    TempFolder folder_;
+    std::shared_ptr<ScreenSignals> screenSignals_;
+    ListenerToken screenToken_;
+};
+
+}  // namespace sv::test
