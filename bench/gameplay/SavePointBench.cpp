@@ -76,6 +76,7 @@ protected:
             unit->cachedPosition.x += 0.25f;
         }
     }
+    std::size_t UnitCount() const { return units_->AllUnits().size(); }
 
 private:
     void Bind(InjectionBinder& binder) {
@@ -148,7 +149,7 @@ BENCHMARK_DEFINE_F(SavePointFixture, BM_SavePointOf300UnitsAnd20Headquarters)
         state.ResumeTiming();
         SavePoint();
     }
-    state.counters["units"] = static_cast<double>(units_->AllUnits().size());
+    state.counters["units"] = static_cast<double>(UnitCount());
 }
 BENCHMARK_REGISTER_F(SavePointFixture, BM_SavePointOf300UnitsAnd20Headquarters)
     ->Unit(benchmark::kMillisecond);
