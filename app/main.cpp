@@ -2,7 +2,8 @@
 // device's save database, loads the start scene (whose context opens the first scenes) and
 // runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
-// PATH; with --options it lists the developer option pages after the last frame.
+// PATH; with --options it lists the developer option pages after the last frame; with
+// --dump-ui PATH it writes what the screens show after the last frame to PATH.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/UITreeDump.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/sdk/Sdk.h"
@@ -58,6 +61,8 @@ struct Options {
     std::optional<std::filesystem::path> gizmoDump;
     // --options: print the developer option pages registered after the last frame.
     bool printOptions = false;
+    // --dump-ui PATH: write every canvas's tree after the last frame.
+    std::optional<std::filesystem::path> uiDump;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -76,11 +81,24 @@ Options ParseOptions(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--options") == 0) {
             options.printOptions = true;
+        } else if (std::strcmp(argv[i], "--dump-ui") == 0 && i + 1 < argc) {
+            options.uiDump = argv[++i];
         } else if (std::strcmp(argv[i], "--dump-gizmos") == 0 && i + 1 < argc) {
             options.gizmoDump = argv[++i];
         }
     }
     return options;
+}
+
+// False (with the reason on stderr) when the file cannot be written.
+bool WriteUiDump(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << sv::UITreeDump::DumpAll();
+    if (!out) {
+        std::fprintf(stderr, "stormvale: cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
 }
 
 // The kit and the game run on the device's own database; without one they keep their state
@@ -198,7 +216,8 @@ int main(int argc, char** argv) {
     if (options.printOptions) {
         std::printf("%s", sv::OptionsConsole::Describe().c_str());
     }
-    const bool failed = sv::ApplicationContext::startUpFailed();
+    const bool dumpFailed = options.uiDump && !WriteUiDump(*options.uiDump);
+    const bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed;
     // The run ends as a phone closes the game: the focus goes (a level saves), then every
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
     // threads.

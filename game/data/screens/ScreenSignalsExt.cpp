@@ -4,12 +4,26 @@
 #include <utility>
 
 #include "game/data/screens/ScreenLayers.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 namespace {
 
+// The key's layer, or -1 (logged) for a key without a screen: nothing is sent for it.
+std::int32_t LayerOf(std::string_view key) {
+    const std::int32_t layer = ScreenLayers::GetLayer(key);
+    if (layer < 0) {
+        Debug::LogError("No screen has the key \"" + std::string(key) + "\"");
+    }
+    return layer;
+}
+
 void SendOpen(ScreenSignals& signals, std::string_view key, std::any param, bool loadSync) {
-    OpenNormalPanelArgs args(std::string(key), ScreenLayers::GetLayer(key), false,
+    const std::int32_t layer = LayerOf(key);
+    if (layer < 0) {
+        return;
+    }
+    OpenNormalPanelArgs args(std::string(key), layer, false,
                              std::move(param));
     args.LoadSync = loadSync;
     signals.OpenPanel.Dispatch(std::move(args));
@@ -26,7 +40,10 @@ void ScreenSignalsExt::OpenSync(ScreenSignals& signals, std::string_view key, st
 }
 
 void ScreenSignalsExt::Clear(ScreenSignals& signals, std::string_view key) {
-    signals.ClearLayerPanel.Dispatch(ScreenLayers::GetLayer(key));
+    const std::int32_t layer = LayerOf(key);
+    if (layer >= 0) {
+        signals.ClearLayerPanel.Dispatch(layer);
+    }
 }
 
 void ScreenSignalsExt::ClearAll(ScreenSignals& signals) { signals.ClearAll.Dispatch(); }

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the air-support offer; its screen's behaviour comes with the screens.
-class AirSupportRequestScreensView : public MVCScreenView<> {};
-
-class AirSupportRequestScreensMediator : public Mediator {
+class AirSupportRequestScreensView : public BaseMVCScreenView<> {
 public:
-    Inject<AirSupportRequestScreensView*> view{this};
+    AirSupportRequestScreensView() { SetIsInjectable(true); }
+};
+
+class AirSupportRequestScreensMediator : public BaseMVCScreenMediator<AirSupportRequestScreensView> {
+protected:
+    // None: the screen keeps the opacity its template gives it.
+    const HideIfPresentSet* hideIfPresent() const override { return nullptr; }
 };
 
 }  // namespace sv

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows a spawner building's unit choices; its screen's behaviour comes with the screens.
-class BuildingUpgradeWindow : public MVCScreenView<> {};
-
-class BuildingUpgradeMediator : public Mediator {
+class BuildingUpgradeWindow : public BaseMVCScreenView<> {
 public:
-    Inject<BuildingUpgradeWindow*> view{this};
+    BuildingUpgradeWindow() { SetIsInjectable(true); }
+};
+
+class BuildingUpgradeMediator : public BaseMVCScreenMediator<BuildingUpgradeWindow> {
+protected:
+    // Empty: every announcement shows the screen.
+    const HideIfPresentSet* hideIfPresent() const override { return &hideIfPresent_; }
+
+private:
+    HideIfPresentSet hideIfPresent_;
 };
 
 }  // namespace sv

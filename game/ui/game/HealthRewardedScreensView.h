@@ -1,16 +1,17 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the low-health revive offer; its screen's behaviour comes with the screens.
-class HealthRewardedScreensView : public MVCScreenView<> {};
+class HealthRewardedScreensView : public BaseMVCScreenView<> {};
 
-class HealthRewardedScreensMediator : public Mediator {
-public:
-    Inject<HealthRewardedScreensView*> view{this};
+class HealthRewardedScreensMediator : public BaseMVCScreenMediator<HealthRewardedScreensView> {
+protected:
+    // None: the screen keeps the opacity its template gives it.
+    const HideIfPresentSet* hideIfPresent() const override { return nullptr; }
 };
 
 }  // namespace sv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 #include "platform/ioc/Mediator.h"
 
 namespace sv {
 
 // Shows the arrow towards a place; its screen's behaviour comes with the screens.
-class LocationIndicatorScreensView : public MVCScreenView<> {};
+class LocationIndicatorScreensView : public InjectableMVCScreenView<> {};
 
 class LocationIndicatorScreensMediator : public Mediator {
 public:

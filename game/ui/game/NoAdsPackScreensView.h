@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 #include "platform/ioc/Mediator.h"
 
 namespace sv {
 
 // Shows the no-ads pack offer; its screen's behaviour comes with the screens.
-class NoAdsPackScreensView : public MVCScreenView<> {};
+class NoAdsPackScreensView : public InjectableMVCScreenView<> {};
 
 class NoAdsPackScreensMediator : public Mediator {
 public:

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the holder of the offer buttons; its screen's behaviour comes with the screens.
-class OfferButtonsHolderView : public MVCScreenView<> {};
+class OfferButtonsHolderView : public BaseMVCScreenView<> {};
 
-class OfferButtonsHolderMediator : public Mediator {
-public:
-    Inject<OfferButtonsHolderView*> view{this};
+class OfferButtonsHolderMediator : public BaseMVCScreenMediator<OfferButtonsHolderView> {
+protected:
+    // None: the screen keeps the opacity its template gives it.
+    const HideIfPresentSet* hideIfPresent() const override { return nullptr; }
 };
 
 }  // namespace sv

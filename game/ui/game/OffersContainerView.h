@@ -1,16 +1,17 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the offer buttons; its screen's behaviour comes with the screens.
-class OffersContainerView : public MVCScreenView<> {};
+class OffersContainerView : public BaseMVCScreenView<> {};
 
-class OffersContainerMediator : public Mediator {
-public:
-    Inject<OffersContainerView*> view{this};
+class OffersContainerMediator : public BaseMVCScreenMediator<OffersContainerView> {
+protected:
+    // None: the screen keeps the opacity its template gives it.
+    const HideIfPresentSet* hideIfPresent() const override { return nullptr; }
 };
 
 }  // namespace sv

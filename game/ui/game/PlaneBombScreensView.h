@@ -1,16 +1,17 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the plane's bomb count; its screen's behaviour comes with the screens.
-class PlaneBombScreensView : public MVCScreenView<> {};
+class PlaneBombScreensView : public BaseMVCScreenView<> {};
 
-class PlaneBombScreensMediator : public Mediator {
-public:
-    Inject<PlaneBombScreensView*> view{this};
+class PlaneBombScreensMediator : public BaseMVCScreenMediator<PlaneBombScreensView> {
+protected:
+    // None: the screen keeps the opacity its template gives it.
+    const HideIfPresentSet* hideIfPresent() const override { return nullptr; }
 };
 
 }  // namespace sv

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 #include "platform/ioc/Mediator.h"
 
 namespace sv {
 
 // Shows the settings panel; its screen's behaviour comes with the screens.
-class SettingsPanelScreensView : public MVCScreenView<> {};
+class SettingsPanelScreensView : public InjectableMVCScreenView<> {};
 
 class SettingsPanelScreensMediator : public Mediator {
 public:

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 #include "platform/ioc/Mediator.h"
 
 namespace sv {
 
 // Shows the settings button bar; its screen's behaviour comes with the screens.
-class SettingsScreensView : public MVCScreenView<> {};
+class SettingsScreensView : public InjectableMVCScreenView<> {};
 
 class SettingsScreensMediator : public Mediator {
 public:

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the in-level shop; its screen's behaviour comes with the screens.
-class ShopScreensView : public MVCScreenView<> {};
-
-class ShopScreensMediator : public Mediator {
+class ShopScreensView : public BaseMVCScreenView<> {
 public:
-    Inject<ShopScreensView*> view{this};
+    ShopScreensView() { SetIsInjectable(true); }
+};
+
+class ShopScreensMediator : public BaseMVCScreenMediator<ShopScreensView> {
+protected:
+    // Empty: every announcement shows the screen.
+    const HideIfPresentSet* hideIfPresent() const override { return &hideIfPresent_; }
+
+private:
+    HideIfPresentSet hideIfPresent_;
 };
 
 }  // namespace sv

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
-#include "platform/ioc/Mediator.h"
+#include "game/ui/core/BaseMVCScreenMediator.h"
+#include "game/ui/core/BaseMVCScreenView.h"
 
 namespace sv {
 
 // Shows the strike and helper buttons; its screen's behaviour comes with the screens.
-class SpecialItemProgressScreensView : public MVCScreenView<> {};
+class SpecialItemProgressScreensView : public BaseMVCScreenView<> {};
 
-class SpecialItemProgressScreensMediator : public Mediator {
+class SpecialItemProgressScreensMediator : public BaseMVCScreenMediator<SpecialItemProgressScreensView> {
 public:
-    Inject<SpecialItemProgressScreensView*> view{this};
+    SpecialItemProgressScreensMediator()
+        : hideIfPresent_{"Game/HealthRewarded", "Game/AirSupportRequest", "Game/ShopSection",
+                         "HqTransferAnim",      "MinigunEnter",           "AllEnemiesDead",
+                         "Nuke",                "FirstTent",              "Plane"} {}
+
+protected:
+    const HideIfPresentSet* hideIfPresent() const override { return &hideIfPresent_; }
+
+private:
+    HideIfPresentSet hideIfPresent_;
 };
 
 }  // namespace sv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 
 namespace sv {
 
 // Shows one unit of the army; runs on its own, so its mediator is the empty one.
-class ArmyInfoWindow : public MVCScreenView<> {};
+class ArmyInfoWindow : public InjectableMVCScreenView<> {};
 
 }  // namespace sv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 
 namespace sv {
 
 // Shows the lobby campaign window; runs on its own, so its mediator is the empty one.
-class CampaignWindow : public MVCScreenView<> {};
+class CampaignWindow : public InjectableMVCScreenView<> {};
 
 }  // namespace sv

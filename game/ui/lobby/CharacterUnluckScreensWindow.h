@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 
 namespace sv {
 
 // Shows the character-unlocked window; runs on its own, so its mediator is the empty one.
-class CharacterUnluckScreensWindow : public MVCScreenView<> {};
+class CharacterUnluckScreensWindow : public InjectableMVCScreenView<> {};
 
 }  // namespace sv

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/view/MVCScreenView.h"
+#include "game/ui/core/InjectableMVCScreenView.h"
 
 namespace sv {
 
 // Shows the lobby footer; runs on its own, so its mediator is the empty one.
-class FooterWindow : public MVCScreenView<> {};
+class FooterWindow : public InjectableMVCScreenView<> {};
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/RenderingManifests.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/engine/AssetManifest.h"
@@ -19,6 +20,46 @@ int PositiveSize(const nlohmann::json& fields, const char* key, int fallback) {
         throw std::invalid_argument(std::string(key) + ": a size is more than 0");
     }
     return size;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+Color ParseColor(const std::string& text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+        throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+    }
+    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) {
+            throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+        }
+        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+// A picture file named relative to the assets folder, never outside it.
+std::string PngFile(const std::string& file) {
+    const std::filesystem::path path(file);
+    bool climbs = false;
+    for (const auto& part : path) {
+        climbs = climbs || part == "..";
+    }
+    if (file.empty() || path.is_absolute() || climbs || path.extension() != ".png") {
+        throw std::invalid_argument("png: \"" + file + "\" is not a .png below the assets folder");
+    }
+    if (!std::filesystem::is_regular_file(Resources::assetsRoot() / path)) {
+        throw std::invalid_argument("png: no file \"" + file + "\"");
+    }
+    return file;
 }
 
 std::shared_ptr<Mesh> MakeBox(std::string name, const Vector3& size) {
@@ -59,6 +100,12 @@ std::vector<std::string> RegisterSpriteManifest(std::string_view manifestPath) {
             sprite.size = {static_cast<float>(PositiveSize(entry.fields, "width", 100)),
                            static_cast<float>(PositiveSize(entry.fields, "height", 100))};
             sprite.pixelsPerUnit = ManifestField<float>(entry.fields, "pixelsPerUnit", 100.0f);
+            if (entry.fields.contains("color")) {
+                sprite.color = ParseColor(entry.fields.at("color").get<std::string>());
+            }
+            if (entry.fields.contains("png")) {
+                sprite.file = PngFile(entry.fields.at("png").get<std::string>());
+            }
             const std::string texturePath = ManifestField<std::string>(entry.fields, "texture", "");
             return [sprite, texturePath, path = entry.path]() -> std::unique_ptr<Object> {
                 auto made = std::make_shared<Sprite>(sprite);

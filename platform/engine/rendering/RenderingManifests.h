@@ -14,7 +14,8 @@ inline constexpr std::string_view kMeshManifest = "Meshes/meshes";
 // {"textures": [{"path", "name", "width", "height"}]}: TextureAsset.
 std::vector<std::string> RegisterTextureManifest(std::string_view manifestPath = kTextureManifest);
 // {"sprites": [{"path", "name", "texture" (a texture's path), "width", "height",
-// "pixelsPerUnit"}]}: SpriteAsset; the texture is looked up when the sprite is first loaded.
+// "pixelsPerUnit", "color" ("#RRGGBB" or "#RRGGBBAA"), "png" (a file below the assets folder)}]}:
+// SpriteAsset; the texture is looked up when the sprite is first loaded.
 std::vector<std::string> RegisterSpriteManifest(std::string_view manifestPath = kSpriteManifest);
 // {"meshes": [{"path", "name", "size" [x, y, z]}]}: MeshAsset, a box of that size around the
 // origin (a stand-in shape until the model is drawn).

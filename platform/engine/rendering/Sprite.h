@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/rendering/Texture.h"
 
@@ -14,6 +15,10 @@ struct Sprite {
     Vector2 size{100.0f, 100.0f};  // pixels
     float pixelsPerUnit = 100.0f;
     std::shared_ptr<Texture> texture;
+    // The flat colour drawn where there is no picture file.
+    Color color = Color::white();
+    // A PNG below the assets folder ("Textures/UI/panel.png"); empty for none.
+    std::string file;
 };
 
 }  // namespace sv

@@ -9,6 +9,7 @@
 #include "game/data/screens/ScreenLayers.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 namespace {
@@ -123,6 +124,24 @@ TEST(ScreenLayersTest, OperationsSendOneRequestOnTheKeysLayer) {
     EXPECT_FALSE(opened[1].PanelParam.has_value());
     EXPECT_EQ(cleared, std::vector<int>{9});
     EXPECT_EQ(clearedAll, 1);
+}
+
+TEST(ScreenLayersTest, AKeyWithoutAScreenIsLoggedAndSendsNothing) {
+    ScreenSignals signals;
+    int sent = 0;
+    signals.OpenPanel.AddListener([&](const OpenNormalPanelArgs&) { ++sent; });
+    signals.ClearLayerPanel.AddListener([&](int) { ++sent; });
+    LogCapture log;
+    Debug::SetConsoleEnabled(false);
+
+    ScreenSignalsExt::Open(signals, UniversalScreens::LoadingScreen);
+    ScreenSignalsExt::OpenSync(signals, "Game/NoSuchScreen");
+    ScreenSignalsExt::Clear(signals, "");
+    Debug::SetConsoleEnabled(true);
+
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(log->Lines(LogType::Error).size(), 3u);
+    EXPECT_TRUE(log->Contains(LogType::Error, "Game/NoSuchScreen"));
 }
 
 }  // namespace
