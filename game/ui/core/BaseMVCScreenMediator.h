@@ -34,15 +34,18 @@ public:
         listenedSignals_->OnScreenDisabled.AddListener(this,
                                                        &BaseMVCScreenMediator::OnScreenDisabled);
         announcedName_ = ScreenName();
+        announced_ = true;
         uiSignals->OnScreenEnabled.Dispatch(announcedName_);
     }
 
     void OnRemove() override {
         Mediator::OnRemove();
         // Deaf first, so the screen's own departure never reaches its own set.
-        if (!StopListening()) {
+        StopListening();
+        if (!announced_) {
             return;
         }
+        announced_ = false;
         uiSignals->OnScreenDisabled.Dispatch(announcedName_);
     }
 
@@ -106,22 +109,21 @@ private:
             return panel && panel->vo() != nullptr && panel->vo()->Name() == name;
         });
     }
-    // False when it was not listening.
-    bool StopListening() {
+    void StopListening() {
         if (!listenedSignals_) {
-            return false;
+            return;
         }
         listenedSignals_->OnScreenEnabled.RemoveListener(this,
                                                          &BaseMVCScreenMediator::OnScreenEnabled);
         listenedSignals_->OnScreenDisabled.RemoveListener(
             this, &BaseMVCScreenMediator::OnScreenDisabled);
         listenedSignals_.reset();
-        return true;
     }
 
     HideIfPresentSet _visibilityEvents;
     std::shared_ptr<UISignals> listenedSignals_;
     std::string announcedName_;
+    bool announced_ = false;
 };
 
 }  // namespace sv

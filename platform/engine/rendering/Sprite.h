@@ -18,7 +18,7 @@ struct Sprite {
     // The flat colour drawn where there is no picture file.
     Color color = Color::white();
     // A PNG below the assets folder ("Textures/UI/panel.png"); empty for none.
-    std::string file;
+    std::string file{};
 };
 
 }  // namespace sv

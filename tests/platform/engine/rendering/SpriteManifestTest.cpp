@@ -16,6 +16,7 @@ class SpriteManifestTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        previousRoot = Resources::assetsRoot();
         Resources::SetAssetsRoot(folder.path());
     }
     void TearDown() override {
@@ -23,11 +24,12 @@ protected:
                                  "Textures/UI/Outside", "Textures/UI/Missing"}) {
             Resources::Unregister(path);
         }
-        Resources::SetAssetsRoot({});
+        Resources::SetAssetsRoot(previousRoot);
         EngineTest::TearDown();
     }
 
     test::TempFolder folder;
+    std::filesystem::path previousRoot;
 };
 
 TEST_F(SpriteManifestTest, UIPicturesCarryASizeAColourAndAnOptionalPicture) {
