@@ -6,14 +6,19 @@
 
 #include "game/data/vo/UnitVo.h"
 #include "game/entities/units/CombatUnit.h"
+#include "game/ui/core/AreaShaderRenderBoundSetter.h"
+#include "game/ui/core/FakeDropBoxShadow.h"
 #include "game/ui/core/FakeTimer.h"
 #include "game/ui/core/HealthDisc.h"
 #include "game/ui/core/SetChildsParentNull.h"
 #include "game/ui/core/UIOnEnableAnimation.h"
+#include "game/ui/core/UIRotationAnimation.h"
 #include "game/ui/core/UIScaleAnimation.h"
 #include "game/ui/core/UISpritesAnimation.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/effects/Shapes.h"
+#include "platform/engine/rendering/Mesh.h"
+#include "platform/engine/rendering/MeshFilter.h"
 #include "platform/engine/rendering/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -149,6 +154,31 @@ TEST_F(UIBehavioursTest, ThePunchIsUndoneWhenDisabled) {
     rect->gameObject()->SetActive(false);
     EXPECT_FLOAT_EQ(rect->localScale().x, 2.0f);
     EXPECT_FALSE(Tweens::IsTweening(rect));
+}
+
+TEST_F(UIBehavioursTest, ShadowSpinAndBoundsFollowTheirTemplateValues) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({3, 12, -4});
+    GameObject* shadow = GameObject::Create("Shadow");
+    auto* follower = crate->AddComponent<FakeDropBoxShadow>();
+    follower->fakeShadow = shadow->transform();
+    follower->referencePoint = crate->transform();
+
+    GameObject* spinner = GameObject::Create("Spinner");
+    auto* spin = spinner->AddComponent<UIRotationAnimation>();
+    spin->speed = 90.0f;
+    spin->axis = Vector3::up();
+
+    GameObject* area = GameObject::Create("Area");
+    area->AddComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>());
+    area->AddComponent<AreaShaderRenderBoundSetter>();
+    LogCapture log;
+
+    Engine::Step(0.5f);
+    EXPECT_EQ(shadow->transform()->position(), (Vector3{3, FakeDropBoxShadow::kHeight, -4}));
+    EXPECT_NEAR(spinner->transform()->localEulerAngles().y, 45.0f, 1e-3f);
+    EXPECT_EQ(area->GetComponent<MeshFilter>()->sharedMesh()->bounds().size(), (Vector3{4, 4, 4}));
+    EXPECT_TRUE(log->Contains("Mesh Bound Set (4, 4, 4)"));
 }
 
 }  // namespace
