@@ -13,6 +13,8 @@
 #include "game/ui/ScreenTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace sv {
 namespace {
@@ -22,13 +24,19 @@ T* AddChild(Transform* parent, std::string name) {
     return GameObject::Create(std::move(name), parent)->AddComponent<T>();
 }
 
-// The root above a canvas whose screen manager has one active layer per layer of the screen
-// table, and the three services the root injects.
+// The root above a screen-filling canvas whose screen manager has one active layer per layer
+// of the screen table, each covering the canvas, and the three services the root injects.
 void BuildUiScene(Scene) {
     auto* root = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
-    GameObject* canvas = GameObject::Create("Canvas", root->transform());
+    RectTransform* canvasRect = RectTransform::Create("Canvas", root->transform());
+    GameObject* canvas = canvasRect->gameObject();
+    canvas->AddComponent<Canvas>();
     for (int layer = 0; layer <= ScreenLayers::GetMaxLayerCount(); ++layer) {
-        AddChild<ScreenLayer>(canvas->transform(), "Layer" + std::to_string(layer));
+        RectTransform* layerRect = RectTransform::Create("Layer" + std::to_string(layer), canvasRect);
+        layerRect->SetAnchors(Vector2::zero(), Vector2::one());
+        layerRect->SetOffsetMin(Vector2::zero());
+        layerRect->SetOffsetMax(Vector2::zero());
+        layerRect->gameObject()->AddComponent<ScreenLayer>();
     }
     canvas->AddComponent<ScreenManager>();
     root->safeAreaCanvas = canvas->AddComponent<SafeAreaCanvas>();

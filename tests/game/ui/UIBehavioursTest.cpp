@@ -77,10 +77,10 @@ TEST_F(UIBehavioursTest, EveryFakeTimerCountsDownTheSameDrawAndStopsAtZero) {
     EXPECT_EQ(first->text(), FakeTimer::Format(minutes * 60));
     EXPECT_EQ(first->text().substr(0, 3), "01:");
 
-    Engine::Step(0.75f);  // 1.25 s since the draw
+    Engine::Step(1.0f);  // 1.5 s since the draw: the next refresh is due
     EXPECT_EQ(first->text(), FakeTimer::Format(minutes * 60 - 1));
     Text* second = makeTimer("Second");
-    Engine::Step(0.5f);
+    Engine::Step(1.0f);  // both refresh in this frame
     EXPECT_EQ(second->text(), first->text()) << "a later timer keeps the first draw";
 
     Engine::Step(static_cast<float>(minutes * 60 + 10));
