@@ -7,6 +7,7 @@
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
+#include "game/entities/templates/StrikeBuildingTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleRigs.h"
@@ -176,6 +177,7 @@ void RegisterEntityTemplates() {
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
     RegisterHqBuildingTemplates();
+    RegisterStrikeBuildingTemplates();
 }
 
 }  // namespace sv
