@@ -54,37 +54,6 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freeIds) {
     return static_cast<int>(slots.size()) - 1;
 }
 
-// Cheap reject before the exact cast: does the swept sphere reach the collider's bounds, and
-// how far along does it first touch them (no exact hit comes sooner)?
-bool SweepMeets(const Bounds& bounds, const Vector3& origin, const Vector3& dir, float reach,
-                float radius, float& enter) {
-    const Vector3 lo = bounds.min() - Vector3{radius, radius, radius};
-    const Vector3 hi = bounds.max() + Vector3{radius, radius, radius};
-    float t0 = 0.0f;
-    float t1 = reach;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(dir[i]) < 1e-12f) {
-            if (origin[i] < lo[i] || origin[i] > hi[i]) {
-                return false;
-            }
-            continue;
-        }
-        const float inv = 1.0f / dir[i];
-        float near = (lo[i] - origin[i]) * inv;
-        float far = (hi[i] - origin[i]) * inv;
-        if (near > far) {
-            std::swap(near, far);
-        }
-        t0 = Mathf::Max(t0, near);
-        t1 = Mathf::Min(t1, far);
-        if (t0 > t1) {
-            return false;
-        }
-    }
-    enter = t0;
-    return true;
-}
-
 bool IsSphere(const PhysicsShape& shape) {
     return !shape.isBox() && shape.a.x == shape.b.x && shape.a.y == shape.b.y &&
            shape.a.z == shape.b.z;
@@ -240,8 +209,17 @@ void PhysicsWorld::MarkDirty(const Collider& collider) {
 
 void PhysicsWorld::RefreshLayer(const Collider& collider) {
     if (const int id = SlotOf(collider); id >= 0) {
-        colliders_[id].layer = colliders_[id].gameObject->layer();
+        ColliderSlot& slot = colliders_[id];
+        slot.layer = slot.gameObject->layer();
+        if (slot.live) {
+            grid_.Update(id, slot.bounds, TagOf(slot));
+        }
     }
+}
+
+SpatialGrid::Tag PhysicsWorld::TagOf(const ColliderSlot& slot) {
+    const bool named = slot.layer >= 0 && slot.layer < LayerMask::LayerCount;
+    return {named ? 1u << slot.layer : 0u, slot.trigger};
 }
 
 void PhysicsWorld::MarkStale(int id) {
@@ -457,7 +435,7 @@ void PhysicsWorld::Rebuild(int id) {
     }
     sync.depth = depth;
     if (slot.live) {
-        grid_.Update(id, slot.bounds);
+        grid_.Update(id, slot.bounds, TagOf(slot));
     }
 }
 
@@ -893,6 +871,12 @@ bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
     return true;
 }
 
+SpatialGrid::Filter PhysicsWorld::FilterOf(int layerMask, QueryTriggerInteraction triggers) const {
+    return {static_cast<std::uint32_t>(layerMask),
+            triggers == QueryTriggerInteraction::Collide ||
+                (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers)};
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
     const Vector3 dir = direction.normalized();
@@ -904,22 +888,20 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     bool found = false;
     int bestId = -1;
     RaycastHit best;
-    grid_.QuerySweep(origin, origin + dir * reach, 0.0f, [&](int id) {
-        const ColliderSlot& slot = colliders_[id];
+    grid_.QuerySweep(origin, dir, reach, 0.0f, FilterOf(layerMask, triggers), swept_);
+    for (const SpatialGrid::Found& f : swept_.found()) {
+        const ColliderSlot& slot = colliders_[f.id];
         ShapeCastHit h;
-        float enter = 0.0f;
         // A collider whose bounds the ray enters beyond the best hit cannot beat it.
-        if (PassesQuery(slot, layerMask, triggers) &&
-            SweepMeets(slot.bounds, origin, dir, reach, 0.0f, enter) &&
-            (!found || enter <= best.distance) &&
+        if ((!found || f.at <= best.distance) &&
             ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
             (!found || h.distance < best.distance ||
-             (h.distance == best.distance && id < bestId))) {
+             (h.distance == best.distance && f.id < bestId))) {
             best = RaycastHit{h.point, h.normal, h.distance, slot.collider};
-            bestId = id;
+            bestId = f.id;
             found = true;
         }
-    });
+    }
     if (found && hit != nullptr) {
         *hit = best;
     }
@@ -941,19 +923,17 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     // Asked for the nearest hit alone, a collider whose bounds the sweep enters beyond the
     // nearest so far cannot beat it.
     float nearest = Mathf::Infinity;
-    grid_.QuerySweep(origin, origin + dir * reach, radius, [&](int id) {
-        const ColliderSlot& slot = colliders_[id];
+    grid_.QuerySweep(origin, dir, reach, radius, FilterOf(layerMask, triggers), swept_);
+    for (const SpatialGrid::Found& f : swept_.found()) {
+        const ColliderSlot& slot = colliders_[f.id];
         ShapeCastHit h;
-        float enter = 0.0f;
-        if (PassesQuery(slot, layerMask, triggers) &&
-            SweepMeets(slot.bounds, origin, dir, reach, radius, enter) && enter <= nearest &&
-            ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
-            hits.push_back({h.distance, id, h});
+        if (f.at <= nearest && ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
+            hits.push_back({h.distance, f.id, h});
             if (results.size() == 1) {
                 nearest = Mathf::Min(nearest, h.distance);
             }
         }
-    });
+    }
     // Only the hits that fit in `results` need their order.
     const std::size_t count = std::min(hits.size(), results.size());
     std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(),
@@ -980,13 +960,15 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
     };
     if (IsSphere(shape)) {
         // A collider whose bounds lie inside the sphere needs no exact test.
-        grid_.QuerySphere(shape.a, shape.radius, [&](int id, bool inside) {
-            if (!inside) {
-                test(id);
-            } else if (PassesQuery(colliders_[id], layerMask, triggers)) {
-                found_.Add(id);
+        grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_, edge_);
+        for (const SpatialGrid::Found& f : within_.found()) {
+            found_.Add(f.id);
+        }
+        for (const SpatialGrid::Found& f : edge_.found()) {
+            if (ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
+                found_.Add(f.id);
             }
-        });
+        }
     } else {
         grid_.Query(shape.bounds(), test);
     }

@@ -160,6 +160,9 @@ private:
     bool DetectsCollisions(const ColliderSlot& slot) const;
     bool PassesQuery(const ColliderSlot& slot, int layerMask,
                      QueryTriggerInteraction triggers) const;
+    // The same rule as the grid reads it, from the collider's tag.
+    SpatialGrid::Filter FilterOf(int layerMask, QueryTriggerInteraction triggers) const;
+    static SpatialGrid::Tag TagOf(const ColliderSlot& slot);
     void Candidates(const Bounds& bounds, std::vector<int>& out);
     void DropPairsOf(int colliderId);
 
@@ -207,6 +210,9 @@ private:
     std::vector<int> statics_;
     std::vector<CastFound> castHits_;
     IdSet found_;
+    SpatialGrid::Gathered within_;
+    SpatialGrid::Gathered edge_;
+    SpatialGrid::Gathered swept_;
     std::vector<Pair> nowPairs_;
     std::vector<Pair> exits_;
     std::vector<Pair> enters_;

@@ -132,31 +132,42 @@ void SpatialGrid::Place(Item& item, const Bounds& bounds) const {
 }
 
 void SpatialGrid::Insert(int id, const Bounds& bounds) {
+    Insert(id, bounds, Tag{});
+}
+
+void SpatialGrid::Update(int id, const Bounds& bounds) {
+    Update(id, bounds, Tag{});
+}
+
+void SpatialGrid::Insert(int id, const Bounds& bounds, const Tag& tag) {
     if (id >= static_cast<int>(items_.size())) {
         items_.resize(static_cast<std::size_t>(id) + 1);
     }
     if (items_[id].present) {
-        Update(id, bounds);
+        Update(id, bounds, tag);
         return;
     }
     Item& item = items_[id];
     Place(item, bounds);
+    item.tag = tag;
     item.present = true;
     Link(id);
 }
 
-void SpatialGrid::Update(int id, const Bounds& bounds) {
+void SpatialGrid::Update(int id, const Bounds& bounds, const Tag& tag) {
     if (!Contains(id)) {
-        Insert(id, bounds);
+        Insert(id, bounds, tag);
         return;
     }
     Item moved = items_[id];
     Place(moved, bounds);
+    moved.tag = tag;
     Item& item = items_[id];
     if (moved.level == item.level && moved.cx == item.cx && moved.cz == item.cz) {
         item.box = moved.box;
+        item.tag = moved.tag;
         if (item.level != kEverywhere) {
-            levels_[item.level].BucketOf(item.cx, item.cz).Put({id, item.box});
+            levels_[item.level].BucketOf(item.cx, item.cz).Put(EntryOf(id));
         }
         return;
     }
@@ -190,7 +201,7 @@ void SpatialGrid::Link(int id) {
         everywhere_.push_back(id);
         return;
     }
-    levels_[item.level].BucketOf(item.cx, item.cz).Put({id, item.box});
+    levels_[item.level].BucketOf(item.cx, item.cz).Put(EntryOf(id));
     ++itemsOnLevel_[item.level];
 }
 
@@ -202,6 +213,62 @@ void SpatialGrid::Unlink(int id) {
     }
     levels_[item.level].BucketOf(item.cx, item.cz).Erase(id);
     --itemsOnLevel_[item.level];
+}
+
+void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,
+                              Gathered& inside, Gathered& edge) {
+    inside.Open(items_.size());
+    edge.Open(items_.size());
+    const float reach = radius * (1.0f + 1e-4f) + 1e-4f;
+    const Bounds bounds(center, Vector3{reach, reach, reach} * 2.0f);
+    const float reachSqr = reach * reach;
+    // Short of the radius by a hair, so that rounding in an item's bounds cannot matter.
+    const float inner = radius * (1.0f - 1e-4f);
+    const float innerSqr = inner * inner;
+    // Within the reach of the centre means within the sphere's box too.
+    ForEachNear(bounds, [&, center, reachSqr, innerSqr, filter](const Entry& e) {
+        const bool near = (e.box.SqrDistance(center) <= reachSqr) & filter.Takes(e.tag);
+        const bool within = e.box.SqrFarthest(center) <= innerSqr;
+        inside.Keep(e.id, 0.0f, near & within);
+        edge.Keep(e.id, 0.0f, near & !within);
+    });
+}
+
+void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, float reach,
+                             float radius, const Filter& filter, Gathered& out) {
+    out.Open(items_.size());
+    const Vector3 to = from + direction * reach;
+    Bounds bounds;
+    const Vector3 r{radius, radius, radius};
+    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+    // The slab test of the segment against each box grown by the radius. An axis the sweep
+    // runs along gets a huge but finite inverse, so that a box beside the path gives distances
+    // far out of reach and one across it an interval around zero, never a NaN.
+    Vector3 inverse;
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = std::fabs(direction[i]) < 1e-12f ? 1e30f : 1.0f / direction[i];
+    }
+    auto keep = [&, from, inverse, r, reach, filter](const Entry& e) {
+        const Vector3 a = Vector3::Scale(e.box.lo - r - from, inverse);
+        const Vector3 b = Vector3::Scale(e.box.hi + r - from, inverse);
+        const float enter = std::max({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z),
+                                      0.0f});
+        const float leave = std::min({std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z),
+                                      reach});
+        out.Keep(e.id, enter, (enter <= leave) & filter.Takes(e.tag));
+    };
+    if (Wide(bounds)) {
+        ForEachNear(bounds, keep);
+        return;
+    }
+    for (const int id : everywhere_) {
+        keep(EntryOf(id));
+    }
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        if (itemsOnLevel_[l] > 0) {
+            ForEachOnSweep(levels_[l], from, to, radius, keep);
+        }
+    }
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,56 @@ namespace sv {
 // first entries inline.
 class SpatialGrid {
 public:
+    // What a filtered query may ask of an item without looking it up elsewhere: its layer, as a
+    // bit (none for a layer out of range), and whether it only senses (a trigger).
+    struct Tag {
+        std::uint32_t layerBit = 1u;
+        bool trigger = false;
+    };
+    // The tags a filtered query takes: any of its layers, triggers only when it says so.
+    struct Filter {
+        std::uint32_t layers = ~0u;
+        bool triggers = true;
+        bool Takes(const Tag& tag) const {
+            return static_cast<bool>(((tag.layerBit & layers) != 0u) & (triggers | !tag.trigger));
+        }
+    };
+    struct Found {
+        int id;
+        float at;  // how far along a sweep its bounds are first met; 0 for other queries
+    };
+    // What a filtered query found. Each item it looks at is written down and counted only when
+    // it passes, so that the scan takes no branch on the outcome (which way it goes is anyone's
+    // guess, item after item).
+    class Gathered {
+    public:
+        std::span<const Found> found() const { return {found_.data(), count_}; }
+
+    private:
+        friend class SpatialGrid;
+        // Room for `most` items, none found yet.
+        void Open(std::size_t most) {
+            if (found_.size() < most) {
+                found_.resize(most);
+            }
+            count_ = 0;
+        }
+        void Keep(int id, float at, bool keep) {
+            found_[count_] = {id, at};
+            count_ += keep ? 1u : 0u;
+        }
+
+        std::vector<Found> found_;
+        std::size_t count_ = 0;
+    };
+
     // `cellSize` is the finest level's; `bucketCountPowerOfTwo` its bucket table's size.
     explicit SpatialGrid(float cellSize = 8.0f, int bucketCountPowerOfTwo = 4096);
 
-    void Insert(int id, const Bounds& bounds);
+    void Insert(int id, const Bounds& bounds, const Tag& tag);
+    void Insert(int id, const Bounds& bounds);  // on layer 0, no trigger
     // Cheap when the item stays in the same cell.
+    void Update(int id, const Bounds& bounds, const Tag& tag);
     void Update(int id, const Bounds& bounds);
     void Remove(int id);
     void Clear();
@@ -36,16 +82,18 @@ public:
     // the grid.
     template <class Visit>
     void Query(const Bounds& bounds, Visit&& visit);
-    // The items whose bounds a sphere reaches (or very nearly: a hair of slack leaves the
-    // items that just touch to the caller's exact test), as `visit(id, inside)`: `inside`
-    // when the bounds lie wholly within the sphere, so whatever they hold meets it.
-    template <class Visit>
-    void QuerySphere(const Vector3& center, float radius, Visit&& visit);
-    // The same for the cells that a sphere of `radius` swept from `from` to `to` passes over:
-    // each item whose bounds meet the sweep's bounds, found from far fewer cells than the
-    // sweep's bounds hold when it runs across the grid.
-    template <class Visit>
-    void QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit);
+    // The items that `filter` takes whose bounds a sphere reaches (or very nearly: a hair of
+    // slack leaves the items that just touch to the caller's exact test), each once: in
+    // `inside` when the bounds lie wholly within the sphere, so whatever they hold meets it,
+    // else in `edge`.
+    void QuerySphere(const Vector3& center, float radius, const Filter& filter,
+                     Gathered& inside, Gathered& edge);
+    // The items that `filter` takes whose bounds, grown by `radius`, the segment from `from`
+    // along the unit `direction` for `reach` meets, each once with the distance along it where
+    // it first does (no exact hit comes sooner). The cells are those the sweep passes over,
+    // far fewer than its bounds hold when it runs across the grid.
+    void QuerySweep(const Vector3& from, const Vector3& direction, float reach, float radius,
+                    const Filter& filter, Gathered& out);
 
 private:
     // Cells from the finest size up to 32 times as wide.
@@ -86,9 +134,11 @@ private:
             return dx * dx + dy * dy + dz * dz;
         }
     };
-    // An item's place in its bucket, with its box, so that a visit reads the bucket alone.
+    // An item's place in its bucket, with its box and tag, so that a query reads the bucket
+    // alone.
     struct Entry {
         int id = -1;
+        Tag tag;
         Box box;
     };
     // The entries of the cells that share a bucket: the first few inline, the rest beside.
@@ -145,6 +195,7 @@ private:
     static constexpr int kEverywhere = -1;
     struct Item {
         Box box;
+        Tag tag;
         int level = 0;  // or kEverywhere
         int cx = 0;     // its cell on its level
         int cz = 0;
@@ -152,20 +203,20 @@ private:
     };
 
     void Place(Item& item, const Bounds& bounds) const;
+    Entry EntryOf(int id) const { return {id, items_[id].tag, items_[id].box}; }
     void Link(int id);
     void Unlink(int id);
     // Whether a query over `bounds` is better off walking every item.
     bool Wide(const Bounds& bounds) const;
-    // The items for which `meets(box)` holds, visited once each as `visit(id, box)`; `bounds`
-    // holds them all.
-    template <class Meets, class Visit>
-    void QueryWhere(const Bounds& bounds, const Meets& meets, Visit& visit);
-    template <class Meets, class Visit>
-    void VisitRange(Level& level, const CellRange& range, const Meets& meets, Visit& visit);
-    // The cells of `level` that a sphere of `radius` swept from `from` to `to` passes over.
-    template <class Meets, class Visit>
-    void VisitSweep(Level& level, const Vector3& from, const Vector3& to, float radius,
-                    const Meets& meets, Visit& visit);
+    // Calls `f(entry)` for every item whose bounds may meet `bounds`, once each.
+    template <class F>
+    void ForEachNear(const Bounds& bounds, F&& f);
+    template <class F>
+    void ForEachInRange(Level& level, const CellRange& range, F& f);
+    // The same over the cells of `level` that a sphere of `radius` swept from `from` to `to`
+    // passes over.
+    template <class F>
+    void ForEachOnSweep(Level& level, const Vector3& from, const Vector3& to, float radius, F& f);
 
     std::vector<Level> levels_;
     float narrowWidth_ = 0.0f;  // a query no wider is never wide
@@ -174,29 +225,24 @@ private:
     std::vector<Item> items_;
 };
 
-template <class Meets, class Visit>
-void SpatialGrid::VisitRange(Level& level, const CellRange& range, const Meets& meets,
-                             Visit& visit) {
+template <class F>
+void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
-            level.BucketOf(cx, cz).ForEach([&](const Entry& e) {
-                if (meets(e.box)) {
-                    visit(e.id, e.box);
-                }
-            });
+            level.BucketOf(cx, cz).ForEach(f);
         }
     }
 }
 
-template <class Meets, class Visit>
-void SpatialGrid::VisitSweep(Level& level, const Vector3& from, const Vector3& to, float radius,
-                             const Meets& meets, Visit& visit) {
+template <class F>
+void SpatialGrid::ForEachOnSweep(Level& level, const Vector3& from, const Vector3& to,
+                                 float radius, F& f) {
     Bounds bounds;
     const Vector3 r{radius, radius, radius};
     bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
     const CellRange range = level.ReachOf(bounds);
     if (range.count() <= 4) {
-        VisitRange(level, range, meets, visit);
+        ForEachInRange(level, range, f);
         return;
     }
     // The cells along the sweep are no rectangle. A cell's items lie within half a cell of
@@ -224,30 +270,26 @@ void SpatialGrid::VisitSweep(Level& level, const Vector3& from, const Vector3& t
         const float zb = from.z + dz * t1;
         const CellRange column{cx, std::max(range.z0, level.CellOf(std::min(za, zb) - reach)), cx,
                                std::min(range.z1, level.CellOf(std::max(za, zb) + reach))};
-        VisitRange(level, column, meets, visit);
+        ForEachInRange(level, column, f);
     }
 }
 
-template <class Visit>
-void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radius, Visit&& visit) {
-    Bounds bounds;
-    const Vector3 r{radius, radius, radius};
-    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+template <class F>
+void SpatialGrid::ForEachNear(const Bounds& bounds, F&& f) {
     if (Wide(bounds)) {
-        Query(bounds, visit);
+        for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
+            if (items_[id].present) {
+                f(EntryOf(id));
+            }
+        }
         return;
     }
-    const Box box(bounds);
-    const auto meets = [box](const Box& item) { return item.Meets(box); };
-    auto report = [&visit](int id, const Box& /*box*/) { visit(id); };
     for (const int id : everywhere_) {
-        if (meets(items_[id].box)) {
-            visit(id);
-        }
+        f(EntryOf(id));
     }
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         if (itemsOnLevel_[l] > 0) {
-            VisitSweep(levels_[l], from, to, radius, meets, report);
+            ForEachInRange(levels_[l], levels_[l].ReachOf(bounds), f);
         }
     }
 }
@@ -255,49 +297,11 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& to, float radiu
 template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
     const Box box(bounds);
-    auto report = [&visit](int id, const Box& /*box*/) { visit(id); };
-    QueryWhere(bounds, [box](const Box& item) { return item.Meets(box); }, report);
-}
-
-template <class Visit>
-void SpatialGrid::QuerySphere(const Vector3& center, float radius, Visit&& visit) {
-    const float reach = radius * (1.0f + 1e-4f) + 1e-4f;
-    const Bounds bounds(center, Vector3{reach, reach, reach} * 2.0f);
-    const float reachSqr = reach * reach;
-    // Short of the radius by a hair, so that rounding in an item's bounds cannot matter.
-    const float inner = radius * (1.0f - 1e-4f);
-    const float innerSqr = inner * inner;
-    // By value, so that the loop keeps them in registers.
-    auto report = [&visit, center, innerSqr](int id, const Box& item) {
-        visit(id, item.SqrFarthest(center) <= innerSqr);
-    };
-    // Within the reach of the centre means within the sphere's box too.
-    const auto meets = [center, reachSqr](const Box& item) {
-        return item.SqrDistance(center) <= reachSqr;
-    };
-    QueryWhere(bounds, meets, report);
-}
-
-template <class Meets, class Visit>
-void SpatialGrid::QueryWhere(const Bounds& bounds, const Meets& meets, Visit& visit) {
-    if (Wide(bounds)) {
-        for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
-            if (items_[id].present && meets(items_[id].box)) {
-                visit(id, items_[id].box);
-            }
+    ForEachNear(bounds, [&visit, box](const Entry& e) {
+        if (e.box.Meets(box)) {
+            visit(e.id);
         }
-        return;
-    }
-    for (const int id : everywhere_) {
-        if (meets(items_[id].box)) {
-            visit(id, items_[id].box);
-        }
-    }
-    for (std::size_t l = 0; l < levels_.size(); ++l) {
-        if (itemsOnLevel_[l] > 0) {
-            VisitRange(levels_[l], levels_[l].ReachOf(bounds), meets, visit);
-        }
-    }
+    });
 }
 
 }  // namespace sv

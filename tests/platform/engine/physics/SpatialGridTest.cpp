@@ -116,13 +116,23 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
 
         // The sphere may take in what lies a hair beyond it, for the exact test to settle.
         found.clear();
-        grid.QuerySphere(at, radius, [&](int id, bool inside) {
+        SpatialGrid::Gathered inside;
+        SpatialGrid::Gathered edge;
+        grid.QuerySphere(at, radius, {}, inside, edge);
+        auto check = [&](const SpatialGrid::Found& f, bool within) {
+            const int id = f.id;
             found.insert(id);
             const Vector3 far = Vector3::Max(items[id].max() - at, at - items[id].min());
-            EXPECT_TRUE(!inside || far.sqrMagnitude() <= radius * radius) << id;
+            EXPECT_TRUE(!within || far.sqrMagnitude() <= radius * radius) << id;
             const float slack = radius * 1.001f + 0.001f;
             EXPECT_LE(sqrDistance(items[id], at), slack * slack) << id;
-        });
+        };
+        for (const SpatialGrid::Found& f : inside.found()) {
+            check(f, true);
+        }
+        for (const SpatialGrid::Found& f : edge.found()) {
+            check(f, false);
+        }
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto count = found.count(static_cast<int>(i));
             EXPECT_LE(count, 1u);
@@ -139,7 +149,20 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
         path.SetMinMax(Vector3::Min(at, to) - Vector3::one() * r,
                        Vector3::Max(at, to) + Vector3::one() * r);
         found.clear();
-        grid.QuerySweep(at, to, r, [&](int id) { found.insert(id); });
+        SpatialGrid::Gathered swept;
+        const float length = (to - at).magnitude();
+        grid.QuerySweep(at, length > 0.0f ? (to - at) / length : Vector3::zero(), length, r, {},
+                        swept);
+        for (const SpatialGrid::Found& f : swept.found()) {
+            found.insert(f.id);
+            // No point of the path within the radius of the bounds comes before `at`.
+            for (int s = 0; s < 64 && f.at > 0.0f; ++s) {
+                const float t = f.at * static_cast<float>(s) / 64.0f;
+                EXPECT_GT(sqrDistance(items[f.id], at + (to - at) * (t / std::max(length, 1e-6f))),
+                          r * r * 0.999f - 1e-6f)
+                    << f.id;
+            }
+        }
         for (const int id : found) {
             EXPECT_EQ(found.count(id), 1u) << id;
             EXPECT_TRUE(items[id].Intersects(path)) << id;
@@ -153,6 +176,56 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
                 << "sweep misses " << i << " in round " << round;
         }
     }
+}
+
+std::vector<int> Ids(const SpatialGrid::Gathered& a, const SpatialGrid::Gathered& b = {}) {
+    std::vector<int> ids;
+    for (const auto* g : {&a, &b}) {
+        for (const SpatialGrid::Found& f : g->found()) {
+            ids.push_back(f.id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Filtered queries read each item's layer and trigger flag from its tag, as last updated.
+TEST(SpatialGrid, FilteredQueriesTakeTheLayersAndTriggersAsked) {
+    SpatialGrid grid(4.0f, 64);
+    const Bounds here({0, 0, 0}, {1, 1, 1});
+    grid.Insert(0, here, {1u << 0, false});
+    grid.Insert(1, here, {1u << 3, false});
+    grid.Insert(2, here, {1u << 3, true});
+    grid.Insert(3, here, {0u, false});  // a layer out of range: no mask takes it
+    grid.Insert(4, Bounds({0, 0, 0}, {500, 1, 500}), {1u << 0, false});  // everywhere
+
+    struct Case {
+        SpatialGrid::Filter filter;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {{~0u, true}, {0, 1, 2, 4}},
+        {{~0u, false}, {0, 1, 4}},
+        {{1u << 3, true}, {1, 2}},
+        {{1u << 3, false}, {1}},
+        {{0u, true}, {}},
+    };
+    SpatialGrid::Gathered inside;
+    SpatialGrid::Gathered edge;
+    SpatialGrid::Gathered swept;
+    for (const Case& c : cases) {
+        grid.QuerySphere({0, 0, 0}, 2.0f, c.filter, inside, edge);
+        EXPECT_EQ(Ids(inside, edge), c.expected);
+        grid.QuerySweep({-10, 0, 0}, {1, 0, 0}, 20.0f, 0.5f, c.filter, swept);
+        EXPECT_EQ(Ids(swept), c.expected);
+    }
+    grid.Update(2, here, {1u << 5, false});  // changed layer, no longer a trigger
+    grid.QuerySphere({0, 0, 0}, 2.0f, {1u << 5, false}, inside, edge);
+    EXPECT_EQ(Ids(inside, edge), (std::vector<int>{2}));
+    grid.QuerySweep({-10, 0, 0}, {1, 0, 0}, 5.0f, 0.5f, {}, swept);
+    EXPECT_EQ(Ids(swept), (std::vector<int>{4})) << "out of reach";
+    grid.QuerySweep({-10, 3, 0}, {1, 0, 0}, 20.0f, 0.5f, {}, swept);
+    EXPECT_EQ(Ids(swept), (std::vector<int>{})) << "passes above";
 }
 
 TEST(LayerMask, NamesNumbersAndMasks) {
