@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/math/Mathf.h"
 
@@ -37,9 +38,43 @@ SpatialGrid::CellRange SpatialGrid::Level::ReachOf(const Bounds& bounds) const {
     return {CellOf(mn.x - half), CellOf(mn.z - half), CellOf(mx.x + half), CellOf(mx.z + half)};
 }
 
+SpatialGrid::Block::Block() {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    lox = loy = loz = Floats{} + inf;
+    hix = hiy = hiz = Floats{} - inf;
+    ids = Ints{} - 1;
+    layerBits = Ints{};
+    triggers = Ints{};
+}
+
+SpatialGrid::Entry SpatialGrid::Block::Lane(std::uint32_t lane) const {
+    Entry e;
+    e.id = ids[lane];
+    e.tag = {static_cast<std::uint32_t>(layerBits[lane]), triggers[lane] != 0};
+    e.box.lo = {lox[lane], loy[lane], loz[lane]};
+    e.box.hi = {hix[lane], hiy[lane], hiz[lane]};
+    return e;
+}
+
+void SpatialGrid::Block::Set(std::uint32_t lane, const Entry& e) {
+    ids[lane] = e.id;
+    layerBits[lane] = static_cast<std::int32_t>(e.tag.layerBit);
+    triggers[lane] = e.tag.trigger ? -1 : 0;
+    lox[lane] = e.box.lo.x;
+    loy[lane] = e.box.lo.y;
+    loz[lane] = e.box.lo.z;
+    hix[lane] = e.box.hi.x;
+    hiy[lane] = e.box.hi.y;
+    hiz[lane] = e.box.hi.z;
+}
+
+void SpatialGrid::Block::Clear(std::uint32_t lane) {
+    Set(lane, Block().Lane(lane));
+}
+
 std::uint32_t SpatialGrid::Bucket::Find(int id) {
     std::uint32_t i = 0;
-    while (i < count_ && At(i).id != id) {
+    while (i < count_ && BlockOf(i).ids[i % kLanes] != id) {
         ++i;
     }
     return i;
@@ -47,16 +82,13 @@ std::uint32_t SpatialGrid::Bucket::Find(int id) {
 
 void SpatialGrid::Bucket::Put(const Entry& entry) {
     const std::uint32_t at = Find(entry.id);
-    if (at < count_) {
-        At(at) = entry;
-        return;
+    if (at == count_) {
+        if (at >= kLanes && at % kLanes == 0) {
+            rest_.emplace_back();
+        }
+        ++count_;
     }
-    if (count_ < kInline) {
-        first_[count_] = entry;
-    } else {
-        rest_.push_back(entry);
-    }
-    ++count_;
+    BlockOf(at).Set(at % kLanes, entry);
 }
 
 void SpatialGrid::Bucket::Erase(int id) {
@@ -64,15 +96,19 @@ void SpatialGrid::Bucket::Erase(int id) {
     if (at == count_) {
         return;
     }
-    --count_;
-    At(at) = At(count_);
-    if (count_ >= kInline) {
+    const std::uint32_t last = --count_;
+    if (at != last) {
+        BlockOf(at).Set(at % kLanes, BlockOf(last).Lane(last % kLanes));
+    }
+    BlockOf(last).Clear(last % kLanes);
+    if (last >= kLanes && last % kLanes == 0) {
         rest_.pop_back();
     }
 }
 
 void SpatialGrid::Bucket::Clear() {
     count_ = 0;
+    first_ = Block();
     rest_.clear();
 }
 
@@ -166,9 +202,7 @@ void SpatialGrid::Update(int id, const Bounds& bounds, const Tag& tag) {
     if (moved.level == item.level && moved.cx == item.cx && moved.cz == item.cz) {
         item.box = moved.box;
         item.tag = moved.tag;
-        if (item.level != kEverywhere) {
-            levels_[item.level].BucketOf(item.cx, item.cz).Put(EntryOf(id));
-        }
+        BucketOf(item).Put(EntryOf(id));
         return;
     }
     Unlink(id);
@@ -191,28 +225,29 @@ void SpatialGrid::Clear() {
         }
     }
     itemsOnLevel_.assign(levels_.size(), 0);
-    everywhere_.clear();
+    everywhere_.Clear();
     items_.clear();
+}
+
+SpatialGrid::Bucket& SpatialGrid::BucketOf(const Item& item) {
+    return item.level == kEverywhere ? everywhere_
+                                     : levels_[item.level].BucketOf(item.cx, item.cz);
 }
 
 void SpatialGrid::Link(int id) {
     const Item& item = items_[id];
-    if (item.level == kEverywhere) {
-        everywhere_.push_back(id);
-        return;
+    BucketOf(item).Put(EntryOf(id));
+    if (item.level != kEverywhere) {
+        ++itemsOnLevel_[item.level];
     }
-    levels_[item.level].BucketOf(item.cx, item.cz).Put(EntryOf(id));
-    ++itemsOnLevel_[item.level];
 }
 
 void SpatialGrid::Unlink(int id) {
     const Item& item = items_[id];
-    if (item.level == kEverywhere) {
-        std::erase(everywhere_, id);
-        return;
+    BucketOf(item).Erase(id);
+    if (item.level != kEverywhere) {
+        --itemsOnLevel_[item.level];
     }
-    levels_[item.level].BucketOf(item.cx, item.cz).Erase(id);
-    --itemsOnLevel_[item.level];
 }
 
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,
@@ -225,13 +260,39 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
     // Short of the radius by a hair, so that rounding in an item's bounds cannot matter.
     const float inner = radius * (1.0f - 1e-4f);
     const float innerSqr = inner * inner;
+    const LaneFilter takes(filter);
     // Within the reach of the centre means within the sphere's box too.
-    ForEachNear(bounds, [&, center, reachSqr, innerSqr, filter](const Entry& e) {
-        const bool near = (e.box.SqrDistance(center) <= reachSqr) & filter.Takes(e.tag);
-        const bool within = e.box.SqrFarthest(center) <= innerSqr;
-        inside.Keep(e.id, 0.0f, near & within);
-        edge.Keep(e.id, 0.0f, near & !within);
-    });
+    auto keep = [&, center, reachSqr, innerSqr, takes](const Block& b) {
+        // From the centre to the nearest point of each box, by clamping the centre into it,
+        // and to the farthest corner.
+        const Floats cx = Floats{} + center.x;
+        const Floats cy = Floats{} + center.y;
+        const Floats cz = Floats{} + center.z;
+        const Floats nx = cx - Min(Max(cx, b.lox), b.hix);
+        const Floats ny = cy - Min(Max(cy, b.loy), b.hiy);
+        const Floats nz = cz - Min(Max(cz, b.loz), b.hiz);
+        const Floats fx = Max(cx - b.lox, b.hix - cx);
+        const Floats fy = Max(cy - b.loy, b.hiy - cy);
+        const Floats fz = Max(cz - b.loz, b.hiz - cz);
+        const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & takes(b);
+        const Ints within = fx * fx + fy * fy + fz * fz <= innerSqr;
+        const Ints in = near & within;
+        const Ints out = near & ~within;
+        for (std::uint32_t l = 0; l < kLanes; ++l) {
+            inside.Keep(b.ids[l], 0.0f, in[l] != 0);
+            edge.Keep(b.ids[l], 0.0f, out[l] != 0);
+        }
+    };
+    if (Wide(bounds)) {
+        ForEachNear(bounds, keep);
+        return;
+    }
+    everywhere_.ForEachBlock(keep);
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        if (itemsOnLevel_[l] > 0) {
+            ForEachInDisc(levels_[l], levels_[l].ReachOf(bounds), center.x, center.z, reach, keep);
+        }
+    }
 }
 
 void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, float reach,
@@ -248,22 +309,26 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, floa
     for (int i = 0; i < 3; ++i) {
         inverse[i] = std::fabs(direction[i]) < 1e-12f ? 1e30f : 1.0f / direction[i];
     }
-    auto keep = [&, from, inverse, r, reach, filter](const Entry& e) {
-        const Vector3 a = Vector3::Scale(e.box.lo - r - from, inverse);
-        const Vector3 b = Vector3::Scale(e.box.hi + r - from, inverse);
-        const float enter = std::max({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z),
-                                      0.0f});
-        const float leave = std::min({std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z),
-                                      reach});
-        out.Keep(e.id, enter, (enter <= leave) & filter.Takes(e.tag));
+    const LaneFilter takes(filter);
+    auto keep = [&, from, inverse, radius, reach, takes](const Block& b) {
+        const Floats ax = (b.lox - radius - from.x) * inverse.x;
+        const Floats bx = (b.hix + radius - from.x) * inverse.x;
+        const Floats ay = (b.loy - radius - from.y) * inverse.y;
+        const Floats by = (b.hiy + radius - from.y) * inverse.y;
+        const Floats az = (b.loz - radius - from.z) * inverse.z;
+        const Floats bz = (b.hiz + radius - from.z) * inverse.z;
+        const Floats enter = Max(Max(Min(ax, bx), Min(ay, by)), Max(Min(az, bz), Floats{}));
+        const Floats leave = Min(Min(Max(ax, bx), Max(ay, by)), Min(Max(az, bz), Floats{} + reach));
+        const Ints kept = (enter <= leave) & takes(b);
+        for (std::uint32_t l = 0; l < kLanes; ++l) {
+            out.Keep(b.ids[l], enter[l], kept[l] != 0);
+        }
     };
     if (Wide(bounds)) {
         ForEachNear(bounds, keep);
         return;
     }
-    for (const int id : everywhere_) {
-        keep(EntryOf(id));
-    }
+    everywhere_.ForEachBlock(keep);
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         if (itemsOnLevel_[l] > 0) {
             ForEachOnSweep(levels_[l], from, to, radius, keep);

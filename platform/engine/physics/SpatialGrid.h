@@ -50,10 +50,11 @@ public:
 
     private:
         friend class SpatialGrid;
-        // Room for `most` items, none found yet.
+        // Room for `most` items, none found yet, and a spare for the write after the last
+        // that is kept.
         void Open(std::size_t most) {
-            if (found_.size() < most) {
-                found_.resize(most);
+            if (found_.size() < most + 1) {
+                found_.resize(most + 1);
             }
             count_ = 0;
         }
@@ -108,31 +109,12 @@ private:
         std::int64_t depth() const { return std::int64_t{z1} - z0 + 1; }
         std::int64_t count() const { return width() * depth(); }
     };
-    // Corners rather than centre and size. The tests run for every item a query visits, so
-    // they are written without branches: which way each comparison goes is anyone's guess.
+    // Corners rather than centre and size.
     struct Box {
         Vector3 lo;
         Vector3 hi;
         explicit Box(const Bounds& b) : lo(b.min()), hi(b.max()) {}
         Box() = default;
-        bool Meets(const Box& o) const {
-            return static_cast<bool>((lo.x <= o.hi.x) & (hi.x >= o.lo.x) & (lo.y <= o.hi.y) &
-                                     (hi.y >= o.lo.y) & (lo.z <= o.hi.z) & (hi.z >= o.lo.z));
-        }
-        // From `p` to the nearest point of the box, by clamping `p` into it.
-        float SqrDistance(const Vector3& p) const {
-            const float dx = p.x - std::min(std::max(p.x, lo.x), hi.x);
-            const float dy = p.y - std::min(std::max(p.y, lo.y), hi.y);
-            const float dz = p.z - std::min(std::max(p.z, lo.z), hi.z);
-            return dx * dx + dy * dy + dz * dz;
-        }
-        // The squared distance from `p` to the corner farthest from it.
-        float SqrFarthest(const Vector3& p) const {
-            const float dx = std::max(p.x - lo.x, hi.x - p.x);
-            const float dy = std::max(p.y - lo.y, hi.y - p.y);
-            const float dz = std::max(p.z - lo.z, hi.z - p.z);
-            return dx * dx + dy * dy + dz * dz;
-        }
     };
     // An item's place in its bucket, with its box and tag, so that a query reads the bucket
     // alone.
@@ -141,17 +123,47 @@ private:
         Tag tag;
         Box box;
     };
-    // The entries of the cells that share a bucket: the first few inline, the rest beside.
+    // Four lanes, the width of every target's vector unit (GCC and Clang vector types).
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    static constexpr std::uint32_t kLanes = 4;
+    static Floats Min(const Floats& a, const Floats& b) { return a < b ? a : b; }
+    static Floats Max(const Floats& a, const Floats& b) { return a > b ? a : b; }
+    // Four entries side by side, a field to a vector, so that one pass of the vector unit tests
+    // them all without a branch. A lane without an entry holds a box inside out, which meets
+    // nothing, and no layer, which no filter takes.
+    struct Block {
+        Block();
+        Entry Lane(std::uint32_t lane) const;
+        void Set(std::uint32_t lane, const Entry& entry);
+        void Clear(std::uint32_t lane);
+
+        Floats lox, loy, loz, hix, hiy, hiz;
+        Ints ids;
+        Ints layerBits;
+        Ints triggers;  // -1 for a trigger, else 0
+    };
+    // A filter as the lanes of a block read it.
+    struct LaneFilter {
+        explicit LaneFilter(const Filter& f)
+            : layers(static_cast<std::int32_t>(f.layers)), triggers(f.triggers ? -1 : 0) {}
+        Ints operator()(const Block& b) const {
+            return ((b.layerBits & layers) != 0) & (triggers | ~b.triggers);
+        }
+        std::int32_t layers;
+        std::int32_t triggers;
+    };
+    // The entries of the cells that share a bucket: the first block inline, the rest beside.
     class Bucket {
     public:
         template <class F>
-        void ForEach(F&& f) const {
-            const std::uint32_t inlined = count_ < kInline ? count_ : kInline;
-            for (std::uint32_t i = 0; i < inlined; ++i) {
-                f(first_[i]);
+        void ForEachBlock(F& f) const {
+            if (count_ == 0) {
+                return;
             }
-            for (const Entry& e : rest_) {
-                f(e);
+            f(first_);
+            for (const Block& b : rest_) {
+                f(b);
             }
         }
         // Adds the entry, or replaces the one of the same item.
@@ -160,13 +172,12 @@ private:
         void Clear();
 
     private:
-        static constexpr std::uint32_t kInline = 4;
-        Entry& At(std::uint32_t i) { return i < kInline ? first_[i] : rest_[i - kInline]; }
+        Block& BlockOf(std::uint32_t i) { return i < kLanes ? first_ : rest_[i / kLanes - 1]; }
         std::uint32_t Find(int id);
 
         std::uint32_t count_ = 0;
-        Entry first_[kInline];
-        std::vector<Entry> rest_;
+        Block first_;
+        std::vector<Block> rest_;
     };
     // One grid of square cells wrapped onto buckets: cell (x, z) lands on column x and row z
     // modulo the bucket table's sides.
@@ -203,16 +214,21 @@ private:
     };
 
     void Place(Item& item, const Bounds& bounds) const;
+    Bucket& BucketOf(const Item& item);
     Entry EntryOf(int id) const { return {id, items_[id].tag, items_[id].box}; }
     void Link(int id);
     void Unlink(int id);
     // Whether a query over `bounds` is better off walking every item.
     bool Wide(const Bounds& bounds) const;
-    // Calls `f(entry)` for every item whose bounds may meet `bounds`, once each.
+    // Calls `f(block)` for blocks that hold every item whose bounds may meet `bounds`, each
+    // item once.
     template <class F>
     void ForEachNear(const Bounds& bounds, F&& f);
     template <class F>
     void ForEachInRange(Level& level, const CellRange& range, F& f);
+    // The same over the cells of `range` whose items can come within `reach` of (x, z).
+    template <class F>
+    void ForEachInDisc(Level& level, const CellRange& range, float x, float z, float reach, F& f);
     // The same over the cells of `level` that a sphere of `radius` swept from `from` to `to`
     // passes over.
     template <class F>
@@ -221,7 +237,7 @@ private:
     std::vector<Level> levels_;
     float narrowWidth_ = 0.0f;  // a query no wider is never wide
     std::vector<int> itemsOnLevel_;  // levels without items cost a query nothing
-    std::vector<int> everywhere_;
+    Bucket everywhere_;
     std::vector<Item> items_;
 };
 
@@ -229,7 +245,29 @@ template <class F>
 void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
-            level.BucketOf(cx, cz).ForEach(f);
+            level.BucketOf(cx, cz).ForEachBlock(f);
+        }
+    }
+}
+
+template <class F>
+void SpatialGrid::ForEachInDisc(Level& level, const CellRange& range, float x, float z,
+                                float reach, F& f) {
+    // A cell's items lie within half a cell of it.
+    const float cell = level.cellSize;
+    const float half = cell * 0.5f;
+    const float reachSqr = reach * reach;
+    auto gap = [cell, half](int c, float v) {
+        const float lo = static_cast<float>(c) * cell - half;
+        return std::max({lo - v, v - (lo + cell + cell), 0.0f});
+    };
+    for (int cx = range.x0; cx <= range.x1; ++cx) {
+        const float dx = gap(cx, x);
+        for (int cz = range.z0; cz <= range.z1; ++cz) {
+            const float dz = gap(cz, z);
+            if (dx * dx + dz * dz <= reachSqr) {
+                level.BucketOf(cx, cz).ForEachBlock(f);
+            }
         }
     }
 }
@@ -277,16 +315,26 @@ void SpatialGrid::ForEachOnSweep(Level& level, const Vector3& from, const Vector
 template <class F>
 void SpatialGrid::ForEachNear(const Bounds& bounds, F&& f) {
     if (Wide(bounds)) {
+        // Every item, four to a block.
+        Block block;
+        std::uint32_t lanes = 0;
         for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
-            if (items_[id].present) {
-                f(EntryOf(id));
+            if (!items_[id].present) {
+                continue;
             }
+            block.Set(lanes++, EntryOf(id));
+            if (lanes == kLanes) {
+                f(block);
+                block = Block();
+                lanes = 0;
+            }
+        }
+        if (lanes > 0) {
+            f(block);
         }
         return;
     }
-    for (const int id : everywhere_) {
-        f(EntryOf(id));
-    }
+    everywhere_.ForEachBlock(f);
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         if (itemsOnLevel_[l] > 0) {
             ForEachInRange(levels_[l], levels_[l].ReachOf(bounds), f);
@@ -296,10 +344,15 @@ void SpatialGrid::ForEachNear(const Bounds& bounds, F&& f) {
 
 template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
-    const Box box(bounds);
-    ForEachNear(bounds, [&visit, box](const Entry& e) {
-        if (e.box.Meets(box)) {
-            visit(e.id);
+    const Vector3 lo = bounds.min();
+    const Vector3 hi = bounds.max();
+    ForEachNear(bounds, [&visit, lo, hi](const Block& b) {
+        const Ints meets = (b.lox <= hi.x) & (b.hix >= lo.x) & (b.loy <= hi.y) &
+                           (b.hiy >= lo.y) & (b.loz <= hi.z) & (b.hiz >= lo.z);
+        for (std::uint32_t l = 0; l < kLanes; ++l) {
+            if (meets[l] != 0) {
+                visit(b.ids[l]);
+            }
         }
     });
 }
