@@ -276,12 +276,8 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
         const Floats fz = Max(cz - b.loz, b.hiz - cz);
         const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & takes(b);
         const Ints within = fx * fx + fy * fy + fz * fz <= innerSqr;
-        const Ints in = near & within;
-        const Ints out = near & ~within;
-        for (std::uint32_t l = 0; l < kLanes; ++l) {
-            inside.Keep(b.ids[l], 0.0f, in[l] != 0);
-            edge.Keep(b.ids[l], 0.0f, out[l] != 0);
-        }
+        inside.Keep(b.ids, Floats{}, near & within);
+        edge.Keep(b.ids, Floats{}, near & ~within);
     };
     if (Wide(bounds)) {
         ForEachNear(bounds, keep);
@@ -319,10 +315,7 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, floa
         const Floats bz = (b.hiz + radius - from.z) * inverse.z;
         const Floats enter = Max(Max(Min(ax, bx), Min(ay, by)), Max(Min(az, bz), Floats{}));
         const Floats leave = Min(Min(Max(ax, bx), Max(ay, by)), Min(Max(az, bz), Floats{} + reach));
-        const Ints kept = (enter <= leave) & takes(b);
-        for (std::uint32_t l = 0; l < kLanes; ++l) {
-            out.Keep(b.ids[l], enter[l], kept[l] != 0);
-        }
+        out.Keep(b.ids, enter, (enter <= leave) & takes(b));
     };
     if (Wide(bounds)) {
         ForEachNear(bounds, keep);

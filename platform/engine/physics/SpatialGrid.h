@@ -22,6 +22,11 @@ namespace sv {
 // cells are, so that neighbouring cells sit side by side in memory, and a bucket keeps its
 // first entries inline.
 class SpatialGrid {
+    // Four lanes, the width of every target's vector unit (GCC and Clang vector types).
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    static constexpr std::uint32_t kLanes = 4;
+
 public:
     // What a filtered query may ask of an item without looking it up elsewhere: its layer, as a
     // bit (none for a layer out of range), and whether it only senses (a trigger).
@@ -58,9 +63,15 @@ public:
             }
             count_ = 0;
         }
-        void Keep(int id, float at, bool keep) {
-            found_[count_] = {id, at};
-            count_ += keep ? 1u : 0u;
+        // The lanes of a block whose `keep` is set (-1).
+        void Keep(const Ints& ids, const Floats& at, const Ints& keep) {
+            Found* const out = found_.data();
+            std::size_t n = count_;
+            for (std::uint32_t l = 0; l < kLanes; ++l) {
+                out[n] = {ids[l], at[l]};
+                n += static_cast<std::uint32_t>(keep[l]) & 1u;
+            }
+            count_ = n;
         }
 
         std::vector<Found> found_;
@@ -123,10 +134,6 @@ private:
         Tag tag;
         Box box;
     };
-    // Four lanes, the width of every target's vector unit (GCC and Clang vector types).
-    using Floats = float __attribute__((vector_size(16)));
-    using Ints = std::int32_t __attribute__((vector_size(16)));
-    static constexpr std::uint32_t kLanes = 4;
     static Floats Min(const Floats& a, const Floats& b) { return a < b ? a : b; }
     static Floats Max(const Floats& a, const Floats& b) { return a > b ? a : b; }
     // Four entries side by side, a field to a vector, so that one pass of the vector unit tests
