@@ -72,6 +72,17 @@ TEST_F(QueryTest, ALayerChangedWhileTheColliderIsLiveCountsAtTheNextQuery) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit, 100.0f, enemyMask));
     EXPECT_EQ(hit.collider->name(), "enemy");
     EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1).size(), 1u);
+
+    // So does a collider turned into a trigger, and back.
+    auto* collider = near->GetComponent<Collider>();
+    const auto ignore = QueryTriggerInteraction::Ignore;
+    collider->SetIsTrigger(true);
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1, ignore).size(), 0u);
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1).size(), 1u);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::right(), hit, 100.0f, 1, ignore));
+    EXPECT_NE(hit.collider->name(), "near");
+    collider->SetIsTrigger(false);
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f, 1, ignore).size(), 1u);
 }
 
 TEST_F(QueryTest, SphereCastOrdersByDistanceThenIdAndStopsAtTheBufferSize) {
