@@ -82,6 +82,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 void PhysicsWorld::Reset() {
     colliders_.clear();
+    componentOf_.clear();
     syncs_.clear();
     freeColliders_.clear();
     dispatching_ = false;
@@ -155,6 +156,7 @@ void PhysicsWorld::Register(Collider& collider) {
     if (id < 0) {
         id = TakeSlot(colliders_, freeColliders_);
         syncs_.resize(colliders_.size());
+        componentOf_.resize(colliders_.size());
         collider.physicsId_ = id;
     }
     if (syncs_[id].live) {
@@ -163,6 +165,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ColliderSlot& slot = colliders_[id];
     slot = ColliderSlot{};
     slot.collider = &collider;
+    componentOf_[id] = &collider;
     slot.gameObject = collider.gameObject();
     slot.layer = slot.gameObject->layer();
     slot.live = true;
@@ -196,6 +199,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     }
     Unregister(collider);
     colliders_[id] = ColliderSlot{};
+    componentOf_[id] = nullptr;
     syncs_[id] = SyncSlot{};
     (dispatching_ ? retiredColliders_ : freeColliders_).push_back(id);
     collider.physicsId_ = -1;
@@ -943,7 +947,7 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     for (std::size_t i = 0; i < count; ++i) {
         const CastFound& f = hits[i];
         results[i] =
-            RaycastHit{f.hit.point, f.hit.normal, f.hit.distance, colliders_[f.id].collider};
+            RaycastHit{f.hit.point, f.hit.normal, f.hit.distance, componentOf_[f.id]};
     }
     return static_cast<int>(count);
 }
@@ -972,7 +976,7 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
     } else {
         grid_.Query(shape.bounds(), test);
     }
-    found_.Drain([&](int id) { out.push_back(colliders_[id].collider); });
+    found_.Drain([&](int id) { out.push_back(componentOf_[id]); });
 }
 
 }  // namespace sv

@@ -188,6 +188,8 @@ private:
     void RefreshReceivers(int self);
 
     std::vector<ColliderSlot> colliders_;
+    // The component of each slot again, packed, for the queries that hand many back.
+    std::vector<Collider*> componentOf_;
     std::vector<SyncSlot> syncs_;
     std::vector<int> freeColliders_;
     // Ids freed while events are being told wait until the telling is over, so a collider
