@@ -279,16 +279,9 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
         inside.Keep(b.ids, Floats{}, near & within);
         edge.Keep(b.ids, Floats{}, near & ~within);
     };
-    if (Wide(bounds)) {
-        ForEachNear(bounds, keep);
-        return;
-    }
-    everywhere_.ForEachBlock(keep);
-    for (std::size_t l = 0; l < levels_.size(); ++l) {
-        if (itemsOnLevel_[l] > 0) {
-            ForEachInDisc(levels_[l], levels_[l].ReachOf(bounds), center.x, center.z, reach, keep);
-        }
-    }
+    ForEachNear(bounds, keep, [&](Level& level) {
+        ForEachInDisc(level, level.ReachOf(bounds), center.x, center.z, reach, keep);
+    });
 }
 
 void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, float reach,
@@ -317,16 +310,8 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, floa
         const Floats leave = Min(Min(Max(ax, bx), Max(ay, by)), Min(Max(az, bz), Floats{} + reach));
         out.Keep(b.ids, enter, (enter <= leave) & takes(b));
     };
-    if (Wide(bounds)) {
-        ForEachNear(bounds, keep);
-        return;
-    }
-    everywhere_.ForEachBlock(keep);
-    for (std::size_t l = 0; l < levels_.size(); ++l) {
-        if (itemsOnLevel_[l] > 0) {
-            ForEachOnSweep(levels_[l], from, to, radius, keep);
-        }
-    }
+    ForEachNear(bounds, keep,
+                [&](Level& level) { ForEachOnSweep(level, from, to, radius, keep); });
 }
 
 }  // namespace sv

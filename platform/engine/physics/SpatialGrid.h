@@ -19,8 +19,10 @@ namespace sv {
 // finest cells, zones and walls a level or two up, so that neither crowds the other's cells;
 // an item wider than the widest cells (a ground box under everything) sits in a list that
 // every query visits. The cells of a level wrap onto a fixed table of buckets laid out as the
-// cells are, so that neighbouring cells sit side by side in memory, and a bucket keeps its
-// first entries inline.
+// cells are, so that neighbouring cells sit side by side in memory; a bucket keeps its entries
+// in blocks of four, its first block inline, so that a query tests four at a time. An item's
+// tag (layer and trigger flag) sits beside its box, so that a filtered query needs nothing
+// else to choose it.
 class SpatialGrid {
     // Four lanes, the width of every target's vector unit (GCC and Clang vector types).
     using Floats = float __attribute__((vector_size(16)));
@@ -228,9 +230,13 @@ private:
     // Whether a query over `bounds` is better off walking every item.
     bool Wide(const Bounds& bounds) const;
     // Calls `f(block)` for blocks that hold every item whose bounds may meet `bounds`, each
-    // item once.
+    // item once: the items everywhere, and on each level with items the cells that
+    // `cells(level)` hands to `f`; or every item when `bounds` is too wide for the cells.
+    template <class F, class Cells>
+    void ForEachNear(const Bounds& bounds, F& f, Cells&& cells);
+    // Every item, four to a block.
     template <class F>
-    void ForEachNear(const Bounds& bounds, F&& f);
+    void ForEachItem(F& f);
     template <class F>
     void ForEachInRange(Level& level, const CellRange& range, F& f);
     // The same over the cells of `range` whose items can come within `reach` of (x, z).
@@ -320,31 +326,35 @@ void SpatialGrid::ForEachOnSweep(Level& level, const Vector3& from, const Vector
 }
 
 template <class F>
-void SpatialGrid::ForEachNear(const Bounds& bounds, F&& f) {
-    if (Wide(bounds)) {
-        // Every item, four to a block.
-        Block block;
-        std::uint32_t lanes = 0;
-        for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
-            if (!items_[id].present) {
-                continue;
-            }
-            block.Set(lanes++, EntryOf(id));
-            if (lanes == kLanes) {
-                f(block);
-                block = Block();
-                lanes = 0;
-            }
+void SpatialGrid::ForEachItem(F& f) {
+    Block block;
+    std::uint32_t lanes = 0;
+    for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
+        if (!items_[id].present) {
+            continue;
         }
-        if (lanes > 0) {
+        block.Set(lanes++, EntryOf(id));
+        if (lanes == kLanes) {
             f(block);
+            block = Block();
+            lanes = 0;
         }
+    }
+    if (lanes > 0) {
+        f(block);
+    }
+}
+
+template <class F, class Cells>
+void SpatialGrid::ForEachNear(const Bounds& bounds, F& f, Cells&& cells) {
+    if (Wide(bounds)) {
+        ForEachItem(f);
         return;
     }
     everywhere_.ForEachBlock(f);
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         if (itemsOnLevel_[l] > 0) {
-            ForEachInRange(levels_[l], levels_[l].ReachOf(bounds), f);
+            cells(levels_[l]);
         }
     }
 }
@@ -353,7 +363,7 @@ template <class Visit>
 void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
     const Vector3 lo = bounds.min();
     const Vector3 hi = bounds.max();
-    ForEachNear(bounds, [&visit, lo, hi](const Block& b) {
+    auto report = [&visit, lo, hi](const Block& b) {
         const Ints meets = (b.lox <= hi.x) & (b.hix >= lo.x) & (b.loy <= hi.y) &
                            (b.hiy >= lo.y) & (b.loz <= hi.z) & (b.hiz >= lo.z);
         for (std::uint32_t l = 0; l < kLanes; ++l) {
@@ -361,7 +371,9 @@ void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
                 visit(b.ids[l]);
             }
         }
-    });
+    };
+    ForEachNear(bounds, report,
+                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), report); });
 }
 
 }  // namespace sv
