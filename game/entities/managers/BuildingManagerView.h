@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/data/vo/BuildingVo.h"
-#include "game/entities/managers/BaseBuildingManagerView.h"
+#include "framework/view/MVCView.h"
 
 namespace sv {
 
 // The level's other buildings in the scene: crates and the drop pod.
-class BuildingManagerView : public BaseBuildingManagerView<BuildingVo> {};
+class BuildingManagerView : public MVCView {};
 
 }  // namespace sv

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/data/vo/HqBuildingVo.h"
-#include "game/entities/managers/BaseBuildingManagerView.h"
+#include "framework/view/MVCView.h"
 
 namespace sv {
 
 // The headquarters buildings in the scene.
-class HqBuildingManagerView : public BaseBuildingManagerView<HqBuildingVo> {};
+class HqBuildingManagerView : public MVCView {};
 
 }  // namespace sv

@@ -7,7 +7,6 @@
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
-#include "game/entities/templates/StrikeBuildingTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleRigs.h"
@@ -177,7 +176,6 @@ void RegisterEntityTemplates() {
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
     RegisterHqBuildingTemplates();
-    RegisterStrikeBuildingTemplates();
 }
 
 }  // namespace sv
