@@ -7,6 +7,7 @@
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
+#include "game/entities/templates/SpecialUnitTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleRigs.h"
@@ -20,10 +21,8 @@ namespace {
 // What a template holds under its root.
 enum class Shape {
     Soldier,     // a muzzle "WeaponPos" and a ground marker "Disc"
-    Vehicle,     // a turret with a muzzle
     Building,    // a visual root per level
     Mount,       // a seat and a muzzle
-    Static,      // nothing more
     Projectile,  // nothing more
     Pickup,      // nothing more
     DogTag,      // the real tag: its looks and the box the player's triggers find
@@ -41,17 +40,12 @@ struct TemplateRow {
 using K = PoolKey;
 using S = Shape;
 
-// Every key the pools hand out but the weapons and foot soldiers, which bring their own.
+// Every key the pools hand out but the weapons, soldiers and special units, which bring their
+// own.
 constexpr TemplateRow kTemplates[] = {
-    {K::Solider_LifeSaver_F, S::Soldier},
-    {K::Boss_1, S::Soldier},
-    {K::Boss_2, S::Soldier},
-    {K::Boss_3, S::Soldier},
-    {K::Boss_4, S::Soldier},
     {K::Tank_1_F, S::TankF},
     {K::Tank_1_E, S::TankE},
     {K::Helicopter_1_F, S::Helicopter},
-    {K::Minigun_E, S::Vehicle},
     {K::Scout_1_1, S::TankF},
     {K::Sentinel_1_2, S::TankF},
     {K::Bishop_1_3, S::TankF},
@@ -91,11 +85,6 @@ constexpr TemplateRow kTemplates[] = {
     {K::Mount_Plane_1, S::Mount},
     {K::Mount_Mech_1, S::Mount},
     {K::Mount_Minigun_1, S::Mount},
-    {K::Unit_Static_Gate_1, S::Static},
-    {K::Unit_Static_Tower_1, S::Static},
-    {K::Unit_Static_Wall_1, S::Static},
-    {K::Unit_Static_Mine, S::Static},
-    {K::Static_Barrier, S::Static},
     {K::Bullet_Mauser, S::Projectile},
     {K::Bullet_Tank, S::Projectile},
     {K::Bullet_Mortar, S::Projectile},
@@ -120,9 +109,6 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             root.Child("WeaponPos").At({0.0f, 1.2f, 0.5f});
             root.Child("Disc");
             break;
-        case Shape::Vehicle:
-            root.Child("Turret").At({0.0f, 1.5f, 0.0f}).Child("WeaponPos").At({0.0f, 0.0f, 2.0f});
-            break;
         case Shape::TankF:
         case Shape::TankE:
             VehicleRigs::BuildTank(root, shape == Shape::TankF ? 0 : 1);
@@ -144,7 +130,6 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             root.Child("Seat").At({0.0f, 1.0f, 0.0f});
             root.Child("WeaponPos").At({0.0f, 1.2f, 1.0f});
             break;
-        case Shape::Static:
         case Shape::Projectile:
         case Shape::Pickup:
         case Shape::DogTag:
@@ -175,6 +160,7 @@ void RegisterEntityTemplates() {
     }
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
+    RegisterSpecialUnitTemplates();
     RegisterHqBuildingTemplates();
 }
 

@@ -8,6 +8,7 @@
 #include "game/entities/animation/UnitAnimation.h"
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/interaction/TriggerUtil.h"
+#include "game/entities/units/BossSolider.h"
 #include "game/entities/units/FootSolider.h"
 #include "game/entities/units/LeaderEffect.h"
 #include "game/entities/units/PlayerSoldier.h"
@@ -221,6 +222,10 @@ void AddPlayerRig(ObjectBuilder& model, PlayerSoldier& soldier, Animator& animat
 
 void BuildFootSoldier(ObjectBuilder& root, const SoldierLook& look) {
     BuildSoldier<FootSolider, UnitController>(root, look, look.team == 0 ? "Friendly" : "Enemy");
+}
+
+BossSolider& BuildBossSoldier(ObjectBuilder& root, const SoldierLook& look) {
+    return BuildSoldier<BossSolider, UnitController>(root, look, "Enemy");
 }
 
 void BuildPlayerSoldier(ObjectBuilder& root) {

@@ -6,6 +6,7 @@
 
 namespace sv {
 
+class BossSolider;
 class ObjectBuilder;
 
 // What sets one foot soldier's template apart from another's.
@@ -20,6 +21,10 @@ struct SoldierLook {
 // the hand "WeaponPos" with the weapon slot beside it, the ground "Disc", the model with its
 // clips and renderers, the buff effect and the wounded marker.
 void BuildFootSoldier(ObjectBuilder& root, const SoldierLook& look);
+
+// Builds the foot soldier's body around a boss on "Enemy"; the boss's own parts are added by
+// its caller.
+BossSolider& BuildBossSoldier(ObjectBuilder& root, const SoldierLook& look);
 
 // Builds the player's soldier under `root`: the foot soldier's body on "PlayerCollision", his
 // animator and IK rig, the looks per level, the leader aura, the resurrect and rank-up bursts

@@ -280,6 +280,32 @@ void CombatUnit::RefitHealth(std::int32_t previousMaxHealth) {
     }
 }
 
+// --- shots ---
+
+ProjectileSpawnArgsVo CombatUnit::MakeShot(const BaseWeapon& weapon, BaseUnitMono* target,
+                                           int damage, bool leaderBonus) const {
+    const WeaponVo& stats = *weapon.weaponVo;
+    const UnitVo& vo = *unitVo();
+    ProjectileSpawnArgsVo shot;
+    shot.bulletPoolKey = stats.bulletKey;
+    shot.speed = stats.projectileSpeed;
+    const Transform* muzzle = weapon.muzzle ? weapon.muzzle.get() : weapon.transform();
+    shot.muzzleStart = TransformVo(*muzzle, true);
+    shot.target = Ref<Component>(target);
+    shot.targetAsVector = Vector3::zero();
+    shot.damageChance = stats.damageChance;
+    if (leaderBonus && vo.isLeaderEffect) {
+        shot.damageChance += stats.damageChance * hitChanceMultiplier;
+    }
+    shot.damage = damage;
+    shot.range = stats.damageRange;
+    shot.firedTeam = vo.team;
+    shot.weaponType = stats.weaponType;
+    shot.useArc = false;
+    shot.randomizedMovement = false;
+    return shot;
+}
+
 // --- push-back ---
 
 void CombatUnit::PushUnitBack(Vector3 force, float duration) {

@@ -100,6 +100,12 @@ protected:
     // Moves the unit to its level's maximum health keeping the damage taken; a living unit
     // stays alive and a dead one dead.
     void RefitHealth(std::int32_t previousMaxHealth);
+    // A shot of `weapon`'s statistics from its muzzle at `target`, dealing `damage`; the leader
+    // look adds its hit-chance bonus when `leaderBonus`.
+    ProjectileSpawnArgsVo MakeShot(const BaseWeapon& weapon, BaseUnitMono* target, int damage,
+                                   bool leaderBonus) const;
+    // Holds the unit's tick until `time` (game time), as a push-back does.
+    void StunUntil(float time) { stunTimer_ = time; }
 
     std::vector<UnitBoost> boosts;
 

@@ -1,134 +1,18 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "game/entities/units/CombatUnit.h"
-#include "platform/engine/Ref.h"
+#include "game/entities/units/SoldierCore.h"
 
 namespace sv {
 
-class FootSoldierMeshMap;
-class Material;
-class MeshFilter;
-class Renderer;
-class UnitAnimation;
-class UnitController;
-
-// The infantry of both sides: walks to the waypoints commands give it, fights on its own once
-// allowed (turn, aim, fire, close in), flashes when hit, shows the leader look, sinks into the
-// ground when killed unless wounded, and can be revived. Driven by the unit manager's ticks.
-class FootSolider : public CombatUnit {
+// The infantry of both sides: the soldier's core as it stands, and faster by the whole-number
+// part of a SPEED boost (no other kind of unit walks faster by one).
+class FootSolider : public SoldierCore {
 public:
-    static constexpr float kArrivedWithin = 0.1f;
-    static constexpr float kFlashSeconds = 0.2f;
-    static constexpr float kAimedWithinDegrees = 5.0f;
-    static constexpr float kTurnDegreesPerSecond = 180.0f;
-    static constexpr float kFaceMovementRate = 5.5f;
-    static constexpr float kStandingStep = 0.05f;
-    static constexpr float kLeftoverStep = 0.1f;
-    static constexpr float kStopTweenSeconds = 0.1f;
-    static constexpr float kSinkDepth = 4.0f;
-    static constexpr float kSinkSeconds = 5.0f;
-    static constexpr float kDropSeconds = 2.0f;
-    static constexpr float kSinkDelay = 2.0f;
-    static constexpr float kSinkDelayAfterDrop = 3.0f;
-
     FootSolider() = default;
     FootSolider(const FootSolider& other) = default;
 
-    std::vector<int> unitMeshMapPerLevel;
-    Ref<FootSoldierMeshMap> footSoldierMeshMap;
-    Ref<UnitAnimation> unitAnimation;
-    Ref<GameObject> buffEffect;
-    Ref<UnitController> unitController;
-    bool lookAtMovementDir = true;
-    std::vector<float> speedPerLevel;
-    std::vector<Ref<Renderer>> highlightedRenderers;
-    std::vector<Ref<MeshFilter>> boneMeshes;
-    std::vector<std::shared_ptr<Material>> defaultMaterials;
-    std::vector<std::shared_ptr<Material>> hitMaterials;
-    Ref<Transform> aimAt;
-    bool useHighlightEffectOnDamage = true;
-    Ref<Transform> injuredIcon;
-    bool applyAnimationOverriderForWeapon = true;
-
-    // --- derived ---
-    float speed() const;
-    bool isArrivedToDestination() const;
-    bool canInteract() const override;
-    bool isAimed() const;
-    bool canFire() const;
-    Transform* weaponMuzzle() const;
-    bool isPriorityWaypoint() const { return _isLastWayPointProiority; }
-    bool isFlashing() const { return _hasSetHitEffects; }
-    float lastAimRotationTime() const { return lastAimRotationTime_; }
-
-    // --- commands' calls ---
-    void SetVo(const std::shared_ptr<BaseGameEntityVo>& vo) override;
-    void OnUnitVoUpdated() override;
-    void MoveTo(const Vector3& point, const Vector3& lookAtUponFinish, bool isPriority);
-    void MoveTo(const Vector3& point) { MoveTo(point, Vector3::zero(), false); }
-    void Move(const Vector3& direction);
-    void StopMoveTo(bool teleport);
-    virtual void Revive();
-
-    void UpdateTick() override;
-    void LateUpdateTick() override;
-
-    void OnGetFromPool() override;
-    void OnReturnFromPool() override;
-
-    void PlayShootAnimation();
-    void PlayInjuredAnimation();
-    void PlayIdleAnimation();
-    // Authoring aids.
-    void AutoFindRenderers();
-    void AutoFindBoneMesh();
-
 protected:
-    virtual void UpdateUnitWithLevel();
-    virtual void MovementLoop();
-    virtual void PlayDieAnimation();
-    virtual void AnimatorParametersLoop();
-
-    void CombatLoop();
-    void FireProjectileToCurrentTarget();
-    void UpdateBuff();
-    void UpdateInjuredVisuals();
-    void OverrideWeaponAnimation();
-    void SetUnitMeshes();
-    void ResetSelf();
-    // The target and what the soldier turns toward, together.
-    void SetTarget(BaseUnitMono* target);
-    bool hasLiveTarget() const;
-    float height() const { return transform()->position().y; }
-    // Turns toward the flattened step just taken when asked to face the way it walks.
-    void FaceMovement();
-
-    void OnDamageTaken(int amount) override;
-    void OnUnitDied() override;
-    void OnPushBack(bool pushBackStatus) override;
-    void OnCachedTransformApplied() override;
     void AddSpeedBoost(int delta) override;
-
-    std::shared_ptr<Material> DefaultMaterial() const;
-    std::shared_ptr<Material> HitMaterial() const;
-    // Every highlighted renderer (only those showing, with `activeOnly`) gets `material`.
-    void SetHighlight(const std::shared_ptr<Material>& material, bool activeOnly) const;
-    void ClearLeaderLook();
-    void SetBuffShown(bool shown);
-
-    bool _hasGivenMoveOrder = false;
-    float lastAimRotationTime_ = 0.0f;
-
-private:
-    void Sink();
-    void TryFireAt(const BaseUnitMono& target);
-
-    float _lastHitTime = 0.0f;
-    bool _hasSetHitEffects = false;
-    bool _isLastWayPointProiority = false;
 };
 
 }  // namespace sv

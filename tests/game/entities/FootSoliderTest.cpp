@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 #include "game/data/config/FootSoldierMeshMap.h"
 #include "game/entities/templates/SoldierTemplates.h"
+#include "game/entities/units/BossSolider.h"
 #include "game/entities/units/UnitController.h"
 #include "game/entities/weapons/BaseWeapon.h"
 #include "game/entities/weapons/WeaponKinds.h"
@@ -22,15 +25,39 @@ namespace {
 
 constexpr float kFireDelay = 1.0f;
 
-class FootSoliderTest : public BattlefieldTest {
+// How each kind of soldier is built and pooled; both share the soldier's core.
+template <class TSoldier>
+struct SoldierKind;
+
+template <>
+struct SoldierKind<FootSolider> {
+    static void Build(ObjectBuilder& root, std::int32_t team) {
+        BuildFootSoldier(root, {team, {3.4f, 3.6f, 3.8f}});
+    }
+    static PoolKey Key(std::int32_t team) {
+        return team == 0 ? PoolKey::Solider_Rifle_F : PoolKey::Solider_Rifle_E;
+    }
+};
+
+template <>
+struct SoldierKind<BossSolider> {
+    static void Build(ObjectBuilder& root, std::int32_t team) {
+        BuildBossSoldier(root, {team, {3.4f, 3.6f, 3.8f}});
+    }
+    static PoolKey Key(std::int32_t team) { return team == 0 ? PoolKey::Boss_2 : PoolKey::Boss_1; }
+};
+
+template <class TSoldier>
+class SoldierCoreTest : public BattlefieldTest {
 protected:
+    using Kind = SoldierKind<TSoldier>;
+
     void SetUp() override {
         BattlefieldTest::SetUp();
-        for (const auto& [key, team] :
-             {std::pair{"Solider_Rifle_F", 0}, std::pair{"Solider_Rifle_E", 1}}) {
-            RegisterTemplate(key, [team](GameObject& go) {
+        for (const std::int32_t team : {0, 1}) {
+            RegisterTemplate(Enum<PoolKey>::ToString(Kind::Key(team)), [team](GameObject& go) {
                 ObjectBuilder root(go);
-                BuildFootSoldier(root, {team, {3.4f, 3.6f, 3.8f}});
+                Kind::Build(root, team);
             });
         }
         rifle = AddWeaponRow(WeaponType::MAUSER_RIFLE, kFireDelay, 12.0f);
@@ -39,9 +66,8 @@ protected:
         });
     }
 
-    FootSolider* Soldier(std::int32_t team, const Vector3& at = {}) {
-        auto* unit = static_cast<FootSolider*>(Spawn(
-            team == 0 ? PoolKey::Solider_Rifle_F : PoolKey::Solider_Rifle_E, team, {at}, {100}));
+    TSoldier* Soldier(std::int32_t team, const Vector3& at = {}) {
+        auto* unit = static_cast<TSoldier*>(Spawn(Kind::Key(team), team, {at}, {100}));
         unit->unitVo()->isCombatUnit = true;
         unit->unitVo()->weaponType = WeaponType::MAUSER_RIFLE;
         unit->OnUnitVoUpdated();
@@ -49,7 +75,7 @@ protected:
         return unit;
     }
     // A fighter that moves, aims, attacks and closes in.
-    static void LetFight(FootSolider* unit) {
+    static void LetFight(SoldierCore* unit) {
         for (AIFlags flag : {AIFlags::CAN_MOVE, AIFlags::CAN_AIM, AIFlags::CAN_ATTACK,
                              AIFlags::CAN_MOVE_FOR_COMBAT}) {
             unit->aiFeatures.SetFlag(flag, true);
@@ -59,10 +85,10 @@ protected:
     // One frame as the unit manager runs it.
     void Frame(float dt = 1.0f / 60.0f) {
         Engine::Step(dt);
-        for (FootSolider* unit : soldiers) {
+        for (SoldierCore* unit : soldiers) {
             unit->UpdateTick();
         }
-        for (FootSolider* unit : soldiers) {
+        for (SoldierCore* unit : soldiers) {
             unit->LateUpdateTick();
         }
     }
@@ -72,44 +98,56 @@ protected:
             Frame(1.0f / fps);
         }
     }
-    static std::shared_ptr<Material> Look(FootSolider* unit) {
+    static std::shared_ptr<Material> Look(SoldierCore* unit) {
         return unit->highlightedRenderers.front()->sharedMaterial();
     }
 
     std::shared_ptr<WeaponVo> rifle;
-    std::vector<FootSolider*> soldiers;
+    std::vector<SoldierCore*> soldiers;
 };
 
-TEST_F(FootSoliderTest, WalksOnTheGroundAndCoversTheSameDistanceAtAnyFrameRate) {
+// Walking, the hit flash and the sinking dead are the same for the infantry and the boss.
+using SoldierKinds = ::testing::Types<FootSolider, BossSolider>;
+struct SoldierKindName {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, BossSolider> ? "BossSolider" : "FootSolider";
+    }
+};
+TYPED_TEST_SUITE(SoldierCoreTest, SoldierKinds, SoldierKindName);
+
+using FootSoliderTest = SoldierCoreTest<FootSolider>;
+
+TYPED_TEST(SoldierCoreTest, WalksOnTheGroundAndCoversTheSameDistanceAtAnyFrameRate) {
     for (const float fps : {60.0f, 50.0f, 30.0f}) {
-        FootSolider* walker = Soldier(0);
+        auto* walker = this->Soldier(0);
         walker->aiFeatures.SetFlag(AIFlags::CAN_MOVE, true);
         walker->MoveTo({500.0f, 0.0f, 0.0f});
         float lowest = 0.0f;
         float highest = 0.0f;
         for (int frame = 0; frame < static_cast<int>(10.0f * fps); ++frame) {
-            Frame(1.0f / fps);
+            this->Frame(1.0f / fps);
             lowest = std::min(lowest, walker->transform()->position().y);
             highest = std::max(highest, walker->transform()->position().y);
         }
         EXPECT_NEAR(walker->transform()->position().x, 34.0f, 0.34f) << fps << " fps";
         EXPECT_NEAR(lowest, 0.0f, 1e-4f) << fps << " fps";
         EXPECT_NEAR(highest, 0.0f, 1e-4f) << fps << " fps";
-        soldiers.clear();
-        Return(walker);
+        this->soldiers.clear();
+        this->Return(walker);
     }
 }
 
-TEST_F(FootSoliderTest, ArrivesWithinATenthThenIdles) {
-    FootSolider* walker = Soldier(0);
+TYPED_TEST(SoldierCoreTest, ArrivesWithinATenthThenIdles) {
+    auto* walker = this->Soldier(0);
     walker->aiFeatures.SetFlag(AIFlags::CAN_MOVE, true);
     walker->MoveTo({3.0f, 0.0f, 4.0f}, {1.0f, 0.0f, 0.0f}, true);
     EXPECT_TRUE(walker->isPriorityWaypoint());
-    Frames(3.0f);
+    this->Frames(3.0f);
     EXPECT_LT(Vector3::Distance(walker->transform()->position(), {3.0f, 0.0f, 4.0f}), 0.1f);
     EXPECT_EQ(walker->aiFeatures.destination, Vector3::zero());
     EXPECT_FALSE(walker->isPriorityWaypoint());
-    Frames(0.5f);
+    this->Frames(0.5f);
     EXPECT_LT(Vector3::Dot(walker->transform()->forward(), Vector3::right()), 1.001f);
     EXPECT_GT(Vector3::Dot(walker->transform()->forward(), Vector3::right()), 0.99f)
         << "turned as asked";
@@ -198,20 +236,20 @@ TEST_F(FootSoliderTest, AShotCarriesTheWeaponTheLeaderBonusAndTheBoostedDamage) 
     EXPECT_FALSE(shot.useArc);
 }
 
-TEST_F(FootSoliderTest, AHitFlashesForAFifthOfASecondWithoutRestarting) {
-    FootSolider* soldier = Soldier(0);
-    const auto normal = Look(soldier);
+TYPED_TEST(SoldierCoreTest, AHitFlashesForAFifthOfASecondWithoutRestarting) {
+    auto* soldier = this->Soldier(0);
+    const auto normal = this->Look(soldier);
     soldier->TakeDamage(1);
-    const auto hit = Look(soldier);
+    const auto hit = this->Look(soldier);
     EXPECT_NE(hit, normal);
-    Frames(0.15f);
+    this->Frames(0.15f);
     soldier->TakeDamage(1);  // no restart
-    Frames(0.1f);
+    this->Frames(0.1f);
     EXPECT_FALSE(soldier->isFlashing());
-    EXPECT_EQ(Look(soldier), normal);
+    EXPECT_EQ(this->Look(soldier), normal);
 }
 
-TEST_F(FootSoliderTest, TheDeadSinkFourUnitsOverFiveSecondsAndTheWoundedStay) {
+TYPED_TEST(SoldierCoreTest, TheDeadSinkFourUnitsOverFiveSecondsAndTheWoundedStay) {
     struct Case {
         float height;
         bool wounded;
@@ -219,8 +257,8 @@ TEST_F(FootSoliderTest, TheDeadSinkFourUnitsOverFiveSecondsAndTheWoundedStay) {
     };
     for (const Case c :
          {Case{0.0f, false, 2.0f}, Case{2.0f, false, 3.0f}, Case{0.0f, true, 0.0f}}) {
-        soldiers.clear();
-        FootSolider* soldier = Soldier(1, {0.0f, c.height, 0.0f});
+        this->soldiers.clear();
+        auto* soldier = this->Soldier(1, {0.0f, c.height, 0.0f});
         soldier->unitVo()->markedAsInjured = c.wounded;
         soldier->TakeDamage(1000);
         const float died = Time::time();
@@ -237,7 +275,7 @@ TEST_F(FootSoliderTest, TheDeadSinkFourUnitsOverFiveSecondsAndTheWoundedStay) {
             EXPECT_NEAR(heightAt(c.startsAt + 5.5f), -4.0f, 0.01f) << c.height;
             EXPECT_FALSE(soldier->injuredIcon->gameObject()->activeSelf());
         }
-        Return(soldier);
+        this->Return(soldier);
     }
 }
 
