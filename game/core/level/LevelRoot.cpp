@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/entities/managers/BuildingManagerView.h"
-#include "game/entities/managers/CameraManagerView.h"
+#include "game/entities/managers/CameraManagerRig.h"
 #include "game/entities/managers/CurrencyVisualManagerView.h"
 #include "game/entities/managers/EnemyClusterManagerView.h"
 #include "game/entities/managers/HqBuildingManagerView.h"
@@ -15,6 +15,7 @@
 #include "game/services/frontends/RemoteConfigVars.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/SceneManager.h"
 
 namespace sv {
@@ -33,7 +34,8 @@ void BuildLevelContextScene() {
     AddManager<HqBuildingManagerView>(managers, "HqBuildingManager");
     AddManager<BuildingManagerView>(managers, "BuildingManager");
     AddManager<PlayerView>(managers, "Player");
-    AddManager<CameraManagerView>(managers, "CameraManager");
+    ObjectBuilder cameras(*GameObject::Create("CameraManager", managers));
+    CameraManagerRig::Build(cameras);
     AddManager<CurrencyVisualManagerView>(managers, "CurrencyVisualManager");
     AddManager<ProjectileManagerView>(managers, "ProjectileManager");
     AddManager<EnemyClusterManagerView>(managers, "EnemyClusterManager");

@@ -3,43 +3,38 @@
 
 #include "game/entities/currency/PlayerCurrencyAligner.h"
 #include "game/entities/currency/PlayerCurrencyStacker.h"
-#include "game/entities/units/PlayerSoldier.h"
 #include "platform/engine/physics/BoxCollider.h"
-#include "platform/engine/physics/CapsuleCollider.h"
-#include "platform/engine/physics/Rigidbody.h"
 #include "platform/tween/TransformTweens.h"
 #include "tests/game/entities/CurrencyTest.h"
+#include "tests/game/entities/PlayerTest.h"
 #include "tests/support/MathExpect.h"
 
 namespace sv {
 namespace {
 
-// A dead enemy's tag picked up by the player's soldier, from the drop to his back.
-class StackableCurrencyPickupTest : public CurrencyTest {
+// A dead enemy's tag picked up by the player's soldier from the game's template, steered by
+// the joystick from the drop to his back.
+class StackableCurrencyPickupTest : public PlayerTest {
 protected:
     void SetUp() override {
-        CurrencyTest::SetUp();
-        RegisterMediator();
-        GameObject* go = GameObject::Create("Player");
-        go->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
-        go->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        soldier = go->AddComponent<PlayerSoldier>();
-        ObjectBuilder root(*go);
-        stack = &CurrencyRigs::BuildPlayerRig(root, soldier);
-        stack->BindCurrencyVo(playerModel->PlayerCurrency());
+        PlayerTest::SetUp();
         soldier->OnInteractableEnter.Add([this](IInteractable& i) { touched.push_back(&i); });
         gameplaySignals->CurrencySpawnedToGround.AddListener(
             [this](const Ref<StackableCurrency>& tag) { dropped = tag.get(); });
         gameplaySignals->CurrencyRemovedFromGround.AddListener(
             [this](const Ref<StackableCurrency>&) { ++removals; });
-        levelSignals->LevelStart.Dispatch();
+        StartLevel();
+        stack = soldier->GetComponentInChildren<PlayerCurrencyStacker>(true);
     }
-    void WalkTo(float x) {
-        soldier->GetComponent<Rigidbody>()->MovePosition({x, 0, 0});
-        Engine::Step(0.02f);
+    // Pushes the stick up (the camera looks along +z) until he is `z` up the field.
+    void WalkUntil(float z) {
+        for (int frame = 0; frame < 600 && soldier->transform()->position().z < z; ++frame) {
+            inputSignals->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(0.0f, 1.0f));
+            Engine::Step(1.0f / 60.0f);
+        }
+        ASSERT_GE(soldier->transform()->position().z, z);
     }
 
-    PlayerSoldier* soldier = nullptr;
     PlayerCurrencyStacker* stack = nullptr;
     StackableCurrency* dropped = nullptr;
     std::vector<IInteractable*> touched;
@@ -47,20 +42,21 @@ protected:
 };
 
 TEST_F(StackableCurrencyPickupTest, TheSoldierReachesADroppedTagAndCarriesItOnHisBack) {
+    ASSERT_NE(stack, nullptr);
     DeadUnitCurrencySpawnArgs drop;
-    drop.spawnPoint = {10, 2, 0};
+    drop.spawnPoint = {0, 2, 10};
     drop.poolKey = PoolKey::DogTag;
     gameplaySignals->SpawnDeadUnitCurrency.Dispatch(drop);
     ASSERT_NE(dropped, nullptr);
     Run(1.7f);
 
-    WalkTo(4.0f);
+    WalkUntil(6.5f);
     EXPECT_TRUE(touched.empty());
-    WalkTo(7.6f);  // inside the magnet's 2.5 only
+    WalkUntil(8.0f);  // inside the magnet's 2.5 only
     ASSERT_FALSE(touched.empty());
     EXPECT_EQ(touched.back(), static_cast<IInteractable*>(dropped));
     const std::size_t byMagnet = touched.size();
-    WalkTo(10.0f);  // onto the tag itself
+    WalkUntil(9.9f);  // onto the tag itself
     EXPECT_GT(touched.size(), byMagnet);
 
     // What the pickup handler does: the tag leaves the ground and its unit joins the wallet.
