@@ -6,6 +6,7 @@
 #include "game/data/enums/PoolKey.h"
 #include "game/entities/currency/CurrencyRigs.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
+#include "game/entities/templates/MountTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/SpecialUnitTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
@@ -22,7 +23,6 @@ namespace {
 enum class Shape {
     Soldier,     // a muzzle "WeaponPos" and a ground marker "Disc"
     Building,    // a visual root per level
-    Mount,       // a seat and a muzzle
     Projectile,  // nothing more
     Pickup,      // nothing more
     DogTag,      // the real tag: its looks and the box the player's triggers find
@@ -78,13 +78,6 @@ constexpr TemplateRow kTemplates[] = {
     {K::Building_DropBox_1, S::Building},
     {K::Building_DropPod_1, S::Building},
     {K::Flag_Enemy_1, S::FlagPole},
-    {K::Mount_Horse_1, S::Mount},
-    {K::Mount_Jeep_1, S::Mount},
-    {K::Mount_Motorcycle_1, S::Mount},
-    {K::Mount_MotorcycleSingle_1, S::Mount},
-    {K::Mount_Plane_1, S::Mount},
-    {K::Mount_Mech_1, S::Mount},
-    {K::Mount_Minigun_1, S::Mount},
     {K::Bullet_Mauser, S::Projectile},
     {K::Bullet_Tank, S::Projectile},
     {K::Bullet_Mortar, S::Projectile},
@@ -126,10 +119,6 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             }
             break;
         }
-        case Shape::Mount:
-            root.Child("Seat").At({0.0f, 1.0f, 0.0f});
-            root.Child("WeaponPos").At({0.0f, 1.2f, 1.0f});
-            break;
         case Shape::Projectile:
         case Shape::Pickup:
         case Shape::DogTag:
@@ -162,6 +151,7 @@ void RegisterEntityTemplates() {
     RegisterSoldierTemplates();
     RegisterSpecialUnitTemplates();
     RegisterHqBuildingTemplates();
+    MountTemplates::Register();
 }
 
 }  // namespace sv
