@@ -8,6 +8,7 @@
 #include "game/entities/managers/EnemyClusterManagerView.h"
 #include "game/entities/managers/HqBuildingManagerView.h"
 #include "game/entities/managers/PlayerView.h"
+#include "game/entities/managers/ProjectileManagerRig.h"
 #include "game/entities/managers/ProjectileManagerView.h"
 #include "game/entities/managers/SoundManagerView.h"
 #include "game/entities/managers/UnitManagerView.h"
@@ -37,7 +38,8 @@ void BuildLevelContextScene() {
     ObjectBuilder cameras(*GameObject::Create("CameraManager", managers));
     CameraManagerRig::Build(cameras);
     AddManager<CurrencyVisualManagerView>(managers, "CurrencyVisualManager");
-    AddManager<ProjectileManagerView>(managers, "ProjectileManager");
+    ObjectBuilder projectiles(*GameObject::Create("ProjectileManager", managers));
+    ProjectileManagerRig::Build(projectiles);
     AddManager<EnemyClusterManagerView>(managers, "EnemyClusterManager");
     AddManager<SoundManagerView>(managers, "SoundManager");
 }

@@ -5,6 +5,7 @@
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
 #include "game/entities/currency/CurrencyRigs.h"
+#include "game/entities/templates/BulletTemplates.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/MountTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
@@ -152,6 +153,7 @@ void RegisterEntityTemplates() {
     RegisterSpecialUnitTemplates();
     RegisterHqBuildingTemplates();
     MountTemplates::Register();
+    RegisterBulletTemplates();
 }
 
 }  // namespace sv

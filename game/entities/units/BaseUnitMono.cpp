@@ -80,6 +80,7 @@ void BaseUnitMono::ApplyCachedTransformFromVo() {
 }
 
 void BaseUnitMono::OnGetFromPool() {
+    ++lifeCount_;
     OnDead.Clear();
     SpawnProjectile.Clear();
     OnGetFromPoolEvent.Raise();

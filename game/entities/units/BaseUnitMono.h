@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     const std::shared_ptr<UnitVo>& unitVo() const { return unitVo_; }
     std::shared_ptr<BaseGameEntityVo> baseGameEntityVo() const override { return unitVo_; }
     bool isDead() const { return unitVo_ == nullptr || unitVo_->unitStatsVo.isDead(); }
+    // Raised each time the pool hands the object out: a handle kept with it tells one life of
+    // the object from the next.
+    std::uint32_t lifeCount() const { return lifeCount_; }
 
     // Binds a unit record (anything else leaves the unit unbound); a living unit is refilled
     // to the maximum of its level, a dead one stays dead.
@@ -53,6 +57,7 @@ protected:
 private:
     std::shared_ptr<UnitVo> unitVo_;
     std::string poolKey_;
+    std::uint32_t lifeCount_ = 0;
 };
 
 }  // namespace sv

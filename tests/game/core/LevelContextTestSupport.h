@@ -13,6 +13,7 @@
 #include "game/data/models/CustomPoolModel.h"
 #include "game/data/models/EntityDataModel.h"
 #include "game/data/models/GameModel.h"
+#include "game/data/models/SoundModel.h"
 #include "game/data/models/LevelConfigDataModel.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/data/signals/GameSignals.h"
@@ -141,6 +142,7 @@ protected:
             BX::BindCrossContextSingleton<IIAPModel, IAPModel>(binder);
             BX::BindCrossContextSingleton<IEntityDataModel, EntityDataModel>(binder);
             BX::BindCrossContextSingleton<IGameModel, GameModel>(binder);
+            BX::BindCrossContextSingleton<ISoundModel, SoundModel>(binder);
             BX::BindCrossContextSingleton<ILevelConfigDataModel, LevelConfigDataModel>(binder);
             BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
             BX::BindCrossContextSingleton<IRuntimeHqModel, RuntimeHqModel>(binder);
