@@ -69,6 +69,21 @@ BaseWeapon* CombatUnit::equippedWeapon() const {
     return weaponList ? weaponList->currentSelectedWeapon() : nullptr;
 }
 
+bool CombatUnit::canFire() const {
+    const BaseWeapon* weapon = equippedWeapon();
+    return weapon != nullptr && weapon->canFire();
+}
+
+Transform* CombatUnit::weaponMuzzle() const {
+    const BaseWeapon* weapon = equippedWeapon();
+    return weapon != nullptr ? weapon->muzzle.get() : nullptr;
+}
+
+bool CombatUnit::hasLiveTarget() const {
+    const BaseUnitMono* target = currentDetectedTarget();
+    return target != nullptr && !target->isDead();
+}
+
 // --- decisions ---
 
 Vector3 CombatUnit::position() const {

@@ -64,6 +64,10 @@ public:
     BaseUnitMono* currentDetectedTarget() const { return currentTarget_.get(); }
     void SetCurrentTarget(BaseUnitMono* target) { currentTarget_ = Ref<BaseUnitMono>(target); }
     BaseWeapon* equippedWeapon() const;
+    // The equipped weapon is ready for its next shot.
+    virtual bool canFire() const;
+    Transform* weaponMuzzle() const;
+    bool hasLiveTarget() const;
 
     // --- decisions ---
     bool IsStunned() const;

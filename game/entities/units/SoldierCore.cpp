@@ -70,21 +70,6 @@ bool SoldierCore::isAimed() const {
     return Vector3::Angle(forward, toTarget) < kAimedWithinDegrees;
 }
 
-bool SoldierCore::canFire() const {
-    const BaseWeapon* weapon = equippedWeapon();
-    return weapon != nullptr && weapon->canFire();
-}
-
-Transform* SoldierCore::weaponMuzzle() const {
-    const BaseWeapon* weapon = equippedWeapon();
-    return weapon != nullptr ? weapon->muzzle.get() : nullptr;
-}
-
-bool SoldierCore::hasLiveTarget() const {
-    const BaseUnitMono* target = currentDetectedTarget();
-    return target != nullptr && !target->isDead();
-}
-
 // --- binding ---
 
 void SoldierCore::SetVo(const std::shared_ptr<BaseGameEntityVo>& vo) {

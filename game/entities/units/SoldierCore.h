@@ -59,8 +59,6 @@ public:
     bool isArrivedToDestination() const;
     bool canInteract() const override;
     bool isAimed() const;
-    bool canFire() const;
-    Transform* weaponMuzzle() const;
     bool isPriorityWaypoint() const { return _isLastWayPointProiority; }
     bool isFlashing() const { return _hasSetHitEffects; }
     float lastAimRotationTime() const { return lastAimRotationTime_; }
@@ -107,7 +105,6 @@ protected:
     void ResetSelf();
     // The target and what the soldier turns toward, together.
     void SetTarget(BaseUnitMono* target);
-    bool hasLiveTarget() const;
     float height() const { return transform()->position().y; }
     // Turns toward the flattened step just taken when asked to face the way it walks.
     void FaceMovement();

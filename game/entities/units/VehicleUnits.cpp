@@ -40,21 +40,6 @@ void Play(const Ref<AudioSource>& source) {
 
 // --- shared ---
 
-bool VehicleUnit::canFire() const {
-    const BaseWeapon* weapon = equippedWeapon();
-    return weapon != nullptr && weapon->canFire();
-}
-
-Transform* VehicleUnit::weaponMuzzle() const {
-    const BaseWeapon* weapon = equippedWeapon();
-    return weapon != nullptr ? weapon->muzzle.get() : nullptr;
-}
-
-bool VehicleUnit::hasLiveTarget() const {
-    const BaseUnitMono* target = currentDetectedTarget();
-    return target != nullptr && !target->isDead();
-}
-
 Vector3 VehicleUnit::FlatDirectionTo(const Vector3& point) const {
     return Flat(point - transform()->position()).normalized();
 }

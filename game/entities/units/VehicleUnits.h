@@ -42,8 +42,6 @@ public:
     std::shared_ptr<Material> defaultMaterial;
 
     bool canInteract() const override { return false; }
-    virtual bool canFire() const;
-    Transform* weaponMuzzle() const;
     bool isFlashing() const { return _hasSetHitMaterials; }
 
     void MoveTo(const Vector3& point, const Vector3& lookAtUponFinish);
@@ -69,7 +67,6 @@ protected:
     virtual void CombatLoop() = 0;
     virtual void MovementLoop();
 
-    bool hasLiveTarget() const;
     // The combat loop's first step: a new target (and aim point) when it is time to look.
     bool Retarget();
     Vector3 FlatDirectionTo(const Vector3& point) const;
