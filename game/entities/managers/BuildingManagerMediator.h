@@ -1,10 +1,14 @@
 #pragma once
 
-#include "platform/ioc/Mediator.h"
+#include "game/entities/managers/BaseBuildingManagerMediator.h"
+#include "game/entities/managers/BuildingManagerView.h"
 
 namespace sv {
 
-// Places and removes those buildings as the building model changes.
-class BuildingManagerMediator : public Mediator {};
+// Places, refreshes and removes the level's other buildings as the building model changes.
+class BuildingManagerMediator
+    : public BaseBuildingManagerMediator<BuildingManagerView, BuildingVo, &ModelSignals::OnBuildingAdded,
+                                         &ModelSignals::OnBuildingRemoved, &ModelSignals::OnBuildingsLoaded,
+                                         &ModelSignals::OnBuildingUpdated> {};
 
 }  // namespace sv

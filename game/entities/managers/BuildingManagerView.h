@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/view/MVCView.h"
+#include "game/data/vo/BuildingVo.h"
+#include "game/entities/managers/BaseBuildingManagerView.h"
 
 namespace sv {
 
 // The level's other buildings in the scene: crates and the drop pod.
-class BuildingManagerView : public MVCView {};
+class BuildingManagerView : public BaseBuildingManagerView<BuildingVo> {};
 
 }  // namespace sv

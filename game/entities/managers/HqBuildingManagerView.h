@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/view/MVCView.h"
+#include "game/data/vo/HqBuildingVo.h"
+#include "game/entities/managers/BaseBuildingManagerView.h"
 
 namespace sv {
 
 // The headquarters buildings in the scene.
-class HqBuildingManagerView : public MVCView {};
+class HqBuildingManagerView : public BaseBuildingManagerView<HqBuildingVo> {};
 
 }  // namespace sv

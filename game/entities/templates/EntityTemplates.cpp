@@ -10,6 +10,7 @@
 #include "game/entities/templates/MountTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/StrikeBuildingTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/entities/vehicles/VehicleRigs.h"
@@ -154,6 +155,7 @@ void RegisterEntityTemplates() {
     RegisterHqBuildingTemplates();
     MountTemplates::Register();
     RegisterBulletTemplates();
+    RegisterStrikeBuildingTemplates();
 }
 
 }  // namespace sv

@@ -109,13 +109,16 @@ void UpgradeSlot(ObjectBuilder& level) {
     sign.unlockedRoot = unlocked.object();
 }
 
-using LevelPart = std::function<void(ObjectBuilder& level, int index)>;
-
-// The level roots, one per reachable level, each with its upgrade slot and a burst that
-// plays when the level first shows.
 template <class TBuilding>
-TBuilding& Levels(ObjectBuilder& root, int levels, const LevelPart& part = {}) {
+TBuilding& Levels(ObjectBuilder& root, int levels, const HqLevelPart& part = {}) {
     auto& building = root.Add<TBuilding>();
+    BuildHqLevels(root, building, levels, part);
+    return building;
+}
+
+}  // namespace
+
+void BuildHqLevels(ObjectBuilder& root, BaseHqBuildingMono& building, int levels, const HqLevelPart& part) {
     for (int i = 0; i < levels; ++i) {
         ObjectBuilder level = root.Child("Level_" + std::to_string(i)).Active(i == 0);
         auto& burst = level.Child("UpgradeBurst").Add<ParticleSystem>();
@@ -128,11 +131,13 @@ TBuilding& Levels(ObjectBuilder& root, int levels, const LevelPart& part = {}) {
         }
         building.levelVisualRoots.emplace_back(level.transform());
     }
-    return building;
 }
 
-// The upgrade slots of every level draw the building's wallet through one stacker.
-void SlotStacker(ObjectBuilder& root) { root.Add<UpgradeSlotStacker>().CollectAligners(); }
+void BuildHqSlotStacker(ObjectBuilder& root) { root.Add<UpgradeSlotStacker>().CollectAligners(); }
+
+namespace {
+
+void SlotStacker(ObjectBuilder& root) { BuildHqSlotStacker(root); }
 
 void Spawner(ObjectBuilder& root, int levels) {
     auto& spawner = Levels<SpawnerHqBuildingMono>(root, levels, [](ObjectBuilder& level, int) {
