@@ -21,6 +21,7 @@
 #include "game/data/models/IUnitStackModel.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/data/vo/DropBoxBuildingVo.h"
+#include "game/entities/buildings/UnitStackingHqBuildingMono.h"
 #include "game/gameplay/level/BaseUpdaterCommand.h"
 #include "game/gameplay/level/LevelStartCommand.h"
 #include "platform/engine/Debug.h"
@@ -155,6 +156,13 @@ TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByFi
     soldier->unitStatsVo.isControlledByPlayer = true;
     units->AddUnit(soldier);
     Get<IUnitStackModel>()->AddUnitStack(soldier, stacking->id);
+    // He stands where his stack puts him, as the level start stands every stacked soldier.
+    ASSERT_TRUE(stacking->gameObjectRef);
+    const auto* stand = stacking->gameObjectRef->GetComponent<UnitStackingHqBuildingMono>();
+    ASSERT_NE(stand, nullptr);
+    soldier->cachedPosition =
+        stand->GetStandPointFor(Get<IUnitStackModel>()->FindUnitPositionInStack(*soldier));
+    soldier->ApplyCachedTransformFromVo();
     auto crate = std::make_shared<DropBoxBuildingVo>();
     crate->id = "8d1f0c58-3c8e-4a5b-9f51-2f6de0b3a002";
     crate->buildingType = BuildingType::DROP_BOX;
