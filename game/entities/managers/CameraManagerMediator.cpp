@@ -1,8 +1,11 @@
 #include "game/entities/managers/CameraManagerMediator.h"
 
+#include <utility>
+
 namespace sv {
 
 void CameraManagerMediator::OnRegister() {
+    registered_ = true;
     startedToken_ = view->OnPanInOutStarted.Add([this] { cameraSignals->OnPanInOutStarted.Dispatch(); });
     finishedToken_ = view->OnPanInOutFinished.Add([this] { cameraSignals->OnPanInOutFinished.Dispatch(); });
     levelSignals->LevelStart.AddListener(this, &CameraManagerMediator::OnLevelStart);
@@ -15,6 +18,9 @@ void CameraManagerMediator::OnRegister() {
 }
 
 void CameraManagerMediator::OnRemove() {
+    if (!std::exchange(registered_, false)) {
+        return;
+    }
     view->OnPanInOutStarted.Remove(startedToken_);
     view->OnPanInOutFinished.Remove(finishedToken_);
     levelSignals->LevelStart.RemoveListener(this, &CameraManagerMediator::OnLevelStart);

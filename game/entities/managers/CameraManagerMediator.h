@@ -24,6 +24,8 @@ public:
     void OnLevelStart();
 
 private:
+    // A mediator whose injection failed never registered and has nothing to undo.
+    bool registered_ = false;
     void PanInOutToObject(const Ref<Transform>& target) { view->PanInOutToObject(target.get()); }
     void PanToObject(const Ref<Transform>& target) { view->PanToObject(target.get()); }
     void CutToObject(const Ref<Transform>& target) { view->CutToObject(target.get()); }

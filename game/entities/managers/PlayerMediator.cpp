@@ -1,5 +1,7 @@
 #include "game/entities/managers/PlayerMediator.h"
 
+#include <utility>
+
 #include "game/data/vo/CurrencyVo.h"
 #include "game/entities/currency/BaseCurrencyStacker.h"
 #include "game/entities/units/FootSolider.h"
@@ -11,6 +13,7 @@
 namespace sv {
 
 void PlayerMediator::OnRegister() {
+    registered_ = true;
     inputSignals->OnJoystickAxis.AddListener(this, &PlayerMediator::OnJoystickAxis);
     levelSignals->OnLevelInitilized.AddListener(this, &PlayerMediator::OnLevelInitialized);
     gameplaySignals->SetAllowPlayerControl.AddListener(this, &PlayerMediator::AllowControl);
@@ -23,6 +26,9 @@ void PlayerMediator::OnRegister() {
 }
 
 void PlayerMediator::OnRemove() {
+    if (!std::exchange(registered_, false)) {
+        return;
+    }
     Unsubscribe();
     // The weapon records are shared by every weapon of their type: a level that ends leaves
     // none of them boosted.

@@ -51,6 +51,8 @@ public:
     FootSolider* playerSolider() const { return _playerSolider.get(); }
 
 private:
+    // A mediator whose injection failed never registered and has nothing to undo.
+    bool registered_ = false;
     // The axis travels as a shared record; none steers nothing.
     void OnJoystickAxis(const std::shared_ptr<Vector2>& axis) {
         if (axis != nullptr) {
