@@ -9,7 +9,7 @@
 #include "game/entities/templates/HqBuildingTemplates.h"
 #include "game/entities/templates/MountTemplates.h"
 #include "game/entities/templates/SoldierTemplates.h"
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "game/entities/templates/StrikeBuildingTemplates.h"
 #include "game/entities/templates/WeaponTemplates.h"
 #include "game/entities/units/BaseUnitMono.h"
@@ -151,7 +151,7 @@ void RegisterEntityTemplates() {
     }
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
-    RegisterSpecialUnitTemplates();
+    RegisterExtraUnitTemplates();
     RegisterHqBuildingTemplates();
     MountTemplates::Register();
     RegisterBulletTemplates();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/entities/templates/SoldierTemplates.h"
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "game/entities/units/VehicleUnits.h"
 #include "game/entities/vehicles/VehicleRigs.h"
 #include "game/entities/weapons/WeaponKinds.h"
@@ -35,7 +35,7 @@ protected:
         });
         RegisterTemplate("Boss_1", [](GameObject& go) {
             ObjectBuilder root(go);
-            SpecialUnitTemplates::BuildBoss(root, 0);
+            ExtraUnitTemplates::BuildBoss(root, 0);
         }, 1);
         RegisterTemplate("Solider_Rifle_F", [](GameObject& go) {
             ObjectBuilder root(go);

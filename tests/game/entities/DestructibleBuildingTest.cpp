@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -23,7 +23,7 @@ protected:
         for (const auto& [key, phases] : {std::pair{"Unit_Static_Wall_1", 4}, std::pair{"Static_Barrier", 0}}) {
             RegisterTemplate(key, [phases = phases](GameObject& go) {
                 ObjectBuilder root(go);
-                SpecialUnitTemplates::BuildDestructible(root, phases, {6.0f, 2.0f, 1.0f});
+                ExtraUnitTemplates::BuildDestructible(root, phases, {6.0f, 2.0f, 1.0f});
             });
         }
         RegisterTemplate("TestUnit", [](GameObject& go) {
@@ -113,7 +113,7 @@ TEST_F(DestructibleBuildingTest, FallingCrushesTheUnitsUnderIt) {
 TEST_F(DestructibleBuildingTest, TheMaterialRestoreEndsWithItsBuilding) {
     GameObject* go = GameObject::Create("Wall");
     ObjectBuilder root(*go);
-    SpecialUnitTemplates::BuildDestructible(root, 4, {6.0f, 2.0f, 1.0f});
+    ExtraUnitTemplates::BuildDestructible(root, 4, {6.0f, 2.0f, 1.0f});
     auto* wall = go->GetComponent<DestructibleBuilding>();
     auto vo = std::make_shared<UnitVo>();
     vo->unitStatsVo.healthLevels = {100};

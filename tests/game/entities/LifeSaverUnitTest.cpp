@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/animation/Animator.h"
@@ -18,7 +18,7 @@ protected:
         BattlefieldTest::SetUp();
         RegisterTemplate("Solider_LifeSaver_F", [](GameObject& go) {
             ObjectBuilder root(go);
-            SpecialUnitTemplates::BuildLifeSaver(root);
+            ExtraUnitTemplates::BuildLifeSaver(root);
         });
         team = static_cast<LifeSaverUnit*>(Spawn(PoolKey::Solider_LifeSaver_F, 0, {}, {35}));
     }

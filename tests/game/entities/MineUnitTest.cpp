@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -26,7 +26,7 @@ protected:
         BattlefieldTest::SetUp();
         RegisterTemplate("Unit_Static_Mine", [](GameObject& go) {
             ObjectBuilder root(go);
-            SpecialUnitTemplates::BuildMine(root);
+            ExtraUnitTemplates::BuildMine(root);
         });
         RegisterTemplate("TestUnit", [](GameObject& go) {
             ObjectBuilder root(go);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/entities/templates/SoldierTemplates.h"
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 #include "game/entities/weapons/MinigunWeapon.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectBuilder.h"
@@ -29,7 +29,7 @@ protected:
         });
         RegisterTemplate("Minigun_E", [](GameObject& go) {
             ObjectBuilder root(go);
-            SpecialUnitTemplates::BuildMinigunNest(root);
+            ExtraUnitTemplates::BuildMinigunNest(root);
         }, 1);
         RegisterTemplate("Solider_Rifle_F", [](GameObject& go) {
             ObjectBuilder root(go);

@@ -1,4 +1,4 @@
-#include "game/entities/templates/SpecialUnitTemplates.h"
+#include "game/entities/templates/ExtraUnitTemplates.h"
 
 #include <memory>
 #include <string>
@@ -73,7 +73,7 @@ std::shared_ptr<RuntimeAnimatorController> BearerController() {
 
 }  // namespace
 
-void SpecialUnitTemplates::BuildMinigunNest(ObjectBuilder& root) {
+void ExtraUnitTemplates::BuildMinigunNest(ObjectBuilder& root) {
     SolidBody(root, {2.0f, 1.2f, 2.0f});
     ObjectBuilder model = root.Child("Model");
     ObjectBuilder sandbags = model.Child("Sandbags");
@@ -99,7 +99,7 @@ void SpecialUnitTemplates::BuildMinigunNest(ObjectBuilder& root) {
     }
 }
 
-void SpecialUnitTemplates::BuildLifeSaver(ObjectBuilder& root) {
+void ExtraUnitTemplates::BuildLifeSaver(ObjectBuilder& root) {
     root.Layer(LayerMask::NameToLayer("Friendly"));
     auto& mover = root.Add<CharacterController>();
     mover.SetCenter({0.0f, 1.0f, 0.0f});
@@ -116,7 +116,7 @@ void SpecialUnitTemplates::BuildLifeSaver(ObjectBuilder& root) {
     team.stretcherTransform = root.Child("Stretcher").At({0.0f, 0.9f, 0.0f}).transform();
 }
 
-void SpecialUnitTemplates::BuildMine(ObjectBuilder& root) {
+void ExtraUnitTemplates::BuildMine(ObjectBuilder& root) {
     root.Layer(LayerMask::NameToLayer("Enemy"));
     auto& trigger = root.Add<SphereCollider>();
     trigger.SetRadius(kMineTrigger);
@@ -133,7 +133,7 @@ void SpecialUnitTemplates::BuildMine(ObjectBuilder& root) {
         LayerMask::GetMask({"Friendly", "FriendlyTank", "PlayerCollision", "Enemy"});
 }
 
-void SpecialUnitTemplates::BuildDestructible(ObjectBuilder& root, int phases, const Vector3& size) {
+void ExtraUnitTemplates::BuildDestructible(ObjectBuilder& root, int phases, const Vector3& size) {
     SolidBody(root, size);
     auto& building = root.Add<DestructibleBuilding>();
     std::vector<Transform*> phaseRoots;
@@ -164,7 +164,7 @@ void SpecialUnitTemplates::BuildDestructible(ObjectBuilder& root, int phases, co
     building.hitMaterial = Look("Destructible_Hit");
 }
 
-void SpecialUnitTemplates::BuildBoss(ObjectBuilder& root, std::int32_t bossIndex) {
+void ExtraUnitTemplates::BuildBoss(ObjectBuilder& root, std::int32_t bossIndex) {
     BossSolider& boss = BuildBossSoldier(root, {1, kBossSpeeds});
     boss.meleeAttackDelay = kBossMeleeDelay;
     boss.meleeAttackRange = kBossMeleeRange;
@@ -183,7 +183,7 @@ void SpecialUnitTemplates::BuildBoss(ObjectBuilder& root, std::int32_t bossIndex
     }
 }
 
-void RegisterSpecialUnitTemplates() {
+void RegisterExtraUnitTemplates() {
     const auto registerAs = [](PoolKey key, std::function<void(ObjectBuilder&)> build) {
         const std::string name = Enum<PoolKey>::ToString(key);
         Resources::RegisterTemplate("Prefabs/" + name, [name, build](ObjectBuilder& root) {
@@ -191,9 +191,9 @@ void RegisterSpecialUnitTemplates() {
             root.object()->GetComponent<BaseUnitMono>()->SetPoolKey(name);
         });
     };
-    registerAs(PoolKey::Minigun_E, SpecialUnitTemplates::BuildMinigunNest);
-    registerAs(PoolKey::Solider_LifeSaver_F, SpecialUnitTemplates::BuildLifeSaver);
-    registerAs(PoolKey::Unit_Static_Mine, SpecialUnitTemplates::BuildMine);
+    registerAs(PoolKey::Minigun_E, ExtraUnitTemplates::BuildMinigunNest);
+    registerAs(PoolKey::Solider_LifeSaver_F, ExtraUnitTemplates::BuildLifeSaver);
+    registerAs(PoolKey::Unit_Static_Mine, ExtraUnitTemplates::BuildMine);
     struct Wall {
         PoolKey key;
         int phases;
@@ -204,12 +204,12 @@ void RegisterSpecialUnitTemplates() {
                              Wall{PoolKey::Unit_Static_Tower_1, 4, {3.0f, 6.0f, 3.0f}},
                              Wall{PoolKey::Static_Barrier, 3, {4.0f, 1.0f, 0.5f}}}) {
         registerAs(wall.key, [wall](ObjectBuilder& root) {
-            SpecialUnitTemplates::BuildDestructible(root, wall.phases, wall.size);
+            ExtraUnitTemplates::BuildDestructible(root, wall.phases, wall.size);
         });
     }
     const PoolKey bosses[] = {PoolKey::Boss_1, PoolKey::Boss_2, PoolKey::Boss_3, PoolKey::Boss_4};
     for (std::int32_t i = 0; i < 4; ++i) {
-        registerAs(bosses[i], [i](ObjectBuilder& root) { SpecialUnitTemplates::BuildBoss(root, i); });
+        registerAs(bosses[i], [i](ObjectBuilder& root) { ExtraUnitTemplates::BuildBoss(root, i); });
     }
 }
 

@@ -8,8 +8,9 @@ namespace sv {
 
 class ObjectBuilder;
 
-// Builders of the enemy's special units, usable on their own by tests.
-namespace SpecialUnitTemplates {
+// Builders of the units that are neither plain soldiers nor vehicles (gun nests, stretcher
+// teams, mines, walls, bosses), usable on their own by tests.
+namespace ExtraUnitTemplates {
 
 // The gun nest: sandbag body on "Enemy", a gun root that turns with the weapon slot and its
 // muzzle, the firing loop sound, casting at the friendly side's layers.
@@ -24,10 +25,10 @@ void BuildDestructible(ObjectBuilder& root, int phases, const Vector3& size);
 // A boss: the foot soldier's body with rockets, the shock wave's burst and camera shake.
 void BuildBoss(ObjectBuilder& root, std::int32_t bossIndex);
 
-}  // namespace SpecialUnitTemplates
+}  // namespace ExtraUnitTemplates
 
 // Registers "Prefabs/<Key>" for the nest, the stretcher team, the mine, the walls, gate,
 // tower and barrier, and the four bosses.
-void RegisterSpecialUnitTemplates();
+void RegisterExtraUnitTemplates();
 
 }  // namespace sv
