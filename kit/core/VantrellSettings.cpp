@@ -7,6 +7,7 @@
 
 #include "kit/core/KitLog.h"
 #include "platform/engine/Debug.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {

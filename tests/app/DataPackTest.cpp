@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tests/platform/engine/EngineTest.h"
 #include "tests/support/TempFolder.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {

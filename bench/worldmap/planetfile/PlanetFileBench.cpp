@@ -16,6 +16,7 @@
 #include "game/worldmap/geometry/MultimeshIcoSphere.h"
 #include "game/worldmap/geometry/WorldMapGenExtensions.h"
 #include "platform/engine/Resources.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {

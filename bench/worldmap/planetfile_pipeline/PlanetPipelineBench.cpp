@@ -9,6 +9,7 @@
 #include "game/worldmap/geometry/SwmDebug.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/Pcg32Random.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {

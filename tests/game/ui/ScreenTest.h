@@ -35,6 +35,7 @@
 #include "platform/store/Pcg32Random.h"
 #include "platform/store/Random.h"
 #include "tests/game/core/BootTestSupport.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv::test {
 

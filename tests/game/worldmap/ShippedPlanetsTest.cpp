@@ -8,6 +8,7 @@
 
 #include "game/worldmap/SerializedWorldMap.h"
 #include "tests/game/worldmap/PlanetTestChecks.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/platform/engine/EngineTest.h"
+#include "stormvale/SourceDir.h"
 
 namespace sv {
 namespace {
