@@ -1,114 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/store/IClock.h"
-#include "platform/store/SqliteSaveStore.h"
-#include "tests/support/TempFolder.h"
+#include "tests/e2e/GameRun.h"
 
 namespace sv::test {
 namespace {
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Starts the game headless with `arguments`, its data and cache folders under `home`.
-GameRun Stormvale(const TempFolder& home, const std::string& arguments) {
-    const std::string command = "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" +
-                                home.str() + "/cache' '" STORMVALE_EXE "' --headless " + arguments +
-                                " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The text of the first file of that name below `folder`; empty when there is none.
-std::string FindFile(const std::filesystem::path& folder, const std::string& name) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() == name) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-    }
-    return {};
-}
-
-// The game's save database under `home`, as the game opens it.
-SqliteSaveStore DeviceStore(const TempFolder& home) {
-    static const SystemClock clock;
-    return SqliteSaveStore(SqliteDatabase::Open(home.path() / "data" / "stormvale", clock));
-}
-
-// The models a level in play keeps, key by key.
-std::map<std::string, std::string> LevelRecords(const TempFolder& home) {
-    static const std::set<std::string> kLevelKeys{
-        "runtime_unit_model", "runtime_hq_model",   "runtime_building_model",
-        "unit_stack_model",   "runtime_level_data", "unlock_history_model",
-        "player_currency",    "currentLevelHasSavedProgress"};
-    const SqliteSaveStore store = DeviceStore(home);
-    std::map<std::string, std::string> records;
-    for (const std::string& key : store.Keys()) {
-        if (kLevelKeys.contains(key)) {
-            records[key] = store.LoadText(key).value_or("");
-        }
-    }
-    return records;
-}
-
-// The ids of the records of a saved list model ("units", "buildings", ...).
-std::vector<std::string> SavedIds(const std::string& text) {
-    std::vector<std::string> ids;
-    const nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
-    const auto collect = [&ids](const nlohmann::json& list) {
-        for (const auto& record : list) {
-            if (record.is_object() && record.contains("id")) {
-                ids.push_back(record["id"].get<std::string>());
-            }
-        }
-    };
-    if (saved.is_array()) {
-        collect(saved);
-    } else if (saved.is_object()) {
-        for (const auto& [name, value] : saved.items()) {
-            if (value.is_array()) {
-                collect(value);
-            }
-        }
-    }
-    return ids;
-}
-
-// The last line the run printed.
-std::string LastLine(const std::string& output) {
-    std::string text = output;
-    while (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    return text.substr(text.find_last_of('\n') + 1);
-}
 
 TEST(BootTest, AFreshLevelIsBuiltSavedOnFocusLossAndRestoredByTheNextStart) {
     const TempFolder home;

@@ -19,6 +19,7 @@
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "game/ui/SafeAreaCanvas.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/math/Vector2.h"
@@ -45,6 +46,7 @@ protected:
 
     void SetUp() override {
         BootTest::SetUp();
+        Debug::AddSink(log);
         Application::SetPersistentDataPath((folder_.path() / "data").string());
         ResetRunState();
         ASSERT_TRUE(RegisterDataPack().empty());
@@ -54,6 +56,7 @@ protected:
         BootTest::TearDown();
         ResetRunState();
         Application::Reset();
+        Debug::RemoveSink(log);
     }
 
     // Boots from the start scene and steps until the level has started; false when it has
@@ -156,6 +159,19 @@ protected:
         return lines;
     }
 
+    // The error and exception lines logged since the last log->Clear(), in order.
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> lines;
+        for (const LogEntry& entry : log->Entries()) {
+            if (entry.type == LogType::Error || entry.type == LogType::Exception) {
+                lines.push_back(entry.message);
+            }
+        }
+        return lines;
+    }
+
+    // Every line the game logged since the test began (the start scene silences ordinary lines).
+    std::shared_ptr<CapturingLogSink> log = std::make_shared<CapturingLogSink>();
     // The device: these outlive a restart.
     std::shared_ptr<MemorySaveStore> store = std::make_shared<MemorySaveStore>();
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();

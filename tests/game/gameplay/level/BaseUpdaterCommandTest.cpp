@@ -266,6 +266,23 @@ TEST_F(BaseUpdaterCommandTest, WorkPendingAtTheEndNeverResumes) {
     EXPECT_EQ(log->lines.size(), 4u) << "the second ended once, the first not again";
 }
 
+// A second Remove (the end signal after the command ended itself, say) must not release the
+// command again: its sequence would run its next step twice.
+TEST_F(BaseUpdaterCommandTest, RemovingTwiceReleasesOnce) {
+    Start<CountingUpdater>(levelSignals->StartHandlers)
+        .To<NextStepCommand>()
+        .To<CountingUpdater>()
+        .InSequence();
+    levelSignals->StartHandlers.Dispatch();
+    ASSERT_EQ(log->started.size(), 1u);
+    const auto updater = std::static_pointer_cast<BaseUpdaterCommand>(log->started[0].lock());
+    updater->Remove();
+    updater->Remove();
+    EXPECT_EQ(log->lines, (Trace{"removed", "next step"}));
+    EXPECT_EQ(log->started.size(), 2u) << "the step after started once";
+    EXPECT_EQ(log->Running(), 1);
+}
+
 TEST_F(BaseUpdaterCommandTest, AStoppedSequenceCancelsItsUpdaterWhichEndsAsOnAWin) {
     Start<CountingUpdater>(levelSignals->StartHandlers).To<NextStepCommand>().InSequence();
     levelSignals->StartHandlers.Dispatch();

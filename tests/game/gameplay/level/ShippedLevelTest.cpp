@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/command/MVCCommandBinder.h"
 #include "game/data/ext/BuildingVoExt.h"
 #include "game/data/models/IBuildingUnlockHistoryModel.h"
 #include "game/data/models/IHqPriceConfigModel.h"
@@ -20,11 +21,21 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/models/IUnitStackModel.h"
 #include "game/data/models/PlayerModel.h"
+#include "game/data/ext/EntityVoExt.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/PlayerPrefHelper.h"
 #include "game/data/vo/DropBoxBuildingVo.h"
+#include "game/entities/buildings/MedicTentHqBuildingMono.h"
+#include "game/entities/mounts/MechMount.h"
+#include "game/entities/units/PlayerSoldier.h"
 #include "game/entities/buildings/UnitStackingHqBuildingMono.h"
 #include "game/gameplay/level/BaseUpdaterCommand.h"
 #include "game/gameplay/level/LevelStartCommand.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/store/IRandom.h"
+#include "platform/store/Serializer.h"
 #include "platform/engine/Resources.h"
 #include "tests/game/gameplay/LevelHarness.h"
 #include "tests/support/MathExpect.h"
@@ -53,6 +64,35 @@ int ShippedLevelCount() {
     std::ifstream file(Resources::assetsRoot() / "Data/Config/CD_LevelConfigData.json");
     const nlohmann::json config = nlohmann::json::parse(file, nullptr, false);
     return config.contains("levels") ? static_cast<int>(config["levels"].size()) : 0;
+}
+
+// A new unit of the level from the shipped template of `key`, spawned by the unit manager.
+std::shared_ptr<UnitVo> AddUnitFrom(const std::shared_ptr<IEntityDataModel>& entities,
+                                    const std::shared_ptr<IRuntimeUnitModel>& units,
+                                    IRandom& random, PoolKey key) {
+    auto unit = EntityVoExt::CloneNewInstance(
+        std::dynamic_pointer_cast<UnitVo>(entities->GetDataFor(key)), random);
+    if (unit) {
+        units->AddUnit(unit);
+    }
+    return unit;
+}
+
+Vector3 ScenePosition(const BaseGameEntityVo& vo) {
+    return vo.gameObjectRef ? vo.gameObjectRef->transform()->position() : Vector3();
+}
+
+// The lines left once the HUD's missing screens are taken out: the level start asks for
+// them, but their templates are not built yet.
+std::vector<std::string> ErrorLinesBesideTheHud(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& line) {
+        return std::any_of(LevelStartCommand::kHudScreens.begin(),
+                           LevelStartCommand::kHudScreens.end(), [&line](const auto& key) {
+                               return line == "LoadFromResources! Panel not found!! " +
+                                                  std::string(key);
+                           });
+    });
+    return lines;
 }
 
 using InitializeLevelShippedTest = LevelHarness;
@@ -119,28 +159,41 @@ TEST_F(InitializeLevelShippedTest, AFreshFirstLevelIsBuiltFromTheShippedPackAndS
         << "a fresh level saves from its first idle save point on";
 }
 
-TEST_F(InitializeLevelShippedTest, EveryShippedLevelBuilds) {
+// Each level as a player who has just reached it starts it: built from configuration, idle,
+// and not one error or exception line on the way.
+TEST_F(InitializeLevelShippedTest, EveryShippedLevelBuildsWithoutAnErrorLine) {
     const int levels = ShippedLevelCount();
     ASSERT_GT(levels, 1);
-    ASSERT_TRUE(StartLevel());
-    for (int index = 1; index < levels; ++index) {
+    for (int index = 0; index < levels; ++index) {
         SCOPED_TRACE(index);
-        // A player who has just reached that level.
         store->Save(PlayerModel::kLoadLevelIndex, index);
         store->Save(PlayerModel::kCurrentLevelHasSavedProgress, false);
-        ASSERT_TRUE(Restart());
+        log->Clear();
+        ASSERT_TRUE(index == 0 ? StartLevel() : Restart());
         EXPECT_EQ(InitializeLevelCommand::lastOutcome().levelIndex, index);
         EXPECT_FALSE(InitializeLevelCommand::lastOutcome().failure);
         EXPECT_GT(Get<IRuntimeUnitModel>()->AllUnits().size(), 1u);
         EXPECT_TRUE(IsPlainIdle(Get<IGameModel>()));
+        EXPECT_EQ(ErrorLinesBesideTheHud(ErrorLines()), std::vector<std::string>{});
     }
 }
 
 using SaveGameFreshProcessTest = LevelHarness;
 
+// Every record of a list model as its saved text, by id.
+template <class List>
+std::map<std::string, std::string> RecordsById(const List& list) {
+    std::map<std::string, std::string> records;
+    for (const auto& vo : list) {
+        records[vo->id] = Serializer::ToText(*vo);
+    }
+    return records;
+}
+
 TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByField) {
     ASSERT_TRUE(StartLevel());
-    // Play leaves tags on the ground, a building partly paid, a soldier in a stack and a crate.
+    // Play leaves tags on the ground, a building partly paid, a soldier in a stack, a crate
+    // and one enemy down: the units and the crate are spawned by their managers.
     const auto hq = Get<IRuntimeHqModel>();
     const auto tent = hq->GetBuildingByType(BuildingType::TENT);
     const auto stacking = hq->GetBuildingByType(BuildingType::SOLIDER_STACK);
@@ -150,11 +203,9 @@ TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByFi
     Get<IRuntimeLevelDataModel>()->groundedDogTags()->AddGroundedTag(
         {4, 0, 7}, Quaternion::identity(), CurrencyType::DOG_TAG_YELLOW, 77);
     const auto units = Get<IRuntimeUnitModel>();
-    auto soldier = std::make_shared<UnitVo>(*units->AllUnits().back());
-    soldier->id = "8d1f0c58-3c8e-4a5b-9f51-2f6de0b3a001";
-    soldier->team = 0;
-    soldier->unitStatsVo.isControlledByPlayer = true;
-    units->AddUnit(soldier);
+    const auto soldier =
+        AddUnitFrom(Get<IEntityDataModel>(), units, *Get<IRandom>(), PoolKey::Solider_Rifle_F);
+    ASSERT_NE(soldier, nullptr);
     Get<IUnitStackModel>()->AddUnitStack(soldier, stacking->id);
     // He stands where his stack puts him, as the level start stands every stacked soldier.
     ASSERT_TRUE(stacking->gameObjectRef);
@@ -165,26 +216,47 @@ TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByFi
     soldier->ApplyCachedTransformFromVo();
     auto crate = std::make_shared<DropBoxBuildingVo>();
     crate->id = "8d1f0c58-3c8e-4a5b-9f51-2f6de0b3a002";
+    crate->poolKey = PoolKey::Building_DropBox_1;
     crate->buildingType = BuildingType::DROP_BOX;
     crate->cachedPosition = {12, 0, 3};
     Get<IRuntimeBuildingModel>()->AddBuilding(crate);
+    const auto enemy = std::find_if(units->AllUnits().begin(), units->AllUnits().end(),
+                                    [](const auto& unit) { return unit->team != 0; });
+    ASSERT_NE(enemy, units->AllUnits().end());
+    units->RemoveUnit(std::shared_ptr<UnitVo>(*enemy));
+    Get<IRuntimeLevelDataModel>()->runtimeLevelDataVo()->killedEnemyUnitCount = 1;
     Get<IPlayerModel>()->PlayerCurrency()->SetCurrency(CurrencyType::DOG_TAG_GREY, 9);
+    Step();
+    ASSERT_TRUE(soldier->gameObjectRef);
+    ASSERT_TRUE(crate->gameObjectRef) << "the building manager spawned the crate";
+    const auto unitsBefore = RecordsById(units->AllUnits());
+    const auto hqBefore = RecordsById(hq->AllHqBuildings());
+    const auto buildingsBefore = RecordsById(Get<IRuntimeBuildingModel>()->AllBuildings());
 
     ASSERT_TRUE(Restart());  // the focus loss saved it
     EXPECT_TRUE(InitializeLevelCommand::lastOutcome().restored);
     const auto saved = LevelRecords(*store);
-    EXPECT_EQ(Get<IRuntimeHqModel>()->GetBuildingByType(BuildingType::TENT)->currencyVo.GetCurrency(
-                  CurrencyType::DOG_TAG_GREY),
-              3);
+    EXPECT_EQ(RecordsById(Get<IRuntimeUnitModel>()->AllUnits()), unitsBefore);
+    EXPECT_EQ(RecordsById(Get<IRuntimeHqModel>()->AllHqBuildings()), hqBefore);
+    EXPECT_EQ(RecordsById(Get<IRuntimeBuildingModel>()->AllBuildings()), buildingsBefore);
     const auto stack = Get<IUnitStackModel>()->GetAllUnitsIn(stacking->id);
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->size(), 1u);
     EXPECT_EQ(stack->front()->id, soldier->id);
-    EXPECT_EQ(Get<IRuntimeBuildingModel>()->AllBuildings().size(), 1u);
+    EXPECT_EQ(Get<IRuntimeLevelDataModel>()->runtimeLevelDataVo()->killedEnemyUnitCount, 1);
     EXPECT_EQ(Get<IPlayerModel>()->PlayerCurrency()->GetCurrency(CurrencyType::DOG_TAG_GREY), 9);
     const auto tags = Get<IRuntimeLevelDataModel>()->groundedDogTags()->GetAllGroundedDogTags();
     ASSERT_TRUE(tags);
     ASSERT_EQ(tags->size(), 1u);
+    // The new process spawned every restored unit and building where its record puts it.
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        SCOPED_TRACE(unit->id);
+        ASSERT_TRUE(unit->gameObjectRef);
+        ExpectNear(ScenePosition(*unit), unit->cachedPosition.ToVector3(), 0.05f);
+    }
+    for (const auto& building : Get<IRuntimeBuildingModel>()->AllBuildings()) {
+        ASSERT_TRUE(building->gameObjectRef) << building->id;
+    }
 
     // What the new process holds saves back to exactly what the old one left.
     Lifecycle::SendApplicationFocus(false);
@@ -223,6 +295,150 @@ TEST_F(LevelStartShippedTest, TheScreensPauseHoldStopsTheLevelUntilReleased) {
     Step(3);
     ui->PauseGame.Dispatch(false);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Whoever the level start finds in a stack or at the medic tent stands on his own spot, scene
+// object and all, however far he wandered before the game closed.
+TEST_F(LevelStartShippedTest, StackedSoldiersAndLifeSaversStandOnTheirSpotsAfterARestart) {
+    ASSERT_TRUE(StartLevel());
+    const auto hq = Get<IRuntimeHqModel>();
+    const auto stacking = hq->GetBuildingByType(BuildingType::SOLIDER_STACK);
+    const auto tent = hq->GetBuildingByType(BuildingType::MEDIC_TENT);
+    ASSERT_NE(stacking, nullptr);
+    ASSERT_NE(tent, nullptr);
+    const auto entities = Get<IEntityDataModel>();
+    const auto units = Get<IRuntimeUnitModel>();
+    IRandom& random = *Get<IRandom>();
+    std::vector<std::string> stacked;
+    for (int i = 0; i < 2; ++i) {
+        const auto soldier = AddUnitFrom(entities, units, random, PoolKey::Solider_Rifle_F);
+        ASSERT_NE(soldier, nullptr);
+        Get<IUnitStackModel>()->AddUnitStack(soldier, stacking->id);
+        stacked.push_back(soldier->id);
+    }
+    std::vector<std::string> lifeSavers;
+    for (int i = 0; i < 2; ++i) {
+        const auto saver = AddUnitFrom(entities, units, random, PoolKey::Solider_LifeSaver_F);
+        ASSERT_NE(saver, nullptr);
+        lifeSavers.push_back(saver->id);
+    }
+    Step();
+    for (const auto& unit : units->AllUnits()) {
+        if (unit->gameObjectRef && !unit->unitStatsVo.isControlledByPlayer && unit->team == 0) {
+            unit->cachedPosition = {-30, 0, -30};  // wandered off
+            unit->ApplyCachedTransformFromVo();
+        }
+    }
+
+    ASSERT_TRUE(Restart());
+    const auto restored = Get<IRuntimeUnitModel>();
+    const auto stands = Get<IRuntimeHqModel>()->GetBuildingById(stacking->id);
+    const auto medic = Get<IRuntimeHqModel>()->GetBuildingByType(BuildingType::MEDIC_TENT);
+    ASSERT_TRUE(stands && stands->gameObjectRef);
+    ASSERT_TRUE(medic && medic->gameObjectRef);
+    const auto* stackMono = stands->gameObjectRef->GetComponent<UnitStackingHqBuildingMono>();
+    const auto* tentMono = medic->gameObjectRef->GetComponent<MedicTentHqBuildingMono>();
+    ASSERT_NE(stackMono, nullptr);
+    ASSERT_NE(tentMono, nullptr);
+    for (const std::string& id : stacked) {
+        SCOPED_TRACE(id);
+        const auto unit = restored->FindUnitById(id);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->gameObjectRef) << "spawned again";
+        const Vector3 stand =
+            stackMono->GetStandPointFor(Get<IUnitStackModel>()->FindUnitPositionInStack(*unit));
+        ExpectNear(unit->cachedPosition.ToVector3(), stand);
+        ExpectNear(ScenePosition(*unit), stand);
+    }
+    for (std::size_t i = 0; i < lifeSavers.size(); ++i) {
+        SCOPED_TRACE(lifeSavers[i]);
+        const auto unit = restored->FindUnitById(lifeSavers[i]);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->gameObjectRef);
+        const Vector3 stand = tentMono->GetLifeSaverStandPosition(static_cast<int>(i));
+        ExpectNear(unit->cachedPosition.ToVector3(), stand);
+        ExpectNear(ScenePosition(*unit), stand);
+    }
+}
+
+TEST_F(LevelStartShippedTest, TheJoystickWalksThePlayersSoldier) {
+    ASSERT_TRUE(StartLevel());
+    const auto player = Get<IRuntimeUnitModel>()->GetPlayer();
+    ASSERT_TRUE(player && player->gameObjectRef);
+    const Vector3 start = ScenePosition(*player);
+    Walk({0, 1}, 1.0f);
+    const Vector3 walked = ScenePosition(*player) - start;
+    EXPECT_GT(walked.z, 1.0f) << "a second of walking forward";
+    EXPECT_LT(std::abs(walked.x), 0.25f);
+    const Vector3 stopped = ScenePosition(*player);
+    Step(30);
+    ExpectNear(ScenePosition(*player), stopped, 0.05f);
+}
+
+using SaveGameShippedTest = LevelHarness;
+
+// The player rides a mech the unit manager spawned; the game closes: its health is kept.
+TEST_F(SaveGameShippedTest, TheHealthOfTheMechThePlayerRidesIsSaved) {
+    ASSERT_TRUE(StartLevel());
+    const auto units = Get<IRuntimeUnitModel>();
+    const auto mechVo = AddUnitFrom(Get<IEntityDataModel>(), units, *Get<IRandom>(),
+                                    PoolKey::Mount_Mech_1);
+    ASSERT_NE(mechVo, nullptr);
+    Step();
+    ASSERT_TRUE(mechVo->gameObjectRef) << "the unit manager spawned it";
+    auto* mech = mechVo->gameObjectRef->GetComponent<MechMount>();
+    ASSERT_NE(mech, nullptr);
+    const auto player = units->GetPlayer();
+    ASSERT_TRUE(player && player->gameObjectRef);
+    auto* soldier = player->gameObjectRef->GetComponent<PlayerSoldier>();
+    ASSERT_NE(soldier, nullptr);
+    mech->AttachDriver(*soldier);
+    ASSERT_TRUE(soldier->isRiding());
+    mech->unitVo()->unitStatsVo.SetCurrentHealth(37);
+    Step();
+
+    CloseApp();
+    EXPECT_EQ(store->Load<std::int32_t>(PlayerModel::kLastMountHealth, -1), 37);
+}
+
+using LoadGameShippedTest = LevelHarness;
+
+// A restored level does not heal a wounded player on a boss level, but spawning him does:
+// binding a living unit fits it to full health at its level, and the player's avatar gets
+// its remote health (1000 of 1000) at every level initialisation, so he comes back whole on
+// every level.
+TEST_F(LoadGameShippedTest, ARestoredPlayerComesBackAtHisRemoteHealthOnBossLevelsToo) {
+    ASSERT_TRUE(StartLevel());
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss level" : "normal level");
+        PlayerPrefHelper::SetIsBossLevelActive(*prefs, boss);
+        Get<IRuntimeUnitModel>()->GetPlayer()->unitStatsVo.SetCurrentHealth(40);
+
+        ASSERT_TRUE(Restart());
+        EXPECT_TRUE(InitializeLevelCommand::lastOutcome().restored);
+        const UnitStatsVo& stats = Get<IRuntimeUnitModel>()->GetPlayer()->unitStatsVo;
+        EXPECT_EQ(stats.maxHealth, 1000);
+        EXPECT_EQ(stats.currentHealth(), 1000);
+    }
+}
+
+// The level-long commands of a running level are gone before the first command of the exit
+// chain, its save, runs; the save still finds the level idle and stores it.
+TEST_F(LevelUpdatersShippedTest, ExitToLobbyEndsEveryLevelLongCommandBeforeItsSave) {
+    ASSERT_TRUE(StartLevel());
+    const auto binder = std::dynamic_pointer_cast<MVCCommandBinder>(Level()->commandBinder);
+    ASSERT_TRUE(binder);
+    // The 44 of StartHandlers and the first tutorial, which the level start asks for.
+    ASSERT_GE(binder->activeCommandCount(), 44u);
+    std::size_t runningAtTheSave = binder->activeCommandCount();
+    const auto ui = Get<UISignals>();
+    // A direct listener added now runs after the commands' own and before the bound chain.
+    ui->OnExitToLobby.AddListener([&] { runningAtTheSave = binder->activeCommandCount(); });
+    store->DeleteKey(PlayerModel::kCurrentLevelHasSavedProgress);
+
+    ui->OnExitToLobby.Dispatch();
+    EXPECT_EQ(runningAtTheSave, 0u);
+    EXPECT_TRUE(store->Load<bool>(PlayerModel::kCurrentLevelHasSavedProgress, false));
 }
 
 }  // namespace
