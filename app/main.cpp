@@ -3,7 +3,8 @@
 // runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
 // PATH; with --options it lists the developer option pages after the last frame; with
-// --dump-ui PATH it writes what the screens show after the last frame to PATH.
+// --dump-ui PATH it writes what the screens show after the last frame to PATH; with
+// --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "app/CheckData.h"
 #include "app/DumpGizmos.h"
+#include "app/scenarios/Scenarios.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
 #include "game/data/models/IRuntimeHqModel.h"
@@ -63,6 +65,9 @@ struct Options {
     bool printOptions = false;
     // --dump-ui PATH: write every canvas's tree after the last frame.
     std::optional<std::filesystem::path> uiDump;
+    // --scenario NAME: play a scripted battle instead of the game, on --seed N.
+    std::optional<std::string> scenario;
+    std::uint64_t seed = 1;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -85,6 +90,10 @@ Options ParseOptions(int argc, char** argv) {
             options.uiDump = argv[++i];
         } else if (std::strcmp(argv[i], "--dump-gizmos") == 0 && i + 1 < argc) {
             options.gizmoDump = argv[++i];
+        } else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) {
+            options.scenario = argv[++i];
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
         }
     }
     return options;
@@ -165,6 +174,17 @@ std::string LevelSummary() {
            std::to_string(hq ? hq->AllHqBuildings().size() : 0);
 }
 
+// A scripted battle on the shipped data pack, headless, with the ordinary log lines dropped.
+int PlayScenario(const Options& options) {
+    sv::Debug::SetLogEnabled(false);
+    for (const std::string& problem : sv::RegisterDataPack()) {
+        sv::Debug::LogError(problem);
+    }
+    const int code = sv::RunScenario(*options.scenario, options.seed, std::cout, std::cerr);
+    sv::Engine::Reset();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +194,9 @@ int main(int argc, char** argv) {
     }
     if (options.gizmoDump) {
         return sv::RunGizmoDump(*options.gizmoDump, std::cerr);
+    }
+    if (options.scenario) {
+        return PlayScenario(options);
     }
 
     // Every label is measured with the main face, headless too: without it nothing can be laid

@@ -46,6 +46,7 @@ public:
 
     bool hasFatal() const { return hasFatal_; }
     bool empty() const { return lines_.empty(); }
+    const std::vector<std::string>& lines() const { return lines_; }
     // Reports every line to ConfigProblems, in the order found.
     void ReportAll() const;
 

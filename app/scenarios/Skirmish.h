@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenarios/SkirmishScenario.h"
+#include "app/scenarios/SkirmishTrace.h"
+
+namespace sv {
+
+class CustomPoolModel;
+class ProjectileManagerView;
+class SkirmishContext;
+
+// A skirmish that could not be played to its end.
+class SkirmishError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A skirmish file as read, or the faults that keep it from being played.
+struct SkirmishScenarioLoad {
+    std::shared_ptr<const SkirmishScenario> scenario;
+    // "<file>: <field path>: <problem>" lines; the scenario is null when one of them is fatal.
+    std::vector<std::string> problems;
+};
+
+// Reads the scenario at `path` (a resource path) and checks its placements against the unit
+// templates.
+SkirmishScenarioLoad LoadSkirmishScenario(std::string_view path = SkirmishScenario::kPath);
+
+// One skirmish from its scene to its teardown, in fixed frames of 1/60 s of game time: the
+// same scenario and seed give the same battle.
+class Skirmish {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    // Five minutes of game time: far more than a wiped side takes.
+    static constexpr int kMaxFightFrames = 60 * 300;
+    // Ten seconds for the last shots to land and their bullets to come back.
+    static constexpr int kMaxSettleFrames = 60 * 10;
+    static constexpr int kMaxLaunchFrames = 4;
+
+    Skirmish(std::shared_ptr<const SkirmishScenario> scenario, std::uint64_t seed);
+    ~Skirmish();
+    Skirmish(const Skirmish&) = delete;
+    Skirmish& operator=(const Skirmish&) = delete;
+
+    // Resets the engine and loads the scene; its context puts both teams on the field and starts
+    // the fight. The data pack must be registered.
+    void Begin();
+    // Frames until one side has no combat unit standing; false at the time bound.
+    bool Fight();
+    // Everyone holds fire; frames until every shot has landed and every bullet is back in its
+    // pool; false at the time bound.
+    bool Settle();
+    // Every unit back to its pool, then the scene unloaded. The pools stay to be looked at.
+    void End();
+
+    std::optional<std::int32_t> winner() const;
+    const SkirmishTrace& trace() const { return trace_; }
+    SkirmishContext* context() const { return context_.get(); }
+    ProjectileManagerView* projectiles() const;
+    const std::shared_ptr<CustomPoolModel>& pools() const { return pools_; }
+
+private:
+    std::shared_ptr<const SkirmishScenario> scenario_;
+    std::uint64_t seed_;
+    std::shared_ptr<SkirmishContext> context_;
+    std::shared_ptr<CustomPoolModel> pools_;
+    SkirmishTrace trace_;
+    bool ended_ = false;
+};
+
+struct SkirmishOutcome {
+    std::int32_t winnerTeam = -1;
+    SkirmishTrace trace;
+};
+
+// A whole skirmish; SkirmishError when no side is wiped out in time or the shots never settle.
+SkirmishOutcome RunSkirmish(std::shared_ptr<const SkirmishScenario> scenario, std::uint64_t seed);
+
+// "skirmish: winner team T, deaths D, last death frame F, shots S".
+std::string DescribeSkirmish(const SkirmishOutcome& outcome);
+
+}  // namespace sv

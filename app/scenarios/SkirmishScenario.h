@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/config/ConfigProblems.h"
+#include "game/data/vo/EnemyPlacement.h"
+#include "platform/engine/Object.h"
+
+namespace sv {
+
+// One side of a skirmish: the team its units fight for and where they stand.
+struct SkirmishTeam {
+    std::int32_t team = 0;
+    std::vector<EnemyPlacement> placements;
+
+    template <class V>
+    void Visit(V& v) {
+        v("team", team);
+        v("placements", placements);
+    }
+};
+
+// A battle of the friendly team (0) against the enemy team (1), kept at "Scenarios/<name>".
+class SkirmishScenario : public Object {
+public:
+    static constexpr const char* kPath = "Scenarios/Skirmish";
+    static constexpr std::int32_t kFriendlyTeam = 0;
+    static constexpr std::int32_t kEnemyTeam = 1;
+
+    std::vector<SkirmishTeam> teams;
+
+    template <class V>
+    void Visit(V& v) {
+        v("teams", teams);
+    }
+
+    // Both teams once each, every placement naming a unit.
+    void Validate(FileProblems& problems) const;
+};
+
+}  // namespace sv
