@@ -61,6 +61,9 @@ void SkirmishContext::MapManagerMediators() {
 
 void SkirmishContext::Launch() {
     MVCContext::Launch();
+    if (!scenario) {
+        return;
+    }
     Random::SetSource(random_);
     recorder_ = std::make_shared<SkirmishRecorder>(*gameplaySignals_, *projectileSignals_);
     recorder_->Start();

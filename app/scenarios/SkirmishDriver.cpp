@@ -105,7 +105,6 @@ void SkirmishDriver::DeployArmy() {
 // The clusters come back inside the request.
 void SkirmishDriver::Charge() {
     awaitingClusters_ = true;
-    ++charges_;
     gameplaySignals_.OnEnemyClustersCalculated.AddOnce(this, &SkirmishDriver::OnClustersCalculated);
     gameplaySignals_.RequestCalculateEnemyClusters.Dispatch();
 }

@@ -42,10 +42,8 @@ public:
 
     // The team still standing once the other has no combat unit left.
     std::optional<std::int32_t> winner() const { return winner_; }
-    std::size_t armySize() const { return soldiers_.size() + tanks_.size(); }
+    // The clusters of the last charge.
     const std::vector<UnitClusterVo>& clusters() const { return clusters_; }
-    // Cluster lists asked for so far (the first charge and every charge again).
-    int charges() const { return charges_; }
 
 private:
     void TakeEnemyReadyStance();
@@ -75,7 +73,6 @@ private:
     bool awaitingClusters_ = false;
     // The last list held a cluster with a combat unit standing: charging again may find more.
     bool lastChargeFoundEnemies_ = false;
-    int charges_ = 0;
     std::optional<std::int32_t> winner_;
 };
 

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "stormvale/SourceDir.h"
+#include "tests/support/StormvaleRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace sv {
@@ -208,35 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "teams[1].placements[0].enemyPoolKey: Solider_Rifle_F fights for team 0, not 1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// The built game on the command line, its data folder under `home` and its output (both
-// streams) taken in; `environment` goes before the command.
-GameRun Stormvale(const test::TempFolder& home, const std::string& arguments,
-                  const std::string& environment = {}) {
-    const std::string command = environment + " XDG_DATA_HOME='" + home.str() +
-                                "/data' XDG_CACHE_HOME='" + home.str() + "/cache' '" STORMVALE_EXE
-                                "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// The built game on the command line.
+test::GameRun Stormvale(const test::TempFolder& home, const std::string& arguments,
+                        const std::string& environment = {}) {
+    return test::RunStormvale(STORMVALE_EXE, home, arguments, environment);
 }
 
 TEST_F(SkirmishTest, TheGamePlaysItFromTheCommandLine) {
     const test::TempFolder home;
-    const GameRun run = Stormvale(home, "--headless --scenario skirmish --seed 7");
+    const test::GameRun run = Stormvale(home, "--headless --scenario skirmish --seed 7");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex line(R"(skirmish: winner team [01], deaths \d+, last death frame \d+, shots \d+\n)");
     EXPECT_TRUE(std::regex_match(run.output, line)) << run.output;
@@ -247,7 +224,7 @@ TEST_F(SkirmishTest, TheGamePlaysItFromTheCommandLine) {
 
 TEST(SkirmishCommandLine, AnUnknownScenarioOrABrokenFileIsAnError) {
     const test::TempFolder home;
-    const GameRun unknown = Stormvale(home, "--headless --scenario siege");
+    const test::GameRun unknown = Stormvale(home, "--headless --scenario siege");
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.output.find("no scenario named \"siege\""), std::string::npos) << unknown.output;
 
@@ -255,7 +232,7 @@ TEST(SkirmishCommandLine, AnUnknownScenarioOrABrokenFileIsAnError) {
     std::filesystem::copy(std::filesystem::path(STORMVALE_SOURCE_DIR) / "assets", pack.path(),
                           std::filesystem::copy_options::recursive);
     pack.Write("Scenarios/Skirmish.json", Teams(kRifle, ""));
-    const GameRun broken = Stormvale(home, "--headless --scenario skirmish --seed 7",
+    const test::GameRun broken = Stormvale(home, "--headless --scenario skirmish --seed 7",
                                      "STORMVALE_ASSETS='" + pack.str() + "'");
     EXPECT_NE(broken.exitCode, 0);
     EXPECT_NE(broken.output.find("Scenarios/Skirmish.json: teams[1].placements: a team needs at least one unit"),

@@ -7,6 +7,7 @@
 
 #include "game/entities/templates/SoldierTemplates.h"
 #include "game/entities/templates/ExtraUnitTemplates.h"
+#include "game/entities/units/PlayerSoldier.h"
 #include "game/entities/units/VehicleUnits.h"
 #include "game/entities/vehicles/VehicleRigs.h"
 #include "game/entities/weapons/WeaponKinds.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/cameras/ImpulseSource.h"
 #include "tests/game/entities/BattlefieldTest.h"
+#include "tests/game/entities/PlayerTest.h"
 
 namespace sv {
 namespace {
@@ -44,6 +46,10 @@ protected:
         RegisterTemplate("Tank_1_F", [](GameObject& go) {
             ObjectBuilder root(go);
             VehicleRigs::BuildTank(root, 0);
+        }, 1);
+        RegisterTemplate("PlayerPrefab", [](GameObject& go) {
+            ObjectBuilder root(go);
+            BuildPlayerSoldier(root);
         }, 1);
         boss = static_cast<BossSolider*>(Spawn(PoolKey::Boss_1, 1, {}, {1000}));
         Arm(boss);
@@ -153,6 +159,25 @@ TEST_F(BossSoliderTest, TheWavePushesCombatUnitsUpToItsRangeButNeverTanks) {
     Frames(1.5f);
     EXPECT_GT(atRange->transform()->position().x, boss->meleeAttackRange + 4.0f) << "thrown away";
     EXPECT_LT(Vector3::Distance(tank->transform()->position(), tankAt), 0.01f);
+}
+
+TEST_F(BossSoliderTest, TheWavePushesThePlayerOnFootButNotWhileHeRides) {
+    auto* player = static_cast<PlayerSoldier*>(Enemy({3.0f, 0.0f, 0.0f}, PoolKey::PlayerPrefab));
+    boss->SetCurrentTarget(player);
+    // The wave asks only whether he rides.
+    player->currentMount = GameObject::Create("Horse")->AddComponent<RecordingMount>();
+    const Vector3 riding = player->transform()->position();
+    boss->MeleeAttack();
+    Frames(BossSolider::kBlastAfter + BossSolider::kRecoverAfter + 0.1f);
+    ASSERT_EQ(BlastTimes().size(), 1u);
+    EXPECT_FALSE(player->IsStunned());
+    EXPECT_LT(Vector3::Distance(player->transform()->position(), riding), 0.01f);
+
+    player->currentMount = nullptr;
+    boss->MeleeAttack();
+    Frames(BossSolider::kBlastAfter + 0.05f);
+    ASSERT_EQ(BlastTimes().size(), 2u);
+    EXPECT_TRUE(player->IsStunned()) << "on foot he is thrown";
 }
 
 TEST_F(BossSoliderTest, RocketsFlyOnlyWhileTheTargetIsInTheMainWeaponsRange) {
