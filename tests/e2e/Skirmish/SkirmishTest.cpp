@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -143,6 +144,8 @@ struct BrokenCase {
     std::string name;
     std::string text;
     std::string fault;
+
+    friend void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.name; }
 };
 
 // A copy of the shipped data with a scenario file of its own.
