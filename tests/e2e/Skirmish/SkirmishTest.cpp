@@ -21,7 +21,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "stormvale/SourceDir.h"
-#include "tests/support/StormvaleRun.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace sv {
@@ -208,26 +208,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "teams[1].placements[0].enemyPoolKey: Solider_Rifle_F fights for team 0, not 1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
-// The built game on the command line.
-test::GameRun Stormvale(const test::TempFolder& home, const std::string& arguments,
-                        const std::string& environment = {}) {
-    return test::RunStormvale(STORMVALE_EXE, home, arguments, environment);
+// The built game on a data pack of its own.
+test::GameRun StormvaleOn(const test::TempFolder& home, const test::TempFolder& pack,
+                          const std::string& arguments) {
+    return test::RunHeadless(home, "STORMVALE_ASSETS='" + pack.str() + "' '" STORMVALE_EXE "'",
+                             arguments);
 }
 
 TEST_F(SkirmishTest, TheGamePlaysItFromTheCommandLine) {
     const test::TempFolder home;
-    const test::GameRun run = Stormvale(home, "--headless --scenario skirmish --seed 7");
+    const test::GameRun run = test::Stormvale(home, "--scenario skirmish --seed 7");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex line(R"(skirmish: winner team [01], deaths \d+, last death frame \d+, shots \d+\n)");
     EXPECT_TRUE(std::regex_match(run.output, line)) << run.output;
     // The same battle as played here, and again on a second start.
     EXPECT_EQ(run.output, DescribeSkirmish(RunSkirmish(scenario, kSeed)) + "\n");
-    EXPECT_EQ(Stormvale(home, "--headless --scenario skirmish --seed 7").output, run.output);
+    EXPECT_EQ(test::Stormvale(home, "--scenario skirmish --seed 7").output, run.output);
 }
 
 TEST(SkirmishCommandLine, AnUnknownScenarioOrABrokenFileIsAnError) {
     const test::TempFolder home;
-    const test::GameRun unknown = Stormvale(home, "--headless --scenario siege");
+    const test::GameRun unknown = test::Stormvale(home, "--scenario siege");
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.output.find("no scenario named \"siege\""), std::string::npos) << unknown.output;
 
@@ -235,8 +236,7 @@ TEST(SkirmishCommandLine, AnUnknownScenarioOrABrokenFileIsAnError) {
     std::filesystem::copy(std::filesystem::path(STORMVALE_SOURCE_DIR) / "assets", pack.path(),
                           std::filesystem::copy_options::recursive);
     pack.Write("Scenarios/Skirmish.json", Teams(kRifle, ""));
-    const test::GameRun broken = Stormvale(home, "--headless --scenario skirmish --seed 7",
-                                     "STORMVALE_ASSETS='" + pack.str() + "'");
+    const test::GameRun broken = StormvaleOn(home, pack, "--scenario skirmish --seed 7");
     EXPECT_NE(broken.exitCode, 0);
     EXPECT_NE(broken.output.find("Scenarios/Skirmish.json: teams[1].placements: a team needs at least one unit"),
               std::string::npos)
