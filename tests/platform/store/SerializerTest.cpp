@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace sv {
 namespace {
@@ -392,6 +394,40 @@ TEST(Serializer, CompactTextIsTheDumpOfItsJsonByteForByte) {
     zoo.animals = {std::make_shared<Dog>(), puppy, std::make_shared<Animal>(), nullptr};
     zoo.star = puppy;
     expectSameBytes(zoo);
+}
+
+// Texts are scanned eight bytes at a time for what needs escaping: every ASCII byte and a
+// two-byte letter, at every place of a text that spans whole words and a tail.
+TEST(Serializer, EveryByteAtEveryPlaceIsWrittenAsTheLibraryWritesIt) {
+    for (std::size_t at = 0; at < 19; ++at) {
+        for (int byte = 0; byte < 0x80; ++byte) {
+            std::string text(19, 'k');
+            text[at] = static_cast<char>(byte);
+            ASSERT_EQ(Serializer::ToText(text), Serializer::ToJson(text).dump())
+                << byte << "@" << at;
+        }
+        std::string letter(19, 'k');
+        letter.replace(at, 2, "\xc3\xa9");
+        ASSERT_EQ(Serializer::ToText(letter), Serializer::ToJson(letter).dump()) << at;
+    }
+}
+
+// Number texts are kept between writes; a number met again, or one that took its place in
+// the table, must still come out as the library writes it.
+TEST(Serializer, NumbersWrittenAgainKeepTheirBytes) {
+    std::mt19937_64 random(5);
+    std::vector<double> numbers;
+    for (int i = 0; i < 5000; ++i) {
+        const auto bits = random();
+        const double any = std::bit_cast<double>(bits);
+        numbers.push_back(std::isfinite(any) ? any : static_cast<double>(bits) * 1e-20);
+        numbers.push_back(static_cast<float>(i) * 0.37f + 0.25f);
+    }
+    const std::string first = Serializer::ToText(numbers);
+    EXPECT_EQ(first, Serializer::ToJson(numbers).dump());
+    EXPECT_EQ(Serializer::ToText(numbers), first);
+    std::reverse(numbers.begin(), numbers.end());
+    EXPECT_EQ(Serializer::ToText(numbers), Serializer::ToJson(numbers).dump());
 }
 
 TEST(Serializer, UnknownKindsAreErrorsBothWays) {
