@@ -16,6 +16,7 @@
 #include "game/entities/units/PlayerSoldier.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/rendering/Material.h"
@@ -91,6 +92,11 @@ PlayerCurrencyStacker& CurrencyRigs::BuildPlayerRig(ObjectBuilder& soldierRoot, 
     stacker.baseCurrencyAligner = &column;
 
     ObjectBuilder magnetRoot = soldierRoot.Child("MagnetCurrencyDetector");
+    // A body of its own: its contacts are the magnet's, not the soldier's, so the soldier
+    // meets a zone with his own collider only (the magnet relays the tags it reaches).
+    auto& magnetBody = magnetRoot.Add<Rigidbody>();
+    magnetBody.SetIsKinematic(true);
+    magnetBody.SetUseGravity(false);
     auto& sphere = magnetRoot.Add<SphereCollider>();
     sphere.SetIsTrigger(true);
     sphere.SetRadius(kMagnetRadius);

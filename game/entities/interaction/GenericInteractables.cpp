@@ -32,7 +32,12 @@ void GenericBuildingInteractable::AutoFind() {
     rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);
 }
 
-GameObject* UpgradeSlotInteractable::GetGameObject() { return ObjectOf(rootHqBuilding); }
+GameObject* UpgradeSlotInteractable::GetGameObject() {
+    if (!rootHqBuilding) {
+        AutoFind();
+    }
+    return ObjectOf(rootHqBuilding);
+}
 
 void UpgradeSlotInteractable::AutoFind() {
     rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);

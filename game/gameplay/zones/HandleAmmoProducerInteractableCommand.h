@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/gameplay/level/BaseUpdaterCommand.h"
+#include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
 
 namespace sv {
 
-// A level-long command: it lives from its signal until the level ends, with no per-frame
-// work until its behaviour is built.
-class HandleAmmoProducerInteractableCommand : public BaseUpdaterCommand {};
+// A zone handler: it hears the soldier's zone events from its signal until the level ends,
+// with no work of its own until its behaviour is built.
+class HandleAmmoProducerInteractableCommand : public BaseOnPlayerInteractableCommand {};
 
 }  // namespace sv
