@@ -32,12 +32,7 @@ void GenericBuildingInteractable::AutoFind() {
     rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);
 }
 
-GameObject* UpgradeSlotInteractable::GetGameObject() {
-    if (!rootHqBuilding) {
-        AutoFind();
-    }
-    return ObjectOf(rootHqBuilding);
-}
+GameObject* UpgradeSlotInteractable::GetGameObject() { return ObjectOf(rootHqBuilding); }
 
 void UpgradeSlotInteractable::AutoFind() {
     rootHqBuilding = GetComponentInParent<BaseHqBuildingMono>(true);

@@ -52,8 +52,7 @@ public:
 };
 
 // The area where the player pays tags into a building to upgrade it.
-// Whatever type is authored on it, it is an upgrade area. An unset root is found on first
-// use, as for the building areas.
+// Whatever type is authored on it, it is an upgrade area.
 class UpgradeSlotInteractable : public InteractableBehaviour {
 public:
     Ref<BaseHqBuildingMono> rootHqBuilding;

@@ -88,11 +88,11 @@ void MissingTagLabels(ObjectBuilder& parent) {
 }
 
 // Where the player pays a level's upgrade: the rank lock, and once open the tag aligner,
-// the bar and the labels.
-void UpgradeSlot(ObjectBuilder& level) {
+// the bar and the labels. The zone names its building, as the editor's check sets it.
+void UpgradeSlot(ObjectBuilder& level, BaseHqBuildingMono& building) {
     ObjectBuilder slot = level.Child("UpgradeSlot").At({0.0f, 0.0f, -3.0f});
     TriggerArea(slot, {2.5f, 2.0f, 2.5f});
-    slot.Add<UpgradeSlotInteractable>();
+    slot.Add<UpgradeSlotInteractable>().rootHqBuilding = &building;
     auto& holder = slot.Add<HqBuildingUpgradeHolder>();
     auto& sign = slot.Add<HqBuildingUnlockAtLevelProgress>();
 
@@ -125,7 +125,7 @@ void BuildHqLevels(ObjectBuilder& root, BaseHqBuildingMono& building, int levels
         burst.main.playOnAwake = false;
         burst.main.loop = false;
         burst.bursts = {{0.0f, 20}};
-        UpgradeSlot(level);
+        UpgradeSlot(level, building);
         if (part) {
             part(level, i);
         }
