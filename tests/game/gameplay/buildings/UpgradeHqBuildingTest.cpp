@@ -235,8 +235,9 @@ TEST_F(UpgradeHqBuildingTest, TheStatueShowsFromTheThirdLevelAndItsSlotWhenNothi
     EXPECT_TRUE(statue->buildingStatsVo.shouldBeVisible);
     EXPECT_FALSE(holder->gameObject()->activeSelf()) << "the first tent can still rise";
 
+    // Every other building at its top: those the tents' levels reveal cannot rise either.
     for (const auto& building : Get<IRuntimeHqModel>()->AllHqBuildings()) {
-        if (UpdateStatueBuildingAvailabilityCommand::OffersUpgradeBeforeStatue(*building)) {
+        if (building != statue) {
             building->buildingStatsVo.buildingLevel = building->buildingStatsVo.buildingMaxLevel - 1;
         }
     }
