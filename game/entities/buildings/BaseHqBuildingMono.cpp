@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/entities/animation/IUpgradeAnimation.h"
+#include "game/entities/buildings/HqBuildingUnlockAtLevelProgress.h"
 #include "game/entities/currency/BaseCurrencyStacker.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,14 @@ namespace sv {
 
 void BaseHqBuildingMono::OnEnable() {
     baseBaseCurrencyStacker = GetComponentInChildren<BaseCurrencyStacker>(true);
+}
+
+const std::vector<Ref<HqBuildingUnlockAtLevelProgress>>& BaseHqBuildingMono::UnlockSigns() {
+    if (!unlockSigns_) {
+        const auto found = GetComponentsInChildren<HqBuildingUnlockAtLevelProgress>(true);
+        unlockSigns_.emplace(found.begin(), found.end());
+    }
+    return *unlockSigns_;
 }
 
 void BaseHqBuildingMono::SetVo(const std::shared_ptr<BaseGameEntityVo>& vo) {

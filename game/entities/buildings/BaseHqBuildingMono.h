@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace sv {
 
 class BaseCurrencyStacker;
+class HqBuildingUnlockAtLevelProgress;
 
 // Root of every headquarters building: bound to its building record, it shows one visual
 // root per building level. The record is the only state; commands change it and the
@@ -59,6 +61,10 @@ public:
     const std::string& PoolKey() const final { return poolKey_; }
     void SetPoolKey(std::string key) final { poolKey_ = std::move(key); }
 
+    // The lock signs of the building's upgrade slots, inactive ones included. Found on first
+    // use and kept: a building's hierarchy does not change once built.
+    const std::vector<Ref<HqBuildingUnlockAtLevelProgress>>& UnlockSigns();
+
     // The building level clamped to the roots; -1 without roots.
     int CurrentRootIndex() const;
     Transform* CurrentRoot() const;
@@ -68,6 +74,7 @@ private:
     static void PlayUpgradeEffects(Transform& root, bool playParticles);
 
     std::string poolKey_;
+    std::optional<std::vector<Ref<HqBuildingUnlockAtLevelProgress>>> unlockSigns_;
 };
 
 // The record kept in the kind's own type, so each kind reads its fields without casts.

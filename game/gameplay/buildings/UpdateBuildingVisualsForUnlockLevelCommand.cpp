@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/ext/BuildingVoExt.h"
 #include "game/entities/buildings/HqBuildingUnlockAtLevelProgress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/rendering/TextureAsset.h"
@@ -24,17 +25,19 @@ std::int32_t UnlockRankAt(const UnlockConfig& config, std::int32_t level) {
 
 void UpdateBuildingVisualsForUnlockLevelCommand::Execute() {
     for (const auto& building : std::vector(hqModel->AllHqBuildings())) {
+        BaseHqBuildingMono* view = nullptr;
         if (!building || building->buildingStatsVo.ignoreVisibilityUpdate ||
-            !building->gameObjectRef) {
+            !BuildingVoExt::TryToGetGameObjectRefComponent(building.get(), view)) {
             continue;
         }
         const UnlockConfig config = unlockConfig->GetRequirements(building->name);
         const TextureAsset* insignia = rankData->GetRankTexture(
             UnlockRankAt(config, building->buildingStatsVo.buildingLevel));
         const std::shared_ptr<Texture> texture = insignia != nullptr ? insignia->texture : nullptr;
-        for (auto* sign :
-             building->gameObjectRef->GetComponentsInChildren<HqBuildingUnlockAtLevelProgress>(true)) {
-            sign->UpdateVisuals(texture);
+        for (const Ref<HqBuildingUnlockAtLevelProgress>& sign : view->UnlockSigns()) {
+            if (sign) {
+                sign->UpdateVisuals(texture);
+            }
         }
     }
 }

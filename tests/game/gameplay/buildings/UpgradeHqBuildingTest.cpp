@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,13 +178,17 @@ TEST_F(UpgradeHqBuildingTest, ABuildingWithoutViewIsLoggedAndTheSlotPassGoesOn) 
     east->gameObjectRef = nullptr;
     south->gameObjectRef = nullptr;
     west->isUpgradeSlotVisible = true;  // stale: its first slot waits for level index 1
-    const auto errors = std::make_shared<ErrorLines>();
-    Debug::AddSink(errors);
+    log->Clear();
     Chain(Building("Tent_North"));
-    Debug::RemoveSink(errors);
+    const std::vector<std::string> errors = ErrorLines();
     east->gameObjectRef = eastObject;
     south->gameObjectRef = southObject;
-    EXPECT_EQ(errors->CountContaining(" has no game object reference"), 2u);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.find(" has no game object reference") !=
+                                       std::string::npos;
+                            }),
+              2);
     EXPECT_FALSE(west->isUpgradeSlotVisible) << "the buildings after them are still updated";
 }
 

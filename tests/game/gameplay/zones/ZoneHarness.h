@@ -23,24 +23,6 @@
 
 namespace sv::test {
 
-// The error lines written while it is attached.
-class ErrorLines : public ILogSink {
-public:
-    void Write(const LogEntry& entry) override {
-        if (entry.type == LogType::Error) {
-            lines.push_back(entry.message);
-        }
-    }
-    std::size_t CountContaining(const std::string& text) const {
-        std::size_t count = 0;
-        for (const std::string& line : lines) {
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-    std::vector<std::string> lines;
-};
-
 // The running level seen from the player's side: his soldier walked by the joystick, his
 // wallet, the buildings and their zones, tags laid on the ground as the game lays them.
 class ZoneHarness : public LevelHarness {
