@@ -83,6 +83,8 @@ public:
     // The dead sink: from up high a drop to the ground first, then 4 units down over 5 s.
     static void SinkIntoGround(Transform* transform);
 
+    // Shows the wounded icon while the soldier lies dead and marked for the medic tent.
+    void UpdateInjuredVisuals();
     void PlayShootAnimation();
     void PlayInjuredAnimation();
     void PlayIdleAnimation();
@@ -99,7 +101,6 @@ protected:
     void CombatLoop();
     void FireProjectileToCurrentTarget();
     void UpdateBuff();
-    void UpdateInjuredVisuals();
     void OverrideWeaponAnimation();
     void SetUnitMeshes();
     void ResetSelf();

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeUnitModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// A soldier riding the mech fights on his own against every living enemy fighter; run when
+// he climbs in and after every fight, whose end took his aim away.
 class AllowPlayerCombatOnMechCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

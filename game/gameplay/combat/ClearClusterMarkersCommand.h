@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/signals/GameplaySignals.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The section's last enemy fell: the cluster markers go, and the clusters are published
+// again without them.
 class ClearClusterMarkersCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

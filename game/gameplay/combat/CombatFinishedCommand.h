@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IGameModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The fight is over, won or lost: the level is idle again.
 class CombatFinishedCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<bool> combatResult{this};
+    Inject<IGameModel> gameModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

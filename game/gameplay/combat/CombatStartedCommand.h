@@ -1,13 +1,21 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IGameModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The fight has begun: the level is no longer idle, the fight is counted, and tanks of the
+// player's side bump into each other until the level is idle again.
 class CombatStartedCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr const char* kFriendlyTankLayer = "FriendlyTank";
+
+    Inject<IRuntimeLevelDataModel> runtimeLevelDataModel{this};
+    Inject<IGameModel> gameModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

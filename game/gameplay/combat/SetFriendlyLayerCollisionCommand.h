@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/enums/GameStatus.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Friendly soldiers walk through each other while the level is plainly idle (they crowd
+// into their stacks) and bump into each other during a fight.
 class SetFriendlyLayerCollisionCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr const char* kFriendlyLayer = "Friendly";
+
+    Inject<GameStatus> gameStatus{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "game/data/vo/HqBuildingVo.h"
+#include "platform/store/IRandom.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The medic tent's first upgrade brings its stretcher team, once.
 class SpawnLifeSaverUnitsCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<HqBuildingVo> updatedBuilding{this};
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+    Inject<IEntityDataModel> entityDataModel{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<IRandom> random{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

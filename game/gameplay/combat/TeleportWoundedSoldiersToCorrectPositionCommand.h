@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Lays every wounded soldier back on his stretcher of the medic tent, in list order; a
+// soldier gone from the battlefield keeps his stretcher empty.
 class TeleportWoundedSoldiersToCorrectPositionCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> runtimeHqModel{this};
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv
