@@ -14,11 +14,23 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/entities/buildings/UnitStackingHqBuildingMono.h"
 #include "game/entities/units/BaseUnitMono.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/IRandom.h"
 #include "tests/game/gameplay/LevelHarness.h"
 
 namespace sv::test {
+
+// The error lines written while it is attached.
+class ErrorLines : public ILogSink {
+public:
+    void Write(const LogEntry& entry) override {
+        if (entry.type == LogType::Error) {
+            lines.push_back(entry.message);
+        }
+    }
+    std::vector<std::string> lines;
+};
 
 // The shipped first level, started, with units a test adds as the level build and the tents
 // would: stacked soldiers at their stands, enemies counted into the section.
@@ -60,6 +72,10 @@ protected:
     // The cluster manager takes the enemies added since the level started.
     void Recluster() { Get<LevelSignals>()->OnNewSectionLoaded.Dispatch(); }
 
+    // The unit's own death: the damage goes through its behaviour, as a shot's would.
+    static void Kill(const std::shared_ptr<UnitVo>& unit) {
+        Component<BaseUnitMono>(unit)->TakeDamage(1'000'000);
+    }
     template <class T>
     static T* Component(const std::shared_ptr<UnitVo>& unit) {
         return unit && unit->gameObjectRef ? unit->gameObjectRef->GetComponent<T>() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/entities/buildings/MedicTentHqBuildingMono.h"
 #include "game/entities/units/FootSolider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
@@ -114,6 +115,97 @@ TEST_F(StartCombatCommandTest, TheArmyBeatsTwoClustersNearestFirstThroughTheReal
     EXPECT_TRUE(FriendliesPassThrough("FriendlyTank")) << "off again once idle";
     EXPECT_EQ(Status(), GameStatus::ON_IDLE);
     EXPECT_EQ(LevelData().combatCount, 1);
+}
+
+}  // namespace
+}  // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+class StartCombatCommandStartTest : public StartCombatCommandTest {};
+
+TEST_F(StartCombatCommandStartTest, AFightWithNothingLeftToFightIsWonAtOnce) {
+    LevelData().killedEnemyUnitCount = LevelData().enemyUnitCount;
+    AddStacked(BuildingType::SOLIDER_STACK);
+    Record();
+    Charge();
+    Step();
+    EXPECT_EQ(log.done, 1);
+    EXPECT_TRUE(log.won);
+    EXPECT_EQ(log.statistics.deadPlayerUnitCount, 0);
+    EXPECT_EQ(log.statistics.deadEnemyUnitCount, 0);
+    EXPECT_TRUE(log.statistics.hasWon);
+}
+
+// No living army: lost on the first tick and the enemies walk back to where they stood,
+// facing the way they guard. A dead tank left in its stack does not hold the fight open.
+TEST_F(StartCombatCommandStartTest, WithoutALivingArmyTheFightIsLostAndTheEnemiesWalkBack) {
+    const auto tank = AddStacked(BuildingType::TANK_STACK, PoolKey::Tank_1_F);
+    tank->unitStatsVo.SetCurrentHealth(0);
+    // The shipped pair, brought together so that the clustering finds them.
+    const auto enemies = Enemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    const Vector3 first = enemies[0]->gameObjectRef->transform()->position();
+    const std::vector<Vector3> stood{first, first + Vector3(2, 0, 0)};
+    enemies[1]->gameObjectRef->transform()->SetPosition(stood[1]);
+    Record();
+    Charge();
+    for (std::size_t i = 0; i < enemies.size(); ++i) {  // they had come forward
+        enemies[i]->gameObjectRef->transform()->SetPosition(stood[i] + Vector3(0, 0, -3));
+    }
+    Step();
+    EXPECT_EQ(log.done, 1);
+    EXPECT_FALSE(log.won);
+    EXPECT_EQ(log.statistics.deadPlayerUnitCount, 0);
+    EXPECT_EQ(log.statistics.deadEnemyUnitCount, 0);
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const auto* enemy = Component<FootSolider>(enemies[i]);
+        EXPECT_EQ(enemy->aiFeatures.destination, stood[i]);
+        EXPECT_EQ(enemy->aiFeatures.lookAtUponFinish, Vector3(0, 0, -1));
+        EXPECT_TRUE(enemy->isPriorityWaypoint());
+        EXPECT_FALSE(enemies[i]->canBeTargeted);
+    }
+}
+
+TEST_F(StartCombatCommandStartTest, ASecondChargeDuringAFightChangesNothing) {
+    AddStacked(BuildingType::SOLIDER_STACK);
+    int started = 0;
+    Get<GameplaySignals>()->OnCombatStarted.AddListener([&started] { ++started; });
+    Charge();
+    const GameStatus during = Status();
+    Charge();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Status(), during);
+    EXPECT_EQ(Enum<GameStatus>::ToNumber(during), 8);
+}
+
+// The first soldiers of the stack get the medic tent's free stretchers.
+TEST_F(StartCombatCommandStartTest, TheFirstSoldiersGetTheFreeStretchers) {
+    struct Case {
+        int freeStretchers;
+        int soldiers;
+        int marked;
+    };
+    for (const Case& c : {Case{3, 5, 3}, Case{5, 5, 5}, Case{0, 2, 0}}) {
+        SCOPED_TRACE(c.freeStretchers);
+        store = std::make_shared<MemorySaveStore>();  // a fresh first level each time
+        ASSERT_TRUE(Restart());
+        const auto tent = Get<IRuntimeHqModel>()->GetBuildingByType(BuildingType::MEDIC_TENT);
+        ASSERT_TRUE(tent && tent->gameObjectRef);
+        auto* tentMono = tent->gameObjectRef->GetComponent<MedicTentHqBuildingMono>();
+        ASSERT_NE(tentMono, nullptr);
+        tentMono->pendingCount = tentMono->availableSlotCount() - c.freeStretchers;
+        std::vector<std::shared_ptr<UnitVo>> soldiers;
+        for (int i = 0; i < c.soldiers; ++i) {
+            soldiers.push_back(AddStacked(BuildingType::SOLIDER_STACK));
+        }
+        Charge();
+        for (int i = 0; i < c.soldiers; ++i) {
+            EXPECT_EQ(soldiers[static_cast<std::size_t>(i)]->markedAsInjured, i < c.marked) << i;
+        }
+        EXPECT_TRUE(Get<IUnitStackModel>()->GetAllUnits().empty()) << "the army left its stacks";
+    }
 }
 
 }  // namespace
