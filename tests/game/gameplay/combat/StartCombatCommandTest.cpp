@@ -66,12 +66,12 @@ protected:
 
 // The heart of the game: the soldiers' own aim and shots do the killing.
 TEST_F(StartCombatCommandTest, TheArmyBeatsTwoClustersNearestFirstThroughTheRealManagers) {
-    // Two groups of two: the shipped pair, each with a comrade at its side.
+    // Two groups of two: the shipped pair and another pair further up the section.
     const auto shipped = Enemies();
     ASSERT_EQ(shipped.size(), 2u);
-    for (const auto& enemy : shipped) {
-        AddEnemy(enemy->gameObjectRef->transform()->position() + Vector3(1.5f, 0, 0));
-    }
+    const Vector3 pair = shipped[0]->gameObjectRef->transform()->position();
+    AddEnemy(pair + Vector3(0, 0, 10));
+    AddEnemy(pair + Vector3(2, 0, 10));
     Recluster();
     for (int i = 0; i < 6; ++i) {
         AddStacked(BuildingType::SOLIDER_STACK);
