@@ -8,6 +8,7 @@
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/InteractableType.h"
 #include "game/data/enums/PoolKey.h"
+#include "game/entities/animation/EffectScripts.h"
 #include "game/entities/animation/PlayerPresentTriggers.h"
 #include "game/entities/buildings/AirportHqBuildingMono.h"
 #include "game/entities/buildings/AmmoHqBuildingMono.h"
@@ -177,6 +178,14 @@ std::shared_ptr<Mesh> ParachuteMesh() {
     return mesh;
 }
 
+// The canopy a soldier shot out of the sky floats down under, folded until it opens.
+void ParachuteCanopy(ObjectBuilder& root) {
+    auto& canopy = root.Add<Parachute>();
+    auto& cloth = root.Child("Canopy").At({0.0f, 3.0f, 0.0f}).Add<SkinnedMeshRenderer>();
+    cloth.SetSharedMesh(ParachuteMesh());
+    canopy._skinnedMeshRenderer = &cloth;
+}
+
 // The falling body with its parachute, the crate under it with its six panels, and the area
 // where the crate is dealt with.
 DropBox& CrateRig(ObjectBuilder& root, InteractableType area) {
@@ -308,6 +317,7 @@ void RegisterStrikeBuildingTemplates() {
         {"Prefabs/NukeBombExplosion", NukeBlast},
         {"Prefabs/StarterPackPromoter", Promoter},
         {"Prefabs/InterDropBox", InterstitialCrate},
+        {"Prefabs/Parachute", ParachuteCanopy},
     };
     for (const FoundTemplate& row : found) {
         Resources::RegisterTemplate(row.path, row.build);

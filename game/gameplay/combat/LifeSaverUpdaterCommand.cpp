@@ -4,17 +4,13 @@
 
 #include "game/entities/animation/FakeChild.h"
 #include "game/entities/units/FootSolider.h"
+#include "game/gameplay/combat/CombatLookups.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {
 
 namespace {
-
-template <class T>
-T* ComponentOf(const UnitVo& unit) {
-    return unit.gameObjectRef ? unit.gameObjectRef->GetComponent<T>() : nullptr;
-}
 
 float DistanceBetween(const Component& a, const Component& b) {
     return Vector3::Distance(a.transform()->position(), b.transform()->position());
@@ -48,10 +44,8 @@ void LifeSaverUpdaterCommand::OnInit() {
     levelSignals->OnSectionComplete.AddListener(this, &LifeSaverUpdaterCommand::OnSectionComplete);
     levelSignals->OnNewSectionLoaded.AddListener(this,
                                                  &LifeSaverUpdaterCommand::OnNewSectionLoaded);
-    const auto tent = runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT);
-    auto* tentMono = tent && tent->gameObjectRef
-                         ? tent->gameObjectRef->GetComponent<MedicTentHqBuildingMono>()
-                         : nullptr;
+    auto* tentMono =
+        BuildingComponent<MedicTentHqBuildingMono>(*runtimeHqModel, BuildingType::MEDIC_TENT);
     if (tentMono == nullptr) {
         Debug::LogError(kNoMedicTent);
         Remove();

@@ -5,17 +5,13 @@
 
 #include "game/entities/buildings/MedicTentHqBuildingMono.h"
 #include "game/entities/units/LeaderEffect.h"
+#include "game/gameplay/combat/CombatLookups.h"
 #include "game/gameplay/combat/CombatStatus.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {
 
 namespace {
-
-template <class T>
-T* ComponentOf(const UnitVo& unit) {
-    return unit.gameObjectRef ? unit.gameObjectRef->GetComponent<T>() : nullptr;
-}
 
 bool IsArmyUnit(const UnitVo& unit) {
     return unit.team == 0 && unit.isCombatUnit && !unit.unitStatsVo.isControlledByPlayer;
@@ -59,37 +55,31 @@ void StartCombatCommand::OnInit() {
     gameplaySignals->RequestCalculateEnemyClusters.Dispatch();
 }
 
+// Dead tanks stay behind as dead soldiers do: a dead one would hold the fight open for ever.
 void StartCombatCommand::TakeArmyFromStacks() {
-    const auto stackOf = [this](BuildingType type) -> const std::vector<std::shared_ptr<UnitVo>>* {
-        const auto building = runtimeHqModel->GetBuildingByType(type);
-        return building ? unitStackModel->GetAllUnitsIn(building->id) : nullptr;
-    };
-    if (const auto* soldiers = stackOf(BuildingType::SOLIDER_STACK)) {
-        for (const auto& unit : *soldiers) {
-            if (IsArmyUnit(*unit) && !unit->unitStatsVo.isDead()) {
-                if (auto* soldier = ComponentOf<FootSolider>(*unit)) {
-                    _playerFootSoldiers.emplace_back(soldier);
-                }
-            }
-        }
+    TakeFromStack(BuildingType::SOLIDER_STACK, _playerFootSoldiers);
+    TakeFromStack(BuildingType::TANK_STACK, _playerTanks);
+}
+
+template <class T>
+void StartCombatCommand::TakeFromStack(BuildingType type, std::vector<UnitHandle<T>>& army) {
+    const auto building = runtimeHqModel->GetBuildingByType(type);
+    const auto* stack = building ? unitStackModel->GetAllUnitsIn(building->id) : nullptr;
+    if (stack == nullptr) {
+        return;
     }
-    // Dead tanks stay behind as dead soldiers do: a dead one would hold the fight open for ever.
-    if (const auto* tanks = stackOf(BuildingType::TANK_STACK)) {
-        for (const auto& unit : *tanks) {
-            if (IsArmyUnit(*unit) && !unit->unitStatsVo.isDead()) {
-                if (auto* tank = ComponentOf<TankUnit>(*unit)) {
-                    _playerTanks.emplace_back(tank);
-                }
+    for (const auto& unit : *stack) {
+        if (IsArmyUnit(*unit) && !unit->unitStatsVo.isDead()) {
+            if (T* fighter = ComponentOf<T>(*unit)) {
+                army.emplace_back(fighter);
             }
         }
     }
 }
 
 void StartCombatCommand::MarkInjured() {
-    const auto tent = runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT);
     const auto* tentMono =
-        tent && tent->gameObjectRef ? tent->gameObjectRef->GetComponent<MedicTentHqBuildingMono>()
-                                    : nullptr;
+        BuildingComponent<MedicTentHqBuildingMono>(*runtimeHqModel, BuildingType::MEDIC_TENT);
     if (tentMono == nullptr) {
         return;
     }

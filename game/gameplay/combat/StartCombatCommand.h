@@ -43,6 +43,8 @@ protected:
 private:
     // --- start ---
     void TakeArmyFromStacks();
+    template <class T>
+    void TakeFromStack(BuildingType type, std::vector<UnitHandle<T>>& army);
     void MarkInjured();
     void ReadyPlayer();
     void OnEnemyClustersCalculated(const std::vector<UnitClusterVo>& clusters);

@@ -1,15 +1,13 @@
 #include "game/gameplay/combat/TeleportWoundedSoldiersToCorrectPositionCommand.h"
 
 #include "game/entities/buildings/MedicTentHqBuildingMono.h"
-#include "platform/engine/GameObject.h"
+#include "game/gameplay/combat/CombatLookups.h"
 
 namespace sv {
 
 void TeleportWoundedSoldiersToCorrectPositionCommand::Execute() {
-    const auto tent = runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT);
-    const auto* tentMono = tent && tent->gameObjectRef
-                               ? tent->gameObjectRef->GetComponent<MedicTentHqBuildingMono>()
-                               : nullptr;
+    const auto* tentMono =
+        BuildingComponent<MedicTentHqBuildingMono>(*runtimeHqModel, BuildingType::MEDIC_TENT);
     if (tentMono == nullptr) {
         return;
     }
