@@ -9,10 +9,14 @@
 
 namespace sv {
 
-void HandleEnemyFlagInteractableCommand::OnInit() {
-    BaseOnPlayerInteractableCommand::OnInit();
-    currentLevelRequiredRankToFinish =
-        levelConfigData->GetLevelCycled(playerModel->GetIndexDynamic()).requiredRankToFinishLevel;
+// The level's rank is read at the first flag the soldier reaches: it holds for the whole level,
+// and a level started without its configuration (a bare context) never needs it.
+void HandleEnemyFlagInteractableCommand::ReadRequiredRank() {
+    if (!hasReadRequiredRank) {
+        hasReadRequiredRank = true;
+        currentLevelRequiredRankToFinish =
+            levelConfigData->GetLevelCycled(playerModel->GetIndexDynamic()).requiredRankToFinishLevel;
+    }
 }
 
 bool HandleEnemyFlagInteractableCommand::AllEnemyUnitsAreDead() const {
@@ -34,6 +38,7 @@ void HandleEnemyFlagInteractableCommand::OnInteractableEnter(IInteractable& zone
         return;
     }
     flagPole = Ref<FlagPole>(pole);
+    ReadRequiredRank();
     isThisLastSection = runtimeLevelDataModel->runtimeLevelDataVo()->isThisLastSection();
     if (!hasShownTutorial && IsLockedByRank() && AllEnemyUnitsAreDead()) {
         hasShownTutorial = true;

@@ -34,7 +34,6 @@ public:
     bool AllEnemyUnitsAreDead() const;
 
 protected:
-    void OnInit() override;
     void OnUpdate() override;
     void OnInteractableEnter(IInteractable& zone) override;
     void OnInteractableExit(IInteractable& zone) override;
@@ -42,6 +41,7 @@ protected:
 private:
     // The section-completion cheat of the developer options.
     bool CompleteSectionOnSpace();
+    void ReadRequiredRank();
     bool IsLockedByRank() const;
     void Capture(FlagPole& pole);
     Routine AnnounceLastFlagWhenDue();
@@ -50,6 +50,7 @@ private:
     std::int32_t currentLevelRequiredRankToFinish = 0;
     bool isThisLastSection = false;
     bool hasShownTutorial = false;
+    bool hasReadRequiredRank = false;
 };
 
 }  // namespace sv
