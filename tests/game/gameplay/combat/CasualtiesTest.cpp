@@ -192,11 +192,9 @@ TEST_F(LifeSaverUpdaterTest, AWonFightDuringACarryClearsTheStretchers) {
 TEST_F(LifeSaverUpdaterTest, WithoutAMedicTentItSaysSoAndEnds) {
     const auto hq = Get<IRuntimeHqModel>();
     hq->RemoveBuilding(hq->GetBuildingByType(BuildingType::MEDIC_TENT));
-    const auto errors = std::make_shared<ErrorLines>();
-    Debug::AddSink(errors);
+    log->Clear();
     const auto command = Level()->commandBinder->RunCommand<LifeSaverUpdaterCommand>();
-    Debug::RemoveSink(errors);
-    EXPECT_EQ(errors->lines, (std::vector<std::string>{LifeSaverUpdaterCommand::kNoMedicTent}));
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{LifeSaverUpdaterCommand::kNoMedicTent}));
     EXPECT_FALSE(command->isRunning());
 }
 

@@ -21,17 +21,6 @@
 
 namespace sv::test {
 
-// The error lines written while it is attached.
-class ErrorLines : public ILogSink {
-public:
-    void Write(const LogEntry& entry) override {
-        if (entry.type == LogType::Error) {
-            lines.push_back(entry.message);
-        }
-    }
-    std::vector<std::string> lines;
-};
-
 // The shipped first level, started, with units a test adds as the level build and the tents
 // would: stacked soldiers at their stands, enemies counted into the section.
 class CombatLevel : public LevelHarness {
