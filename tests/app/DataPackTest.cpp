@@ -17,6 +17,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "tests/platform/engine/EngineTest.h"
 #include "tests/support/TempFolder.h"
 #include "stormvale/SourceDir.h"
@@ -186,6 +189,12 @@ TEST_F(DataPackTemplates, BattlefieldScenesHoldGroundSectionsAndDropPointsAtThei
                                         "Section_3", "DropPoint_0", "DropPoint_1", "DropPoint_2"}));
     const GameObject* section = scene.GetRootGameObjects()[2];
     EXPECT_FLOAT_EQ(section->transform()->localPosition().z, kSectionSpacing);
+
+    // The ground is solid, its top at height 0, over the whole road.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 5.0f, kSectionSpacing * 3.0f}, Vector3::down(), hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/Transform.h"
 
 namespace sv {
@@ -53,6 +54,8 @@ void BuildBattlefield(const BattlefieldRow& row) {
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetLocalPosition({0.0f, 0.0f, length * 0.5f - kSectionSpacing * 0.5f});
     ground->transform()->SetLocalScale({40.0f, 1.0f, length});
+    // Its top at height 0: soldiers and vehicles walk on it instead of sinking.
+    ground->AddComponent<BoxCollider>()->SetCenter({0.0f, -0.5f, 0.0f});
     for (int i = 0; i < row.sections; ++i) {
         Place("Section_" + std::to_string(i), {0.0f, 0.0f, kSectionSpacing * static_cast<float>(i)})
             ->AddComponent<SectionStart>()

@@ -376,6 +376,7 @@ TEST_F(LevelStartShippedTest, TheJoystickWalksThePlayersSoldier) {
     const Vector3 walked = ScenePosition(*player) - start;
     EXPECT_GT(walked.z, 1.0f) << "a second of walking forward";
     EXPECT_LT(std::abs(walked.x), 0.25f);
+    EXPECT_GT(ScenePosition(*player).y, -0.05f) << "he walks on the ground, not through it";
     const Vector3 stopped = ScenePosition(*player);
     Step(30);
     ExpectNear(ScenePosition(*player), stopped, 0.05f);
