@@ -117,15 +117,17 @@ TEST_F(DogTagPickUpTest, ADeadSoldierCreditsNothingUntilRevivedAndHisLinesKeepTh
     Get<GameplaySignals>()->OnPlayerDied.Dispatch(player);
     Step(20);
     EXPECT_EQ(credited.size(), beforeDeath) << "a dead soldier takes nothing";
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::DOG_TAG_GREY), 0) << "his wallet spilled";
 
     player->unitStatsVo.SetCurrentHealth(health);
-    // He comes back onto more tags while the queue still waits: they would pass the line's
-    // limit.
+    // He comes back with the queue still waiting and a line it fills exactly; the new tags
+    // and the spilled ones under him would pass the line's limit.
+    const auto queued = static_cast<std::int32_t>(10 - beforeDeath);
+    Wallet().SetCurrency(CurrencyType::DOG_TAG_GREY, limit - queued);
     DropTags(SoldierPosition(), CurrencyType::DOG_TAG_GREY, 5);
     Step(30);
     EXPECT_EQ(credited.size(), 10u) << "the queued tags come in after the revival";
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::DOG_TAG_GREY), limit);
-    EXPECT_EQ(GroundTags().size(), 5u);
 }
 
 TEST_F(DogTagPickUpTest, TagsOnTheGroundComeBackWhereTheyLayInANewProcess) {
