@@ -184,7 +184,9 @@ TEST_F(ConnectivityMonitorTest, AFrameNeverWaitsForAProbe) {
     // Two probes of a server that never answers: each ping and request runs to its timeout
     // (about 8 s in all; the wait leaves room for a loaded machine).
     EXPECT_TRUE(ZelOfflineDetection::ConnectionLost());
-    EXPECT_LT(slowest, std::chrono::milliseconds(200));
+    // A frame that waited would take a whole 1 s ping timeout; half of it leaves room for a
+    // sanitizer build on a loaded machine.
+    EXPECT_LT(slowest, std::chrono::milliseconds(500));
     EXPECT_EQ(events, std::vector<std::string>{"lost"});
 }
 
