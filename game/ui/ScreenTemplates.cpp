@@ -5,6 +5,7 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/UniversalScreens.h"
+#include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/lobby/FooterWindow.h"
 #include "game/ui/universal/ProcessingOverlayView.h"
 #include "platform/engine/Resources.h"
@@ -23,6 +24,7 @@ void RegisterScreen(std::string_view key) {
 void RegisterScreenTemplates() {
     RegisterScreen<FooterWindow>(LobbyScreens::Footer);
     RegisterScreen<ProcessingOverlayView>(UniversalScreens::ProcessingOverlay);
+    RegisterHudScreenTemplates();
 }
 
 }  // namespace sv

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
+#include "game/core/contexts/UIContext.h"
+#include "game/core/contexts/UIRoot.h"
 #include "game/core/level/LevelContext.h"
+#include "game/data/screens/GameScreens.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/data/locator/GameContextLocator.h"
 #include "game/data/signals/InputSignals.h"
@@ -23,6 +26,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Joystick.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UIDriver.h"
 #include "platform/sdk/LocalPublisherAnalyticsSdk.h"
 #include "platform/store/IClock.h"
 #include "platform/store/MemoryPlayerPrefs.h"
@@ -112,9 +119,22 @@ protected:
     }
     static void RunFor(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
 
-    // The joystick held in `direction` for `seconds`, then let go.
+    // The joystick held in `direction` for `seconds`, then let go: the HUD's stick when it is
+    // on screen (it streams its direction every physics step), else the signal it sends.
     void Walk(Vector2 direction, float seconds) {
         const int frames = static_cast<int>(seconds / kStep + 0.5f);
+        if (Joystick* stick = OnScreenJoystick()) {
+            const Vector2 centre = UIDriver::ScreenCentre(*stick->gameObject());
+            const auto* area = static_cast<const RectTransform*>(stick->transform());
+            const Vector2 radius = area->rect().size() * 0.5f;
+            const Vector3 scale = area->lossyScale();
+            const Vector2 reach{direction.x * radius.x * scale.x, direction.y * radius.y * scale.y};
+            UIDriver::Hold(centre, centre + reach, 1);
+            Step(frames - 1);
+            EventSystem::InjectPointer(PointerAction::Up, centre + reach);
+            Step();
+            return;
+        }
         for (int i = 0; i < frames; ++i) {
             Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(direction));
             Step();
@@ -122,8 +142,27 @@ protected:
         Stop();
     }
     void Stop() {
+        if (Joystick* stick = OnScreenJoystick()) {
+            stick->Release();
+        }
         Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>());
         Step();
+    }
+
+    // The stick of the HUD's joystick screen, or null while it is not open.
+    static Joystick* OnScreenJoystick() {
+        auto* root = FindRoot<UIRoot>("UIRoot");
+        const auto ui = root ? std::dynamic_pointer_cast<UIContext>(root->currentContext()) : nullptr;
+        if (!ui) {
+            return nullptr;
+        }
+        for (const PanelRef& panel : ui->screenModel->CurrentPanels()) {
+            if (panel && panel->vo() != nullptr && panel->vo()->Key() == GameScreens::Joystick &&
+                panel->GetGameObject() != nullptr) {
+                return panel->GetGameObject()->GetComponentInChildren<Joystick>();
+            }
+        }
+        return nullptr;
     }
 
     static bool IsLoaded(const std::string& scene) {

@@ -5,7 +5,7 @@
 #include "game/ui/game/AirSupportRequestScreensView.h"
 #include "game/ui/game/BuildingUpgradeWindow.h"
 #include "game/ui/game/HealthRewardedScreensView.h"
-#include "game/ui/game/PlaneBombScreensView.h"
+#include "game/ui/hud/PlaneBombScreensView.h"
 #include "game/ui/game/ShopScreensView.h"
 #include "game/ui/game/SpecialItemProgressScreensView.h"
 #include "tests/game/ui/ScreenTemplatesForTests.h"

@@ -17,6 +17,7 @@
 #include "framework/screen/IScreenModel.h"
 #include "game/core/contexts/UIContext.h"
 #include "game/core/contexts/UIRoot.h"
+#include "game/data/models/PlayerModel.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/signals/AdSignals.h"
 #include "game/data/signals/GameplaySignals.h"
@@ -35,6 +36,7 @@
 #include "platform/store/Pcg32Random.h"
 #include "platform/store/Random.h"
 #include "tests/game/core/BootTestSupport.h"
+#include "tests/game/gameplay/LevelHarness.h"
 #include "stormvale/SourceDir.h"
 
 namespace sv::test {
@@ -63,6 +65,77 @@ private:
     Signal<A...>& signal_;
     ListenerToken token_;
 };
+
+// The open screen of `key` in the UI's screen model, or null.
+inline GameObject* OpenScreenObject(UIContext& ui, std::string_view key) {
+    for (const PanelRef& panel : ui.screenModel->CurrentPanels()) {
+        if (panel && panel->vo() != nullptr && panel->vo()->Key() == key) {
+            return panel->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The lines that differ, "-" expected and "+" actual, with their line numbers.
+inline std::string GoldenDiff(const std::string& expected, const std::string& actual) {
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            out.push_back(line);
+        }
+        return out;
+    };
+    const auto a = lines(expected);
+    const auto b = lines(actual);
+    std::ostringstream diff;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string* left = i < a.size() ? &a[i] : nullptr;
+        const std::string* right = i < b.size() ? &b[i] : nullptr;
+        if (left && right && *left == *right) {
+            continue;
+        }
+        if (left) {
+            diff << i + 1 << " - " << *left << "\n";
+        }
+        if (right) {
+            diff << i + 1 << " + " << *right << "\n";
+        }
+    }
+    return diff.str();
+}
+
+inline std::filesystem::path GoldenPath(std::string_view key, std::string_view goldenCase) {
+    std::string name(key);
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    if (!goldenCase.empty()) {
+        name += "_" + std::string(goldenCase);
+    }
+    return std::filesystem::path(STORMVALE_SOURCE_DIR) / "tests/game/ui/golden" / (name + ".txt");
+}
+
+// A screen's dump against its reviewed golden file; SV_UPDATE_GOLDENS=1 writes the file.
+inline void ExpectScreenGolden(GameObject* screen, std::string_view key,
+                               std::string_view goldenCase = {}) {
+    ASSERT_NE(screen, nullptr) << key << " is not open";
+    const std::string actual = UITreeDump::Dump(*screen);
+    const std::filesystem::path file = GoldenPath(key, goldenCase);
+    if (const char* update = std::getenv("SV_UPDATE_GOLDENS"); update && update[0] == '1') {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden " << file << " (SV_UPDATE_GOLDENS=1 writes it)";
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(expected.str(), actual) << "golden " << file << " differs:\n"
+                                      << GoldenDiff(expected.str(), actual);
+}
 
 // The game booted to its UI root on a phone's screen, with a memory store, a fixed clock and a
 // seeded random stream, so what a screen shows depends on the test alone.
@@ -109,14 +182,7 @@ protected:
     }
 
     // The open screen of `key`, or null.
-    GameObject* ScreenObject(std::string_view key) const {
-        for (const PanelRef& panel : ui->screenModel->CurrentPanels()) {
-            if (panel && panel->vo() != nullptr && panel->vo()->Key() == key) {
-                return panel->GetGameObject();
-            }
-        }
-        return nullptr;
-    }
+    GameObject* ScreenObject(std::string_view key) const { return OpenScreenObject(*ui, key); }
     template <class T>
     T* ScreenView(std::string_view key) const {
         GameObject* object = ScreenObject(key);
@@ -136,34 +202,7 @@ protected:
 
     // The screen's dump against its reviewed golden file; SV_UPDATE_GOLDENS=1 writes the file.
     void ExpectGolden(std::string_view key, std::string_view goldenCase = {}) {
-        GameObject* screen = ScreenObject(key);
-        ASSERT_NE(screen, nullptr) << key << " is not open";
-        const std::string actual = UITreeDump::Dump(*screen);
-        const std::filesystem::path file = GoldenPath(key, goldenCase);
-        if (const char* update = std::getenv("SV_UPDATE_GOLDENS"); update && update[0] == '1') {
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << actual;
-            return;
-        }
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << "no golden " << file << " (SV_UPDATE_GOLDENS=1 writes it)";
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_EQ(expected.str(), actual) << "golden " << file << " differs:\n"
-                                          << Diff(expected.str(), actual);
-    }
-
-    static std::filesystem::path GoldenPath(std::string_view key, std::string_view goldenCase) {
-        std::string name(key);
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        if (!goldenCase.empty()) {
-            name += "_" + std::string(goldenCase);
-        }
-        return std::filesystem::path(STORMVALE_SOURCE_DIR) / "tests/game/ui/golden" / (name + ".txt");
+        ExpectScreenGolden(ScreenObject(key), key, goldenCase);
     }
 
     // Listener counts of the shared signal groups and the button taps, by signal name.
@@ -209,33 +248,35 @@ private:
             SignalGroupFields<G>::fields);
     }
 
-    // The lines that differ, "-" expected and "+" actual, with their line numbers.
-    static std::string Diff(const std::string& expected, const std::string& actual) {
-        auto lines = [](const std::string& text) {
-            std::vector<std::string> out;
-            std::istringstream in(text);
-            for (std::string line; std::getline(in, line);) {
-                out.push_back(line);
-            }
-            return out;
-        };
-        const auto a = lines(expected);
-        const auto b = lines(actual);
-        std::ostringstream diff;
-        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-            const std::string* left = i < a.size() ? &a[i] : nullptr;
-            const std::string* right = i < b.size() ? &b[i] : nullptr;
-            if (left && right && *left == *right) {
-                continue;
-            }
-            if (left) {
-                diff << i + 1 << " - " << *left << "\n";
-            }
-            if (right) {
-                diff << i + 1 << " + " << *right << "\n";
-            }
-        }
-        return diff.str();
+};
+
+// A level of the shipped pack started by the level harness, for the screens a level opens:
+// they read the level's real models.
+class LevelScreenTest : public LevelHarness {
+protected:
+    // Starts the level of `index` as a fresh one.
+    bool StartLevel(int index) {
+        store->Save(PlayerModel::kLoadLevelIndex, index);
+        store->Save(PlayerModel::kCurrentLevelHasSavedProgress, false);
+        return LevelHarness::StartLevel();
+    }
+
+    std::shared_ptr<UIContext> ui() const {
+        auto* root = FindRoot<UIRoot>("UIRoot");
+        return root ? std::dynamic_pointer_cast<UIContext>(root->currentContext()) : nullptr;
+    }
+    GameObject* ScreenObject(std::string_view key) const {
+        const auto context = ui();
+        return context ? OpenScreenObject(*context, key) : nullptr;
+    }
+    template <class T>
+    T* ScreenView(std::string_view key) const {
+        GameObject* object = ScreenObject(key);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    ScreenSignals& screens() const { return *ui()->ScreenSignals; }
+    void ExpectGolden(std::string_view key, std::string_view goldenCase = {}) {
+        ExpectScreenGolden(ScreenObject(key), key, goldenCase);
     }
 };
 

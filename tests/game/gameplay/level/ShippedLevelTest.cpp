@@ -82,19 +82,6 @@ Vector3 ScenePosition(const BaseGameEntityVo& vo) {
     return vo.gameObjectRef ? vo.gameObjectRef->transform()->position() : Vector3();
 }
 
-// The lines left once the HUD's missing screens are taken out: the level start asks for
-// them, but their templates are not built yet.
-std::vector<std::string> ErrorLinesBesideTheHud(std::vector<std::string> lines) {
-    std::erase_if(lines, [](const std::string& line) {
-        return std::any_of(LevelStartCommand::kHudScreens.begin(),
-                           LevelStartCommand::kHudScreens.end(), [&line](const auto& key) {
-                               return line == "LoadFromResources! Panel not found!! " +
-                                                  std::string(key);
-                           });
-    });
-    return lines;
-}
-
 using InitializeLevelShippedTest = LevelHarness;
 
 TEST_F(InitializeLevelShippedTest, AFreshFirstLevelIsBuiltFromTheShippedPackAndStartsIdle) {
@@ -174,7 +161,7 @@ TEST_F(InitializeLevelShippedTest, EveryShippedLevelBuildsWithoutAnErrorLine) {
         EXPECT_FALSE(InitializeLevelCommand::lastOutcome().failure);
         EXPECT_GT(Get<IRuntimeUnitModel>()->AllUnits().size(), 1u);
         EXPECT_TRUE(IsPlainIdle(Get<IGameModel>()));
-        EXPECT_EQ(ErrorLinesBesideTheHud(ErrorLines()), std::vector<std::string>{});
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
     }
 }
 
@@ -192,6 +179,7 @@ std::map<std::string, std::string> RecordsById(const List& list) {
 
 TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByField) {
     ASSERT_TRUE(StartLevel());
+    RunFor(1.0f);  // the soldier settles on the ground under the joystick's stream
     // Play leaves tags on the ground, a building partly paid, a soldier in a stack, a crate
     // and one enemy down: the units and the crate are spawned by their managers.
     const auto hq = Get<IRuntimeHqModel>();

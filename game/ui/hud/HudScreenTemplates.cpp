@@ -1,0 +1,286 @@
+#include "game/ui/hud/HudScreenTemplates.h"
+
+#include <string>
+#include <string_view>
+
+#include "framework/screen/ScreenResources.h"
+#include "game/data/screens/GameScreens.h"
+#include "game/ui/game/OfferButtonsHolderView.h"
+#include "game/ui/game/OffersContainerView.h"
+#include "game/ui/game/SettingsScreensView.h"
+#include "game/ui/game/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ChargeButtonScreensView.h"
+#include "game/ui/hud/FadeScreensView.h"
+#include "game/ui/hud/JoystickScreensView.h"
+#include "game/ui/hud/MinigunAmmoScreensView.h"
+#include "game/ui/hud/PlaneBombScreensView.h"
+#include "game/ui/hud/PlayerCurrencyScreensView.h"
+#include "game/ui/hud/PlayerHealthBarScreensView.h"
+#include "game/ui/hud/RankUpgradeProgressScreensView.h"
+#include "game/ui/hud/RankUpgradedScreensView.h"
+#include "game/ui/hud/WarProgressScreensView.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/rendering/SpriteAsset.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Joystick.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace sv {
+namespace {
+
+// Screen pictures of the sprites manifest.
+constexpr std::string_view kBarBack = "Textures/UI/BarBack";
+constexpr std::string_view kBarFill = "Textures/UI/BarFill";
+constexpr std::string_view kPanel = "Textures/UI/Panel";
+constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
+constexpr std::string_view kButtonRed = "Textures/UI/ButtonRed";
+constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
+constexpr std::string_view kStar = "Textures/UI/Star";
+constexpr std::string_view kArrow = "Textures/UI/Arrow";
+constexpr std::string_view kCoupon = "Textures/UI/Coupon";
+constexpr std::string_view kRankBadge = "GUI/Sprites/Ranks/Rank_01";
+
+struct Box {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position;
+    Vector2 size{100.0f, 100.0f};
+};
+
+RectTransform& Place(const ObjectBuilder& b, const Box& box) {
+    auto& rect = *static_cast<RectTransform*>(b.transform());
+    rect.SetAnchors(box.anchor, box.anchor);
+    rect.SetAnchoredPosition(box.position);
+    rect.SetSizeDelta(box.size);
+    return rect;
+}
+
+// A child placed in its parent's rect.
+ObjectBuilder Widget(const ObjectBuilder& parent, std::string name, const Box& box) {
+    ObjectBuilder child = parent.Child<RectTransform>(std::move(name));
+    Place(child, box);
+    return child;
+}
+
+// The screen's root covers its layer.
+void FullScreen(const ObjectBuilder& t) {
+    auto& rect = *static_cast<RectTransform*>(t.transform());
+    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    rect.SetOffsetMin(Vector2());
+    rect.SetOffsetMax(Vector2());
+    t.Add<CanvasGroup>();
+}
+
+// Pictures let taps through to the battlefield and the screens below; only what is meant to be
+// touched catches them.
+Image& Picture(const ObjectBuilder& b, std::string_view sprite) {
+    auto& image = b.Add<Image>();
+    image.raycastTarget = false;
+    if (const auto* asset = Resources::Load<SpriteAsset>(std::string(sprite))) {
+        image.SetSprite(asset->sprite);
+    }
+    return image;
+}
+
+Image& Fill(const ObjectBuilder& b, std::string_view sprite) {
+    Image& image = Picture(b, sprite);
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillOrigin = FillOrigin::Left;
+    return image;
+}
+
+Text& Label(const ObjectBuilder& b, std::string text, float fontSize,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto& label = b.Add<Text>();
+    label.SetText(std::move(text));
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    return label;
+}
+
+template <class TView, class Build>
+void RegisterScreen(std::string_view key, Build build) {
+    Resources::RegisterTemplateWith<RectTransform>(ScreenTemplatePath(std::string(key)),
+                                                   [build](ObjectBuilder& t) {
+                                                       FullScreen(t);
+                                                       build(t, t.Add<TView>());
+                                                   });
+}
+
+// A screen whose content comes later: its view on a bare root.
+template <class TView>
+void RegisterBareScreen(std::string_view key) {
+    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {});
+}
+
+// Low in the middle, large enough to drag with a mouse.
+void BuildJoystick(ObjectBuilder& t, JoystickScreensView& view) {
+    const ObjectBuilder pad = Widget(t, "Joystick", {{0.5f, 0.0f}, {0.0f, 340.0f}, {420.0f, 420.0f}});
+    Image& base = Picture(pad, kPanelDark);
+    base.SetAlpha(0.5f);
+    base.raycastTarget = true;
+    auto& stick = pad.Add<Joystick>();
+    stick.deadZone = 0.1f;
+    const ObjectBuilder handle = Widget(pad, "Handle", {{0.5f, 0.5f}, {}, {180.0f, 180.0f}});
+    Picture(handle, kPanel);
+    stick.handle = static_cast<RectTransform*>(handle.transform());
+    view.joystick = &stick;
+}
+
+void BuildChargeButton(ObjectBuilder& t, ChargeButtonScreensView& view) {
+    const ObjectBuilder button =
+        Widget(t, "ChargeButton", {{0.5f, 0.0f}, {0.0f, 700.0f}, {420.0f, 160.0f}});
+    Picture(button, kButtonRed).raycastTarget = true;
+    button.Add<Button>().onClick.AddListener([self = Ref<ChargeButtonScreensView>(&view)] {
+        if (self) {
+            self->OnChargeClick();
+        }
+    });
+    Label(Widget(button, "Label", {{0.5f, 0.5f}, {}, {400.0f, 140.0f}}), "CHARGE!", 64.0f);
+}
+
+void BuildHealthBar(ObjectBuilder& t, PlayerHealthBarScreensView& view) {
+    const ObjectBuilder overlay = Widget(t, "LowHealth", {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}});
+    auto& overlayGroup = overlay.Add<CanvasGroup>();
+    overlayGroup.SetAlpha(0.0f);
+    Picture(overlay, kPanel).SetColor(Color(0.8f, 0.0f, 0.0f, 0.35f));
+    view.lowDamageIndicator = &overlayGroup;
+
+    const ObjectBuilder group = Widget(t, "HealthBar", {{0.0f, 0.0f}, {}, {160.0f, 48.0f}});
+    view.healthBarGroup = &group.Add<CanvasGroup>();
+    const ObjectBuilder soldier = Widget(group, "Soldier", {{0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 20.0f}});
+    Picture(soldier, kBarBack);
+    view.fillImage = &Fill(Widget(soldier, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kBarFill);
+    const ObjectBuilder mount = Widget(group, "Mount", {{0.5f, 0.5f}, {0.0f, 14.0f}, {160.0f, 20.0f}});
+    Picture(mount, kBarBack);
+    auto& mountFill = Fill(Widget(mount, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kBarFill);
+    mountFill.SetColor(Color(1.0f, 0.8f, 0.2f, 1.0f));
+    view.mountFillImage = &mountFill;
+    view.mountHealthRoot = mount.object();
+}
+
+void Counter(const ObjectBuilder& parent, std::string name, const Box& box, std::string_view icon,
+             Ref<Text>& text) {
+    const ObjectBuilder counter = Widget(parent, std::move(name), box);
+    Picture(Widget(counter, "Icon", {{0.0f, 0.5f}, {40.0f, 0.0f}, {64.0f, 64.0f}}), icon);
+    text = &Label(Widget(counter, "Count", {{0.0f, 0.5f}, {150.0f, 0.0f}, {160.0f, 64.0f}}), "0",
+                  44.0f, TextAnchor::MiddleLeft);
+}
+
+void BuildWarProgress(ObjectBuilder& t, WarProgressScreensView& view) {
+    const ObjectBuilder bar = Widget(t, "Bar", {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 40.0f}});
+    Picture(bar, kBarBack);
+    auto& fill = Fill(Widget(bar, "Fill", {{0.5f, 0.5f}, {}, {632.0f, 32.0f}}), kBarFill);
+    fill.SetColor(Color(0.2f, 0.45f, 1.0f, 1.0f));
+    fill.SetFillAmount(0.0f);
+    view.blueProgress = &fill;
+    view.barStart = Widget(bar, "Start", {{0.0f, 0.5f}, {}, {0.0f, 0.0f}}).transform();
+    view.barEnd = Widget(bar, "End", {{1.0f, 0.5f}, {}, {0.0f, 0.0f}}).transform();
+    view.flagRoot = Widget(bar, "Flags", {{0.5f, 0.5f}, {}, {640.0f, 40.0f}}).transform();
+    const ObjectBuilder flag = Widget(bar, "pfFlag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}});
+    Picture(flag, kStar);
+    Label(Widget(flag, "Letter", {{0.5f, 0.5f}, {0.0f, 44.0f}, {56.0f, 40.0f}}), "A", 32.0f);
+    flag.Active(false);
+    view.pfFlag = flag.object();
+    const ObjectBuilder army = Widget(bar, "Army", {{0.0f, 0.5f}, {}, {72.0f, 72.0f}});
+    Picture(army, kArrow);
+    view.blueArmy = army.transform();
+
+    const ObjectBuilder counters = Widget(t, "Counters", {{0.0f, 1.0f}, {200.0f, -260.0f}, {360.0f, 300.0f}});
+    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kStar, view.greyTagCount);
+    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kStar,
+            view.yellowTagCount);
+    Counter(counters, "Bucks", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kButtonYellow,
+            view.bucksCount);
+    Counter(counters, "VideoCoupons", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 70.0f}}, kCoupon,
+            view.videoCouponCount);
+}
+
+void BuildFade(ObjectBuilder& t, FadeScreensView& view) {
+    const ObjectBuilder image = Widget(t, "FadeImage", {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}});
+    auto& black = Picture(image, kPanelDark);
+    black.SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    view.fadeImage = &black;
+}
+
+// The new badge and the previous one side by side, the new rank's name below.
+void BuildRankUpgraded(ObjectBuilder& t, RankUpgradedScreensView& view) {
+    const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 0.5f}, {0.0f, 300.0f}, {720.0f, 420.0f}});
+    Picture(panel, kPanel);
+    Label(Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 80.0f}}), "RANK UP!", 56.0f);
+    view.prevRank = &Picture(Widget(panel, "PrevRank", {{0.5f, 0.5f}, {-160.0f, 10.0f}, {160.0f, 160.0f}}),
+                             kRankBadge);
+    Picture(Widget(panel, "Arrow", {{0.5f, 0.5f}, {0.0f, 10.0f}, {80.0f, 80.0f}}), kArrow);
+    view.currentRank = &Picture(
+        Widget(panel, "CurrentRank", {{0.5f, 0.5f}, {160.0f, 10.0f}, {200.0f, 200.0f}}), kRankBadge);
+    view.currentRankText =
+        &Label(Widget(panel, "RankName", {{0.5f, 0.0f}, {0.0f, 60.0f}, {700.0f, 70.0f}}), "", 48.0f);
+}
+
+void BuildRankUpgradeProgress(ObjectBuilder& t, RankUpgradeProgressScreensView& view) {
+    const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 1.0f}, {0.0f, -380.0f}, {720.0f, 180.0f}});
+    Picture(panel, kPanelDark);
+    view.currentRank = &Picture(Widget(panel, "CurrentRank", {{0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f}}),
+                                kRankBadge);
+    view.currentRankText = &Label(
+        Widget(panel, "CurrentRankName", {{0.0f, 0.0f}, {90.0f, 20.0f}, {200.0f, 40.0f}}), "", 28.0f);
+    const ObjectBuilder bar = Widget(panel, "Bar", {{0.5f, 0.5f}, {}, {360.0f, 32.0f}});
+    Picture(bar, kBarBack);
+    view.progressFill = &Fill(Widget(bar, "Fill", {{0.5f, 0.5f}, {}, {352.0f, 24.0f}}), kBarFill);
+    view.nextRank = &Picture(Widget(panel, "NextRank", {{1.0f, 0.5f}, {-90.0f, 0.0f}, {120.0f, 120.0f}}),
+                             kRankBadge);
+    view.nextRankText = &Label(
+        Widget(panel, "NextRankName", {{1.0f, 0.0f}, {-90.0f, 20.0f}, {200.0f, 40.0f}}), "", 28.0f);
+}
+
+// The counter's visual is the first child, which the count punches.
+void BuildPlaneBomb(ObjectBuilder& t, PlaneBombScreensView& view) {
+    const ObjectBuilder counter = Widget(t, "Counter", {{1.0f, 0.0f}, {-200.0f, 520.0f}, {260.0f, 110.0f}});
+    Picture(counter, kPanelDark);
+    Picture(Widget(counter, "Icon", {{0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}}), kArrow);
+    view.bombeCount = &Label(Widget(counter, "Count", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 90.0f}}),
+                             "0", 56.0f);
+}
+
+void BuildMinigunAmmo(ObjectBuilder& t, MinigunAmmoScreensView& view) {
+    const ObjectBuilder counter = Widget(t, "Counter", {{1.0f, 0.0f}, {-200.0f, 520.0f}, {260.0f, 110.0f}});
+    Picture(counter, kPanelDark);
+    view.ammoCountText = &Label(Widget(counter, "Count", {{0.5f, 0.5f}, {}, {240.0f, 90.0f}}), "0", 56.0f);
+}
+
+void BuildPlayerCurrency(ObjectBuilder& t, PlayerCurrencyScreensView& view) {
+    const ObjectBuilder counters = Widget(t, "Counters", {{1.0f, 1.0f}, {-200.0f, -260.0f}, {360.0f, 300.0f}});
+    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kStar, view.greyTagCount);
+    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kStar,
+            view.yellowTagCount);
+    Counter(counters, "VideoCoupons", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kCoupon,
+            view.videoCouponCount);
+    view.capacityWarning = &Label(
+        Widget(counters, "Capacity", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 60.0f}}), "", 36.0f);
+}
+
+}  // namespace
+
+void RegisterHudScreenTemplates() {
+    RegisterScreen<JoystickScreensView>(GameScreens::Joystick, BuildJoystick);
+    RegisterScreen<ChargeButtonScreensView>(GameScreens::ChargeButton, BuildChargeButton);
+    RegisterScreen<PlayerHealthBarScreensView>(GameScreens::PlayerHealthBar, BuildHealthBar);
+    RegisterScreen<WarProgressScreensView>(GameScreens::WarProgress, BuildWarProgress);
+    RegisterScreen<FadeScreensView>(GameScreens::Fade, BuildFade);
+    RegisterScreen<RankUpgradedScreensView>(GameScreens::RankUpgraded, BuildRankUpgraded);
+    RegisterScreen<RankUpgradeProgressScreensView>(GameScreens::RankUpgradeProgress,
+                                                   BuildRankUpgradeProgress);
+    RegisterScreen<PlaneBombScreensView>(GameScreens::PlaneBomb, BuildPlaneBomb);
+    RegisterScreen<MinigunAmmoScreensView>(GameScreens::MinigunAmmo, BuildMinigunAmmo);
+    RegisterScreen<PlayerCurrencyScreensView>(GameScreens::PlayerCurrency, BuildPlayerCurrency);
+    RegisterBareScreen<SpecialItemProgressScreensView>(GameScreens::SpecialItemProgress);
+    RegisterBareScreen<SettingsScreensView>(GameScreens::Settings);
+    RegisterBareScreen<OffersContainerView>(GameScreens::OffersContainer);
+    RegisterBareScreen<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder);
+}
+
+}  // namespace sv
