@@ -5,7 +5,7 @@
 #include "game/ui/game/AirSupportRequestScreensView.h"
 #include "game/ui/game/BuildingUpgradeWindow.h"
 #include "game/ui/game/HealthRewardedScreensView.h"
-#include "game/ui/hud/PlaneBombScreensView.h"
+#include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/ShopScreensView.h"
 #include "game/ui/game/SpecialItemProgressScreensView.h"
 #include "tests/game/ui/ScreenTemplatesForTests.h"
@@ -24,7 +24,7 @@ protected:
         templates.Add<HealthRewardedScreensView>(GameScreens::HealthRewarded);
         templates.Add<ShopScreensView>(GameScreens::Shop);
         templates.Add<BuildingUpgradeWindow>(GameScreens::BuildingUpgrade, true);
-        templates.Add<PlaneBombScreensView>(GameScreens::PlaneBomb, true);
+        templates.Add<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder, true);
         ScreenSignalsExt::ClearAll(screens());
         Frames(1);
     }
@@ -79,8 +79,8 @@ TEST_F(HideIfPresentTest, AStartHiddenScreenShowsOnlyWhenItsMediatorHasASet) {
     ASSERT_NE(upgrade, nullptr);
     EXPECT_TRUE(upgrade->IsVisible()) << "its own announcement shows it";
 
-    Open(GameScreens::PlaneBomb);
-    auto* bombs = ScreenView<PlaneBombScreensView>(GameScreens::PlaneBomb);
+    Open(GameScreens::OfferButtonsHolder);
+    auto* bombs = ScreenView<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder);
     ASSERT_NE(bombs, nullptr);
     Open(GameScreens::HealthRewarded);
     EXPECT_FALSE(bombs->IsVisible()) << "no set: nothing shows it";
