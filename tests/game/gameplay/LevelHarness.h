@@ -119,30 +119,35 @@ protected:
     }
     static void RunFor(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
 
-    // The joystick held in `direction` for `seconds`, then let go: the HUD's stick when it is
-    // on screen (it streams its direction every physics step), else the signal it sends.
+    // The joystick held in `direction` for `seconds`, then let go.
     void Walk(Vector2 direction, float seconds) {
         const int frames = static_cast<int>(seconds / kStep + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            Steer(direction);
+            Step();
+        }
+        Stop();
+    }
+    // Points the joystick in `direction` for the coming steps: the HUD's stick when it is on
+    // screen (it streams its direction every physics step), else the signal it sends.
+    void Steer(Vector2 direction) {
         if (Joystick* stick = OnScreenJoystick()) {
             const Vector2 centre = UIDriver::ScreenCentre(*stick->gameObject());
             const auto* area = static_cast<const RectTransform*>(stick->transform());
             const Vector2 radius = area->rect().size() * 0.5f;
             const Vector3 scale = area->lossyScale();
             const Vector2 reach{direction.x * radius.x * scale.x, direction.y * radius.y * scale.y};
-            UIDriver::Hold(centre, centre + reach, 1);
-            Step(frames - 1);
-            EventSystem::InjectPointer(PointerAction::Up, centre + reach);
-            Step();
+            if (!stick->isHeld()) {
+                EventSystem::InjectPointer(PointerAction::Down, centre);
+            }
+            EventSystem::InjectPointer(PointerAction::Move, centre + reach);
             return;
         }
-        for (int i = 0; i < frames; ++i) {
-            Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(direction));
-            Step();
-        }
-        Stop();
+        Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(direction));
     }
     void Stop() {
-        if (Joystick* stick = OnScreenJoystick()) {
+        if (Joystick* stick = OnScreenJoystick(); stick && stick->isHeld()) {
+            EventSystem::InjectPointer(PointerAction::Up, UIDriver::ScreenCentre(*stick->gameObject()));
             stick->Release();
         }
         Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>());

@@ -55,7 +55,7 @@ protected:
                 Step(10);  // he comes to rest
                 return true;
             }
-            Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(AxisFor(delta)));
+            Steer(AxisFor(delta));
             Step();
         }
         Stop();
