@@ -13,6 +13,7 @@
 #include "game/data/models/RankDataModel.h"
 #include "game/data/models/RuntimeHqModel.h"
 #include "game/data/models/RuntimeUnitModel.h"
+#include "game/data/models/UnitStackModel.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/entities/buildings/BaseHqBuildingMono.h"
@@ -85,6 +86,7 @@ private:
         binder.Bind<IBuildingUnlockHistoryModel>().To<BuildingUnlockHistoryModel>().ToSingleton();
         binder.Bind<IHqUnlockConfigModel>().To<HqUnlockConfigModel>().ToSingleton();
         binder.Bind<IRankDataModel>().To<RankDataModel>().ToSingleton();
+        binder.Bind<IUnitStackModel>().To<UnitStackModel>().ToSingleton();
         modelSignals_ = binder.GetInstance<ModelSignals>();
         hq_ = binder.GetInstance<IRuntimeHqModel>();
     }
