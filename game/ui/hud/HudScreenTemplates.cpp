@@ -38,10 +38,20 @@ constexpr std::string_view kBarFill = "Textures/UI/BarFill";
 constexpr std::string_view kPanel = "Textures/UI/Panel";
 constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
 constexpr std::string_view kButtonRed = "Textures/UI/ButtonRed";
-constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
-constexpr std::string_view kStar = "Textures/UI/Star";
 constexpr std::string_view kArrow = "Textures/UI/Arrow";
 constexpr std::string_view kCoupon = "Textures/UI/Coupon";
+constexpr std::string_view kJoystickBase = "Textures/HUD/JoystickBase";
+constexpr std::string_view kJoystickHandle = "Textures/HUD/JoystickHandle";
+constexpr std::string_view kHealthFill = "Textures/HUD/HealthFill";
+constexpr std::string_view kMountFill = "Textures/HUD/MountFill";
+constexpr std::string_view kWarFill = "Textures/HUD/WarFill";
+constexpr std::string_view kFlag = "Textures/HUD/Flag";
+constexpr std::string_view kArmyMarker = "Textures/HUD/ArmyMarker";
+constexpr std::string_view kGreyTag = "Textures/HUD/GreyTag";
+constexpr std::string_view kYellowTag = "Textures/HUD/YellowTag";
+constexpr std::string_view kBucks = "Textures/HUD/Bucks";
+constexpr std::string_view kBomb = "Textures/HUD/Bomb";
+constexpr std::string_view kMinigunAmmo = "Textures/HUD/MinigunAmmo";
 constexpr std::string_view kRankBadge = "GUI/Sprites/Ranks/Rank_01";
 
 struct Box {
@@ -120,13 +130,12 @@ void RegisterBareScreen(std::string_view key) {
 // Low in the middle, large enough to drag with a mouse.
 void BuildJoystick(ObjectBuilder& t, JoystickScreensView& view) {
     const ObjectBuilder pad = Widget(t, "Joystick", {{0.5f, 0.0f}, {0.0f, 340.0f}, {420.0f, 420.0f}});
-    Image& base = Picture(pad, kPanelDark);
-    base.SetAlpha(0.5f);
+    Image& base = Picture(pad, kJoystickBase);
     base.raycastTarget = true;
     auto& stick = pad.Add<Joystick>();
     stick.deadZone = 0.1f;
     const ObjectBuilder handle = Widget(pad, "Handle", {{0.5f, 0.5f}, {}, {180.0f, 180.0f}});
-    Picture(handle, kPanel);
+    Picture(handle, kJoystickHandle);
     stick.handle = static_cast<RectTransform*>(handle.transform());
     view.joystick = &stick;
 }
@@ -154,10 +163,10 @@ void BuildHealthBar(ObjectBuilder& t, PlayerHealthBarScreensView& view) {
     view.healthBarGroup = &group.Add<CanvasGroup>();
     const ObjectBuilder soldier = Widget(group, "Soldier", {{0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 20.0f}});
     Picture(soldier, kBarBack);
-    view.fillImage = &Fill(Widget(soldier, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kBarFill);
+    view.fillImage = &Fill(Widget(soldier, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kHealthFill);
     const ObjectBuilder mount = Widget(group, "Mount", {{0.5f, 0.5f}, {0.0f, 14.0f}, {160.0f, 20.0f}});
     Picture(mount, kBarBack);
-    auto& mountFill = Fill(Widget(mount, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kBarFill);
+    auto& mountFill = Fill(Widget(mount, "Fill", {{0.5f, 0.5f}, {}, {156.0f, 16.0f}}), kMountFill);
     mountFill.SetColor(Color(1.0f, 0.8f, 0.2f, 1.0f));
     view.mountFillImage = &mountFill;
     view.mountHealthRoot = mount.object();
@@ -174,7 +183,7 @@ void Counter(const ObjectBuilder& parent, std::string name, const Box& box, std:
 void BuildWarProgress(ObjectBuilder& t, WarProgressScreensView& view) {
     const ObjectBuilder bar = Widget(t, "Bar", {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 40.0f}});
     Picture(bar, kBarBack);
-    auto& fill = Fill(Widget(bar, "Fill", {{0.5f, 0.5f}, {}, {632.0f, 32.0f}}), kBarFill);
+    auto& fill = Fill(Widget(bar, "Fill", {{0.5f, 0.5f}, {}, {632.0f, 32.0f}}), kWarFill);
     fill.SetColor(Color(0.2f, 0.45f, 1.0f, 1.0f));
     fill.SetFillAmount(0.0f);
     view.blueProgress = &fill;
@@ -182,19 +191,19 @@ void BuildWarProgress(ObjectBuilder& t, WarProgressScreensView& view) {
     view.barEnd = Widget(bar, "End", {{1.0f, 0.5f}, {}, {0.0f, 0.0f}}).transform();
     view.flagRoot = Widget(bar, "Flags", {{0.5f, 0.5f}, {}, {640.0f, 40.0f}}).transform();
     const ObjectBuilder flag = Widget(bar, "pfFlag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}});
-    Picture(flag, kStar);
+    Picture(flag, kFlag);
     Label(Widget(flag, "Letter", {{0.5f, 0.5f}, {0.0f, 44.0f}, {56.0f, 40.0f}}), "A", 32.0f);
     flag.Active(false);
     view.pfFlag = flag.object();
     const ObjectBuilder army = Widget(bar, "Army", {{0.0f, 0.5f}, {}, {72.0f, 72.0f}});
-    Picture(army, kArrow);
+    Picture(army, kArmyMarker);
     view.blueArmy = army.transform();
 
     const ObjectBuilder counters = Widget(t, "Counters", {{0.0f, 1.0f}, {200.0f, -260.0f}, {360.0f, 300.0f}});
-    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kStar, view.greyTagCount);
-    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kStar,
+    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kGreyTag, view.greyTagCount);
+    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kYellowTag,
             view.yellowTagCount);
-    Counter(counters, "Bucks", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kButtonYellow,
+    Counter(counters, "Bucks", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kBucks,
             view.bucksCount);
     Counter(counters, "VideoCoupons", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 70.0f}}, kCoupon,
             view.videoCouponCount);
@@ -241,7 +250,7 @@ void BuildRankUpgradeProgress(ObjectBuilder& t, RankUpgradeProgressScreensView& 
 void BuildPlaneBomb(ObjectBuilder& t, PlaneBombScreensView& view) {
     const ObjectBuilder counter = Widget(t, "Counter", {{1.0f, 0.0f}, {-200.0f, 520.0f}, {260.0f, 110.0f}});
     Picture(counter, kPanelDark);
-    Picture(Widget(counter, "Icon", {{0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}}), kArrow);
+    Picture(Widget(counter, "Icon", {{0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}}), kBomb);
     view.bombeCount = &Label(Widget(counter, "Count", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 90.0f}}),
                              "0", 56.0f);
 }
@@ -249,13 +258,15 @@ void BuildPlaneBomb(ObjectBuilder& t, PlaneBombScreensView& view) {
 void BuildMinigunAmmo(ObjectBuilder& t, MinigunAmmoScreensView& view) {
     const ObjectBuilder counter = Widget(t, "Counter", {{1.0f, 0.0f}, {-200.0f, 520.0f}, {260.0f, 110.0f}});
     Picture(counter, kPanelDark);
-    view.ammoCountText = &Label(Widget(counter, "Count", {{0.5f, 0.5f}, {}, {240.0f, 90.0f}}), "0", 56.0f);
+    Picture(Widget(counter, "Icon", {{0.0f, 0.5f}, {60.0f, 0.0f}, {90.0f, 90.0f}}), kMinigunAmmo);
+    view.ammoCountText =
+        &Label(Widget(counter, "Count", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, 90.0f}}), "0", 56.0f);
 }
 
 void BuildPlayerCurrency(ObjectBuilder& t, PlayerCurrencyScreensView& view) {
     const ObjectBuilder counters = Widget(t, "Counters", {{1.0f, 1.0f}, {-200.0f, -260.0f}, {360.0f, 300.0f}});
-    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kStar, view.greyTagCount);
-    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kStar,
+    Counter(counters, "GreyTags", {{0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 70.0f}}, kGreyTag, view.greyTagCount);
+    Counter(counters, "YellowTags", {{0.5f, 1.0f}, {0.0f, -110.0f}, {360.0f, 70.0f}}, kYellowTag,
             view.yellowTagCount);
     Counter(counters, "VideoCoupons", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kCoupon,
             view.videoCouponCount);

@@ -21,6 +21,8 @@
 #include "game/ui/hud/PlaneBombScreensView.h"
 #include "game/ui/hud/RankUpgradedScreensView.h"
 #include "game/ui/hud/WarProgressScreensView.h"
+#include "framework/screen/ScreenResources.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/tween/Tweens.h"
 #include "tests/game/ui/ScreenTest.h"
@@ -197,6 +199,12 @@ TEST_F(RankUpgradedScreenTest, ClosedEarlyItClearsNothingLater) {
     ExpectGolden(GameScreens::RankUpgradeProgress);
 }
 
+TEST_F(HudCountersTest, ThePlayerCurrencyScreenNothingOpensHasItsGolden) {
+    ScreenSignalsExt::Open(screens(), GameScreens::PlayerCurrency);
+    Step(2);
+    ExpectGolden(GameScreens::PlayerCurrency);
+}
+
 using PlaneBombScreenTest = HudCountersTest;
 
 TEST_F(PlaneBombScreenTest, CountsThePlanesBombsPastAParkedVehicleAndPunches) {
@@ -223,6 +231,31 @@ TEST_F(PlaneBombScreenTest, WithoutAPlaneItClosesOnlyItself) {
     ScreenSignalsExt::Open(screens(), GameScreens::PlaneBomb);
     Step(3);
     EXPECT_EQ(ScreenObject(GameScreens::PlaneBomb), nullptr);
+}
+
+TEST_F(PlaneBombScreenTest, WithRequestsHeldTheHolderPlacedBeforeTheCountersFirstFrameStays) {
+    ScreenSignalsExt::Clear(screens(), GameScreens::OfferButtonsHolder);
+    Step(2);
+    ASSERT_EQ(ScreenObject(GameScreens::OfferButtonsHolder), nullptr);
+    Resources::SetHoldRequests(true);
+    ScreenSignalsExt::Open(screens(), GameScreens::PlaneBomb);
+    ScreenSignalsExt::Open(screens(), GameScreens::OfferButtonsHolder);
+    Step(1);
+    EXPECT_TRUE(Resources::CompleteRequest(ScreenTemplatePath(std::string(GameScreens::PlaneBomb))));
+    EXPECT_TRUE(
+        Resources::CompleteRequest(ScreenTemplatePath(std::string(GameScreens::OfferButtonsHolder))));
+    Resources::SetHoldRequests(false);
+    Step(3);
+    EXPECT_EQ(ScreenObject(GameScreens::PlaneBomb), nullptr) << "no plane: the counter goes";
+    EXPECT_NE(ScreenObject(GameScreens::OfferButtonsHolder), nullptr)
+        << "the counter cleared the layer under the holder";
+}
+
+TEST_F(PlaneBombScreenTest, GoldenWithThreeBombs) {
+    AddMountUnit<PlaneMount>("Plane")->bombCount = 3;
+    ScreenSignalsExt::Open(screens(), GameScreens::PlaneBomb);
+    RunFor(0.5f);
+    ExpectGolden(GameScreens::PlaneBomb);
 }
 
 using MinigunAmmoScreenTest = HudCountersTest;

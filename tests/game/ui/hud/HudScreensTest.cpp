@@ -18,6 +18,8 @@
 #include "game/ui/hud/PlayerHealthBarScreensView.h"
 #include "game/entities/mounts/PlaneMount.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/cameras/Camera.h"
+#include "platform/engine/cameras/CameraBrain.h"
 #include "platform/engine/ui/UIDriver.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -191,6 +193,31 @@ TEST_F(PlayerHealthBarScreenTest, AMountOfATypeNoUnitHasLeavesTheMountBarHidden)
     EXPECT_FALSE(view->isMountEnabled());
     EXPECT_FALSE(view->mountHealthRoot->activeSelf());
     Object::DestroyImmediate(object);
+}
+
+TEST_F(PlayerHealthBarScreenTest, FloatsAboveTheSoldierThroughAPerspectiveCamera) {
+    auto* view = ScreenView<PlayerHealthBarScreensView>(GameScreens::PlayerHealthBar);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->playerTransform);
+    const CameraBrain* brain = CameraBrain::active();
+    Camera* camera = brain != nullptr ? brain->OutputCamera() : Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->orthographic = false;  // the level's rig looks down orthographically
+    const struct {
+        bool mounted;
+        float height;
+    } cases[] = {{false, 3.0f}, {true, 6.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mounted ? "mounted" : "on foot");
+        view->SetMountHealthEnabled(c.mounted);
+        Get<GameplaySignals>()->OnPlayerTakeDamage.Dispatch(c.mounted ? 800 : 900);  // shown
+        Step(2);
+        const Vector3 expected = camera->WorldToScreenPoint(view->playerTransform->position() +
+                                                            Vector3(0.0f, c.height, 0.0f));
+        const Vector3 placed = view->healthBarGroup->transform()->position();
+        EXPECT_NEAR(placed.x, expected.x, 0.5f);
+        EXPECT_NEAR(placed.y, expected.y, 0.5f);
+    }
 }
 
 using FadeScreenTest = HudScreensTest;
