@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/screen/ScreenResources.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/OffersContainerView.h"
@@ -19,6 +18,7 @@
 #include "game/ui/hud/RankUpgradeProgressScreensView.h"
 #include "game/ui/hud/RankUpgradedScreensView.h"
 #include "game/ui/hud/WarProgressScreensView.h"
+#include "game/ui/ScreenTemplateKit.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/rendering/SpriteAsset.h"
@@ -31,6 +31,8 @@
 
 namespace sv {
 namespace {
+
+using namespace screen_templates;
 
 // Screen pictures of the sprites manifest.
 constexpr std::string_view kBarBack = "Textures/UI/BarBack";
@@ -53,79 +55,6 @@ constexpr std::string_view kBucks = "Textures/HUD/Bucks";
 constexpr std::string_view kBomb = "Textures/HUD/Bomb";
 constexpr std::string_view kMinigunAmmo = "Textures/HUD/MinigunAmmo";
 constexpr std::string_view kRankBadge = "GUI/Sprites/Ranks/Rank_01";
-
-struct Box {
-    Vector2 anchor{0.5f, 0.5f};
-    Vector2 position;
-    Vector2 size{100.0f, 100.0f};
-};
-
-RectTransform& Place(const ObjectBuilder& b, const Box& box) {
-    auto& rect = *static_cast<RectTransform*>(b.transform());
-    rect.SetAnchors(box.anchor, box.anchor);
-    rect.SetAnchoredPosition(box.position);
-    rect.SetSizeDelta(box.size);
-    return rect;
-}
-
-// A child placed in its parent's rect.
-ObjectBuilder Widget(const ObjectBuilder& parent, std::string name, const Box& box) {
-    ObjectBuilder child = parent.Child<RectTransform>(std::move(name));
-    Place(child, box);
-    return child;
-}
-
-// The screen's root covers its layer.
-void FullScreen(const ObjectBuilder& t) {
-    auto& rect = *static_cast<RectTransform*>(t.transform());
-    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    rect.SetOffsetMin(Vector2());
-    rect.SetOffsetMax(Vector2());
-    t.Add<CanvasGroup>();
-}
-
-// Pictures let taps through to the battlefield and the screens below; only what is meant to be
-// touched catches them.
-Image& Picture(const ObjectBuilder& b, std::string_view sprite) {
-    auto& image = b.Add<Image>();
-    image.raycastTarget = false;
-    if (const auto* asset = Resources::Load<SpriteAsset>(std::string(sprite))) {
-        image.SetSprite(asset->sprite);
-    }
-    return image;
-}
-
-Image& Fill(const ObjectBuilder& b, std::string_view sprite) {
-    Image& image = Picture(b, sprite);
-    image.type = ImageType::Filled;
-    image.fillMethod = FillMethod::Horizontal;
-    image.fillOrigin = FillOrigin::Left;
-    return image;
-}
-
-Text& Label(const ObjectBuilder& b, std::string text, float fontSize,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto& label = b.Add<Text>();
-    label.SetText(std::move(text));
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    return label;
-}
-
-template <class TView, class Build>
-void RegisterScreen(std::string_view key, Build build) {
-    Resources::RegisterTemplateWith<RectTransform>(ScreenTemplatePath(std::string(key)),
-                                                   [build](ObjectBuilder& t) {
-                                                       FullScreen(t);
-                                                       build(t, t.Add<TView>());
-                                                   });
-}
-
-// A screen whose content comes later: its view on a bare root.
-template <class TView>
-void RegisterBareScreen(std::string_view key) {
-    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {});
-}
 
 // Low in the middle, large enough to drag with a mouse.
 void BuildJoystick(ObjectBuilder& t, JoystickScreensView& view) {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/screen/ScreenResources.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/rendering/SpriteAsset.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+// The small kit every screen template is built with: boxes in the parent's rect, pictures of
+// the sprites manifest, labels, and the registration under "Screens/" + key.
+namespace sv::screen_templates {
+
+struct Box {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position;
+    Vector2 size{100.0f, 100.0f};
+};
+
+inline RectTransform& Place(const ObjectBuilder& b, const Box& box) {
+    auto& rect = *static_cast<RectTransform*>(b.transform());
+    rect.SetAnchors(box.anchor, box.anchor);
+    rect.SetAnchoredPosition(box.position);
+    rect.SetSizeDelta(box.size);
+    return rect;
+}
+
+// A child placed in its parent's rect.
+inline ObjectBuilder Widget(const ObjectBuilder& parent, std::string name, const Box& box) {
+    ObjectBuilder child = parent.Child<RectTransform>(std::move(name));
+    Place(child, box);
+    return child;
+}
+
+// The screen's root covers its layer.
+inline void FullScreen(const ObjectBuilder& t) {
+    auto& rect = *static_cast<RectTransform*>(t.transform());
+    rect.SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    rect.SetOffsetMin(Vector2());
+    rect.SetOffsetMax(Vector2());
+    t.Add<CanvasGroup>();
+}
+
+// Pictures let taps through to the battlefield and the screens below; only what is meant to be
+// touched catches them.
+inline Image& Picture(const ObjectBuilder& b, std::string_view sprite) {
+    auto& image = b.Add<Image>();
+    image.raycastTarget = false;
+    if (const auto* asset = Resources::Load<SpriteAsset>(std::string(sprite))) {
+        image.SetSprite(asset->sprite);
+    }
+    return image;
+}
+
+inline Image& Fill(const ObjectBuilder& b, std::string_view sprite) {
+    Image& image = Picture(b, sprite);
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillOrigin = FillOrigin::Left;
+    return image;
+}
+
+inline Text& Label(const ObjectBuilder& b, std::string text, float fontSize,
+                   TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto& label = b.Add<Text>();
+    label.SetText(std::move(text));
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    return label;
+}
+
+template <class TView, class Build>
+void RegisterScreen(std::string_view key, Build build) {
+    Resources::RegisterTemplateWith<RectTransform>(ScreenTemplatePath(std::string(key)),
+                                                   [build](ObjectBuilder& t) {
+                                                       FullScreen(t);
+                                                       build(t, t.Add<TView>());
+                                                   });
+}
+
+// A screen whose content comes later: its view on a bare root.
+template <class TView>
+void RegisterBareScreen(std::string_view key) {
+    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {});
+}
+
+}  // namespace sv::screen_templates
