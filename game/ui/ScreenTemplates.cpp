@@ -7,6 +7,7 @@
 #include "game/data/screens/UniversalScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/lobby/FooterWindow.h"
+#include "game/ui/popups/LevelCompletedTemplate.h"
 #include "game/ui/universal/ProcessingOverlayView.h"
 #include "platform/engine/Resources.h"
 
@@ -25,6 +26,7 @@ void RegisterScreenTemplates() {
     RegisterScreen<FooterWindow>(LobbyScreens::Footer);
     RegisterScreen<ProcessingOverlayView>(UniversalScreens::ProcessingOverlay);
     RegisterHudScreenTemplates();
+    RegisterLevelCompletedTemplate();
 }
 
 }  // namespace sv

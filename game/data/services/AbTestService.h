@@ -18,6 +18,8 @@ public:
     bool IsLobbyUnlocked() const { return playerModel->loadLevelIndex() > 0; }
     // Built-in defaults of this build.
     bool HaveHomeButton() const { return true; }
+    // A won level gives a chest.
+    virtual bool HaveLevelReward() const { return true; }
     std::string InterstitialLobby() const { return "active"; }
 };
 

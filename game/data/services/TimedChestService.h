@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/data/enums/ChestOpenPlace.h"
+#include "game/data/enums/OpenFrom.h"
+#include "platform/tasks/Async.h"
+#include "platform/tasks/Task.h"
 #include "game/data/enums/TimedChestType.h"
 #include "game/data/meta/ProductItem.h"
 
@@ -33,6 +36,9 @@ public:
     virtual void OpenChest(std::int32_t /*slot*/, TimedChestType /*type*/, ChestOpenPlace /*place*/,
                            std::vector<ProductItem>& /*rewards*/) {}
     virtual void BoostReward(const std::vector<ProductItem>& /*rewards*/) {}
+    // Shows the opening window of each chest waiting in the claim queue, one after the other;
+    // over once the last is closed.
+    virtual Task<> CheckChestQueue(OpenFrom /*from*/) { return Async::CompletedTask(); }
 };
 
 inline std::string TimedChestService::GetChestTitle(TimedChestType type) const {

@@ -217,6 +217,7 @@ void RegisterHudScreenTemplates() {
     RegisterScreen<PlaneBombScreensView>(GameScreens::PlaneBomb, BuildPlaneBomb);
     RegisterScreen<MinigunAmmoScreensView>(GameScreens::MinigunAmmo, BuildMinigunAmmo);
     RegisterScreen<PlayerCurrencyScreensView>(GameScreens::PlayerCurrency, BuildPlayerCurrency);
+    RegisterHudWindowTemplates();
     RegisterBareScreen<SpecialItemProgressScreensView>(GameScreens::SpecialItemProgress);
     RegisterBareScreen<SettingsScreensView>(GameScreens::Settings);
     RegisterBareScreen<OffersContainerView>(GameScreens::OffersContainer);

@@ -21,6 +21,7 @@
 #include "game/data/models/RuntimeUnitModel.h"
 #include "game/services/frontends/AdManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/rendering/RenderPipelineSettings.h"
@@ -370,6 +371,9 @@ class ClearAllPlayerSaveTest : public DeveloperOptionsTest {
 protected:
     void SetUp() override {
         DeveloperOptionsTest::SetUp();
+        if (!Debug::isDebugBuild()) {
+            GTEST_SKIP() << "the saved game is cleared only in debug builds";
+        }
         for (const std::string& name : PlayerSaveCleaner::OwnFileNames()) {
             Write(name);
         }
