@@ -8,6 +8,7 @@
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/lobby/FooterWindow.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
+#include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/universal/ProcessingOverlayView.h"
 #include "platform/engine/Resources.h"
 
@@ -27,6 +28,7 @@ void RegisterScreenTemplates() {
     RegisterScreen<ProcessingOverlayView>(UniversalScreens::ProcessingOverlay);
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
+    RegisterRewardedPopupTemplates();
 }
 
 }  // namespace sv

@@ -4,7 +4,8 @@ namespace sv {
 
 // The templates of the level's HUD screens, under "Screens/" + key.
 void RegisterHudScreenTemplates();
-// The HUD's pausing windows: the building upgrade choice and the rate-us prompt.
+// The HUD's windows and guidance: the building upgrade choice, the rate-us prompt, the
+// location indicator and the capture-flag hint.
 void RegisterHudWindowTemplates();
 
 }  // namespace sv

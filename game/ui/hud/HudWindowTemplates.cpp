@@ -6,6 +6,8 @@
 #include "game/ui/ScreenTemplateKit.h"
 #include "game/ui/core/AdButton.h"
 #include "game/ui/hud/BuildingUpgradeWindow.h"
+#include "game/ui/hud/CaptureEnemyFlagHintScreensView.h"
+#include "game/ui/hud/LocationIndicatorScreensView.h"
 #include "game/ui/hud/RateUsScreensView.h"
 #include "platform/engine/ui/Button.h"
 
@@ -21,6 +23,8 @@ constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
 constexpr std::string_view kButtonGrey = "Textures/UI/ButtonGrey";
 constexpr std::string_view kCoupon = "Textures/UI/Coupon";
 constexpr std::string_view kStar = "Textures/UI/Star";
+constexpr std::string_view kArrow = "Textures/UI/Arrow";
+constexpr std::string_view kMarker = "Textures/HUD/ArmyMarker";
 constexpr int kUnitSlots = 3;
 constexpr int kBoostSlots = 3;
 
@@ -128,11 +132,33 @@ void BuildRateUs(ObjectBuilder& t, RateUsScreensView& view) {
     Label(Widget(close, "Label", {{0.5f, 0.5f}, {}, {80.0f, 80.0f}}), "X", 48.0f);
 }
 
+// The marker floats above a target near the middle; the arrow, drawn pointing right, turns
+// toward one farther out. The message sits low in the middle.
+void BuildLocationIndicator(ObjectBuilder& t, LocationIndicatorScreensView& view) {
+    const ObjectBuilder marker = Widget(t, "ArrowPoint", {{0.5f, 0.5f}, {}, {96.0f, 96.0f}});
+    Picture(marker, kMarker);
+    view.arrowPointRoot = marker.object();
+    const ObjectBuilder arrow = Widget(t, "ArrowDirectional", {{0.5f, 0.5f}, {}, {120.0f, 80.0f}});
+    Picture(arrow, kArrow);
+    view.arrowDirectionalRoot = arrow.object();
+    view.arrowDirectionalRoot->SetActive(false);
+    view.message = &Label(Widget(t, "Message", {{0.5f, 0.0f}, {0.0f, 560.0f}, {900.0f, 90.0f}}), "", 44.0f);
+}
+
+void BuildCaptureEnemyFlagHint(ObjectBuilder& t, CaptureEnemyFlagHintScreensView& view) {
+    const ObjectBuilder banner = Widget(t, "Banner", {{0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 110.0f}});
+    Picture(banner, kPanelDark);
+    view.hintText = &Label(Widget(banner, "Hint", {{0.5f, 0.5f}, {}, {880.0f, 100.0f}}), "", 52.0f);
+}
+
 }  // namespace
 
 void RegisterHudWindowTemplates() {
     RegisterScreen<BuildingUpgradeWindow>(GameScreens::BuildingUpgrade, BuildBuildingUpgrade);
     RegisterScreen<RateUsScreensView>(GameScreens::RateUs, BuildRateUs);
+    RegisterScreen<LocationIndicatorScreensView>(GameScreens::LocationIndicator, BuildLocationIndicator);
+    RegisterScreen<CaptureEnemyFlagHintScreensView>(GameScreens::CaptureEnemyFlagHint,
+                                                    BuildCaptureEnemyFlagHint);
 }
 
 }  // namespace sv

@@ -5,21 +5,11 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/utils/GamePause.h"
+#include "game/ui/ButtonHooks.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 
 namespace sv {
-namespace {
-
-void Unhook(const Ref<ButtonBase>& button, int& token) {
-    if (button && token >= 0) {
-        button->onClick.RemoveListener(token);
-    }
-    token = -1;
-}
-
-}  // namespace
-
 void RateUsScreensView::SetStars(std::int32_t count) {
     rateAmount_ = count;
     for (std::size_t i = 0; i < starButtons.size(); ++i) {
@@ -46,13 +36,7 @@ void RateUsScreensView::OnEnable() {
             }
         });
     }
-    if (closeButton) {
-        closeToken_ = closeButton->onClick.AddListener([this] {
-            if (OnClose) {
-                OnClose();
-            }
-        });
-    }
+    closeToken_ = HookAction(closeButton, OnClose);
     if (closeBGButton) {
         backgroundToken_ = closeBGButton->onClick.AddListener([this] { OnBackgroundClick(); });
     }
@@ -62,12 +46,12 @@ void RateUsScreensView::OnEnable() {
 
 void RateUsScreensView::OnDisable() {
     for (std::size_t i = 0; i < starButtons.size() && i < starTokens_.size(); ++i) {
-        Unhook(starButtons[i].button, starTokens_[i]);
+        UnhookAction(starButtons[i].button, starTokens_[i]);
     }
     starTokens_.clear();
-    Unhook(rateButton, rateToken_);
-    Unhook(closeButton, closeToken_);
-    Unhook(closeBGButton, backgroundToken_);
+    UnhookAction(rateButton, rateToken_);
+    UnhookAction(closeButton, closeToken_);
+    UnhookAction(closeBGButton, backgroundToken_);
     Unfreeze();
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/data/screens/GameScreens.h"
 #include "game/ui/core/ButtonBase.h"
-#include "game/ui/game/AirSupportRequestScreensView.h"
+#include "game/ui/popups/AirSupportRequestScreensView.h"
 #include "game/ui/hud/BuildingUpgradeWindow.h"
-#include "game/ui/game/HealthRewardedScreensView.h"
+#include "game/ui/popups/HealthRewardedScreensView.h"
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/ShopScreensView.h"
 #include "game/ui/game/SpecialItemProgressScreensView.h"
