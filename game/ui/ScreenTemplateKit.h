@@ -17,6 +17,21 @@
 // the sprites manifest, labels, and the registration under "Screens/" + key.
 namespace sv::screen_templates {
 
+// Pictures of the sprites manifest the screens share.
+inline constexpr std::string_view kPanel = "Textures/UI/Panel";
+inline constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
+inline constexpr std::string_view kCoupon = "Textures/UI/Coupon";
+inline constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
+inline constexpr std::string_view kButtonGrey = "Textures/UI/ButtonGrey";
+inline constexpr std::string_view kButtonGreen = "Textures/UI/ButtonGreen";
+inline constexpr std::string_view kButtonRed = "Textures/UI/ButtonRed";
+inline constexpr std::string_view kArrow = "Textures/UI/Arrow";
+inline constexpr std::string_view kStar = "Textures/UI/Star";
+inline constexpr std::string_view kBarBack = "Textures/UI/BarBack";
+inline constexpr std::string_view kBarFill = "Textures/UI/BarFill";
+inline constexpr std::string_view kBomb = "Textures/HUD/Bomb";
+inline constexpr std::string_view kArmyMarker = "Textures/HUD/ArmyMarker";
+
 struct Box {
     Vector2 anchor{0.5f, 0.5f};
     Vector2 position;
@@ -82,6 +97,17 @@ void RegisterScreen(std::string_view key, Build build) {
                                                        FullScreen(t);
                                                        build(t, t.Add<TView>());
                                                    });
+}
+
+// A picture that catches taps with a button on it and a label: the screens' plain buttons.
+template <class TButton>
+TButton& LabelledButton(const ObjectBuilder& parent, std::string name, const Box& box,
+                        std::string_view sprite, std::string label, float fontSize = 44.0f) {
+    const ObjectBuilder root = Widget(parent, std::move(name), box);
+    Picture(root, sprite).raycastTarget = true;
+    auto& button = root.template Add<TButton>();
+    Label(Widget(root, "Label", {{0.5f, 0.5f}, {}, box.size}), std::move(label), fontSize);
+    return button;
 }
 
 // A screen whose content comes later: its view on a bare root.

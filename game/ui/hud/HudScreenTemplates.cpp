@@ -35,24 +35,15 @@ namespace {
 using namespace screen_templates;
 
 // Screen pictures of the sprites manifest.
-constexpr std::string_view kBarBack = "Textures/UI/BarBack";
-constexpr std::string_view kBarFill = "Textures/UI/BarFill";
-constexpr std::string_view kPanel = "Textures/UI/Panel";
-constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
-constexpr std::string_view kButtonRed = "Textures/UI/ButtonRed";
-constexpr std::string_view kArrow = "Textures/UI/Arrow";
-constexpr std::string_view kCoupon = "Textures/UI/Coupon";
 constexpr std::string_view kJoystickBase = "Textures/HUD/JoystickBase";
 constexpr std::string_view kJoystickHandle = "Textures/HUD/JoystickHandle";
 constexpr std::string_view kHealthFill = "Textures/HUD/HealthFill";
 constexpr std::string_view kMountFill = "Textures/HUD/MountFill";
 constexpr std::string_view kWarFill = "Textures/HUD/WarFill";
 constexpr std::string_view kFlag = "Textures/HUD/Flag";
-constexpr std::string_view kArmyMarker = "Textures/HUD/ArmyMarker";
 constexpr std::string_view kGreyTag = "Textures/HUD/GreyTag";
 constexpr std::string_view kYellowTag = "Textures/HUD/YellowTag";
 constexpr std::string_view kBucks = "Textures/HUD/Bucks";
-constexpr std::string_view kBomb = "Textures/HUD/Bomb";
 constexpr std::string_view kMinigunAmmo = "Textures/HUD/MinigunAmmo";
 constexpr std::string_view kRankBadge = "GUI/Sprites/Ranks/Rank_01";
 

@@ -16,15 +16,6 @@ namespace {
 
 using namespace screen_templates;
 
-constexpr std::string_view kPanel = "Textures/UI/Panel";
-constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
-constexpr std::string_view kButtonGreen = "Textures/UI/ButtonGreen";
-constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
-constexpr std::string_view kButtonGrey = "Textures/UI/ButtonGrey";
-constexpr std::string_view kCoupon = "Textures/UI/Coupon";
-constexpr std::string_view kStar = "Textures/UI/Star";
-constexpr std::string_view kArrow = "Textures/UI/Arrow";
-constexpr std::string_view kMarker = "Textures/HUD/ArmyMarker";
 constexpr int kUnitSlots = 3;
 constexpr int kBoostSlots = 3;
 
@@ -136,7 +127,7 @@ void BuildRateUs(ObjectBuilder& t, RateUsScreensView& view) {
 // toward one farther out. The message sits low in the middle.
 void BuildLocationIndicator(ObjectBuilder& t, LocationIndicatorScreensView& view) {
     const ObjectBuilder marker = Widget(t, "ArrowPoint", {{0.5f, 0.5f}, {}, {96.0f, 96.0f}});
-    Picture(marker, kMarker);
+    Picture(marker, kArmyMarker);
     view.arrowPointRoot = marker.object();
     const ObjectBuilder arrow = Widget(t, "ArrowDirectional", {{0.5f, 0.5f}, {}, {120.0f, 80.0f}});
     Picture(arrow, kArrow);

@@ -11,23 +11,6 @@ namespace {
 
 using namespace screen_templates;
 
-constexpr std::string_view kPanel = "Textures/UI/Panel";
-constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
-constexpr std::string_view kButtonGreen = "Textures/UI/ButtonGreen";
-constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
-constexpr std::string_view kButtonRed = "Textures/UI/ButtonRed";
-constexpr std::string_view kButtonGrey = "Textures/UI/ButtonGrey";
-constexpr std::string_view kCoupon = "Textures/UI/Coupon";
-
-template <class TButton>
-TButton& BuildButton(const ObjectBuilder& parent, std::string name, const Box& box,
-                     std::string_view sprite, std::string label) {
-    const ObjectBuilder root = Widget(parent, std::move(name), box);
-    Picture(root, sprite).raycastTarget = true;
-    auto& button = root.Add<TButton>();
-    Label(Widget(root, "Label", {{0.5f, 0.5f}, {}, box.size}), std::move(label), 44.0f);
-    return button;
-}
 
 // Open now: a coupon face when the player holds one, a video face otherwise.
 AdButton& BuildOpenNow(const ObjectBuilder& parent, std::string name, const Box& box) {
@@ -58,13 +41,13 @@ void BuildLevelCompleted(ObjectBuilder& t, LevelCompletedScreensView& view) {
     view.chestText = &Label(Widget(reward, "ChestTitle", {{0.5f, 0.5f}, {0.0f, -90.0f}, {900.0f, 80.0f}}), "", 52.0f);
     view.openInXText = &Label(Widget(reward, "OpenIn", {{0.5f, 0.5f}, {0.0f, -170.0f}, {900.0f, 70.0f}}), "", 40.0f);
     view.openNowBtn = &BuildOpenNow(reward, "OpenNow", {{0.5f, 0.0f}, {0.0f, 300.0f}, {460.0f, 130.0f}});
-    view.nextLevelBtn = &BuildButton<ButtonBase>(reward, "NextLevel", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 120.0f}},
+    view.nextLevelBtn = &LabelledButton<ButtonBase>(reward, "NextLevel", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 120.0f}},
                                                  kButtonGreen, "NEXT LEVEL");
 
     const ObjectBuilder noReward = Widget(t, "DontHaveReward", {{0.5f, 0.5f}, {}, {1000.0f, 700.0f}});
     view.dontHaveReward = noReward.object();
     Picture(noReward, kPanel);
-    view.noRewardNextLevelBtn = &BuildButton<ButtonBase>(
+    view.noRewardNextLevelBtn = &LabelledButton<ButtonBase>(
         noReward, "NextLevel", {{0.5f, 0.0f}, {0.0f, 150.0f}, {460.0f, 120.0f}}, kButtonGreen, "NEXT LEVEL");
     noReward.object()->SetActive(false);
 
@@ -74,7 +57,7 @@ void BuildLevelCompleted(ObjectBuilder& t, LevelCompletedScreensView& view) {
     Label(Widget(warning, "Text", {{0.5f, 1.0f}, {0.0f, -150.0f}, {840.0f, 200.0f}}),
           "All chest slots are full!", 48.0f);
     view.w_openNowBtn = &BuildOpenNow(warning, "OpenNow", {{0.5f, 0.0f}, {0.0f, 300.0f}, {460.0f, 130.0f}});
-    view.w_loseChestBtn = &BuildButton<ButtonBase>(warning, "LoseChest", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 120.0f}},
+    view.w_loseChestBtn = &LabelledButton<ButtonBase>(warning, "LoseChest", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 120.0f}},
                                                    kButtonRed, "LOSE CHEST");
 }
 

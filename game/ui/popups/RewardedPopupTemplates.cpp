@@ -16,22 +16,6 @@ namespace {
 
 using namespace screen_templates;
 
-constexpr std::string_view kPanel = "Textures/UI/Panel";
-constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
-constexpr std::string_view kButtonGreen = "Textures/UI/ButtonGreen";
-constexpr std::string_view kButtonGrey = "Textures/UI/ButtonGrey";
-constexpr std::string_view kButtonYellow = "Textures/UI/ButtonYellow";
-constexpr std::string_view kCoupon = "Textures/UI/Coupon";
-constexpr std::string_view kBomb = "Textures/HUD/Bomb";
-
-ButtonBase& TextButton(const ObjectBuilder& parent, std::string name, const Box& box,
-                       std::string_view sprite, std::string label) {
-    const ObjectBuilder root = Widget(parent, std::move(name), box);
-    Picture(root, sprite).raycastTarget = true;
-    auto& button = root.Add<ButtonBase>();
-    Label(Widget(root, "Label", {{0.5f, 0.5f}, {}, box.size}), std::move(label), 44.0f);
-    return button;
-}
 
 // The first child pops to 1.4; the button's three faces share its corner.
 void BuildAirSupportRequest(ObjectBuilder& t, AirSupportRequestScreensView& view) {
@@ -64,7 +48,7 @@ void BuildHealthRewarded(ObjectBuilder& t, HealthRewardedScreensView& view) {
     Label(Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {820.0f, 100.0f}}), "REVIVE?", 64.0f);
     Label(Widget(panel, "Text", {{0.5f, 1.0f}, {0.0f, -200.0f}, {820.0f, 90.0f}}),
           "Back to full health, right where you stand", 36.0f);
-    ButtonBase& watch = TextButton(panel, "Rewarded", {{0.5f, 0.0f}, {0.0f, 260.0f}, {460.0f, 130.0f}},
+    ButtonBase& watch = LabelledButton<ButtonBase>(panel, "Rewarded", {{0.5f, 0.0f}, {0.0f, 260.0f}, {460.0f, 130.0f}},
                                    kButtonGreen, "REVIVE");
     view.rewardedButton = &watch;
     const ObjectBuilder video = Widget(ObjectBuilder(*watch.gameObject()), "Video", {{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}});
@@ -74,7 +58,7 @@ void BuildHealthRewarded(ObjectBuilder& t, HealthRewardedScreensView& view) {
     Picture(coupon, kCoupon);
     view.videoCouponVisuals = coupon.object();
     view.videoCouponVisuals->SetActive(false);
-    view.noThanksButton = &TextButton(panel, "NoThanks", {{0.5f, 0.0f}, {0.0f, 100.0f}, {360.0f, 100.0f}},
+    view.noThanksButton = &LabelledButton<ButtonBase>(panel, "NoThanks", {{0.5f, 0.0f}, {0.0f, 100.0f}, {360.0f, 100.0f}},
                                       kButtonGrey, "No thanks");
 }
 
@@ -82,7 +66,7 @@ void BuildDropPodRewarded(ObjectBuilder& t, DropPodRewardedScreensView& view) {
     const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 0.5f}, {}, {800.0f, 520.0f}});
     Picture(panel, kPanel);
     Label(Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}), "CALL THE MECH", 56.0f);
-    view.watchButton = &TextButton(panel, "Watch", {{0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 120.0f}},
+    view.watchButton = &LabelledButton<ButtonBase>(panel, "Watch", {{0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 120.0f}},
                                    kButtonGreen, "WATCH");
 }
 
@@ -90,9 +74,9 @@ void BuildBossLevelFailedRewarded(ObjectBuilder& t, BossLevelFailedRewardedScree
     const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 0.5f}, {}, {800.0f, 640.0f}});
     Picture(panel, kPanel);
     Label(Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}), "THE BOSS WON", 56.0f);
-    view.reviveButton = &TextButton(panel, "Revive", {{0.5f, 0.0f}, {0.0f, 260.0f}, {420.0f, 120.0f}},
+    view.reviveButton = &LabelledButton<ButtonBase>(panel, "Revive", {{0.5f, 0.0f}, {0.0f, 260.0f}, {420.0f, 120.0f}},
                                     kButtonGreen, "REVIVE");
-    view.giveUpButton = &TextButton(panel, "GiveUp", {{0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 100.0f}},
+    view.giveUpButton = &LabelledButton<ButtonBase>(panel, "GiveUp", {{0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 100.0f}},
                                     kButtonGrey, "Give up");
 }
 
