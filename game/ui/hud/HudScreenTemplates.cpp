@@ -7,7 +7,7 @@
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/OffersContainerView.h"
 #include "game/ui/game/SettingsScreensView.h"
-#include "game/ui/game/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/SpecialItemProgressScreensView.h"
 #include "game/ui/hud/ChargeButtonScreensView.h"
 #include "game/ui/hud/FadeScreensView.h"
 #include "game/ui/hud/JoystickScreensView.h"
@@ -194,6 +194,79 @@ void BuildPlayerCurrency(ObjectBuilder& t, PlayerCurrencyScreensView& view) {
         Widget(counters, "Capacity", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 60.0f}}), "", 36.0f);
 }
 
+// A button on the bar that calls one of the view's operations.
+template <void (SpecialItemProgressScreensView::*Operation)()>
+void BarButton(const ObjectBuilder& b, std::string_view sprite, SpecialItemProgressScreensView& view) {
+    Picture(b, sprite).raycastTarget = true;
+    b.Add<Button>().onClick.AddListener([self = Ref<SpecialItemProgressScreensView>(&view)] {
+        if (self) {
+            ((*self).*Operation)();
+        }
+    });
+}
+
+// The rewarded face of a group: a video button with the coupon price tag and a draining fill.
+Image* RewardedFace(const ObjectBuilder& state, std::string_view icon) {
+    Picture(Widget(state, "Icon", {{0.5f, 0.5f}, {}, {90.0f, 90.0f}}), icon);
+    Image& fill = Fill(Widget(state, "OfferFill", {{0.5f, 0.0f}, {0.0f, 8.0f}, {120.0f, 12.0f}}), kBarFill);
+    const ObjectBuilder coupon = Widget(state, "Coupon", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 40.0f}});
+    Label(coupon, "<sprite=0> 0", 28.0f);
+    return &fill;
+}
+
+// Child 0 of each group is its rewarded (not ready) state, child 1 its ready state with a
+// face without and one with owned items; the view relies on that order.
+void BuildSpecialItemProgress(ObjectBuilder& t, SpecialItemProgressScreensView& view) {
+    Widget(t, "LayoutA", {{0.0f, 0.5f}, {}, {1.0f, 1.0f}});
+    Widget(t, "LayoutB", {{0.0f, 0.5f}, {}, {1.0f, 1.0f}});
+    const ObjectBuilder groups = Widget(t, "Groups", {{0.0f, 0.5f}, {110.0f, 0.0f}, {180.0f, 600.0f}});
+    const Box slot{{0.5f, 0.5f}, {}, {150.0f, 150.0f}};
+
+    const ObjectBuilder plane = Widget(groups, "Plane", {{0.5f, 1.0f}, {0.0f, -80.0f}, {160.0f, 160.0f}});
+    plane.Add<CanvasGroup>();
+    const ObjectBuilder planeRewarded = Widget(plane, "Rewarded", slot);
+    BarButton<&SpecialItemProgressScreensView::PlaneRewardedClick>(planeRewarded, kButtonYellow, view);
+    view.planeRewardedTimerFill = RewardedFace(planeRewarded, kBomb);
+    const ObjectBuilder planeReady = Widget(plane, "Ready", slot);
+    BarButton<&SpecialItemProgressScreensView::PlaneReadyClick>(Widget(planeReady, "NoFree", slot), kButtonGreen, view);
+    const ObjectBuilder planeFree = Widget(planeReady, "Free", slot);
+    BarButton<&SpecialItemProgressScreensView::PlaneReadyClick>(planeFree, kButtonGreen, view);
+    view.freePlaneCount = &Label(Widget(planeFree, "Count", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {60.0f, 40.0f}}), "0", 32.0f);
+
+    const ObjectBuilder nuke = Widget(groups, "Nuke", {{0.5f, 1.0f}, {0.0f, -250.0f}, {160.0f, 160.0f}});
+    const ObjectBuilder nukeRewarded = Widget(nuke, "Rewarded", slot);
+    BarButton<&SpecialItemProgressScreensView::NukeRewardedClick>(nukeRewarded, kButtonYellow, view);
+    view.nukeRewardedTimerFill = RewardedFace(nukeRewarded, kStar);
+    view.nukeRemainingTimer =
+        &Label(Widget(nukeRewarded, "Timer", {{0.5f, 0.0f}, {0.0f, -20.0f}, {150.0f, 40.0f}}), "00:00", 30.0f);
+    const ObjectBuilder nukeReady = Widget(nuke, "Ready", slot);
+    BarButton<&SpecialItemProgressScreensView::NukeReadyClick>(Widget(nukeReady, "NotPurchased", slot), kButtonRed, view);
+    const ObjectBuilder nukePurchased = Widget(nukeReady, "Purchased", slot);
+    BarButton<&SpecialItemProgressScreensView::NukeReadyClick>(nukePurchased, kButtonRed, view);
+    view.freeNukeCount = &Label(Widget(nukePurchased, "Count", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {60.0f, 40.0f}}), "0", 32.0f);
+
+    const ObjectBuilder supply = Widget(groups, "DropBox", {{0.5f, 1.0f}, {0.0f, -420.0f}, {160.0f, 160.0f}});
+    const ObjectBuilder supplyButton = Widget(supply, "Rewarded", slot);
+    BarButton<&SpecialItemProgressScreensView::DropBoxRewardedClick>(supplyButton, kButtonYellow, view);
+    RewardedFace(supplyButton, kPanel);
+    const ObjectBuilder supplyFree = Widget(supply, "Free", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {60.0f, 40.0f}});
+    view.dropBoxCount = &Label(supplyFree, "0", 32.0f);
+    view.dropBoxFree = supplyFree.object();
+
+    const ObjectBuilder magnet = Widget(t, "Magnet", {{0.0f, 0.5f}, {110.0f, -420.0f}, {160.0f, 160.0f}});
+    Picture(Widget(magnet, "Icon", {{0.5f, 0.5f}, {}, {90.0f, 90.0f}}), kCoupon);
+    const ObjectBuilder magnetNormal = Widget(magnet, "Normal", slot);
+    BarButton<&SpecialItemProgressScreensView::MagnetRewardedClick>(magnetNormal, kButtonYellow, view);
+    RewardedFace(magnetNormal, kCoupon);
+    const ObjectBuilder magnetFree = Widget(magnetNormal, "Free", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {60.0f, 40.0f}});
+    view.magnetCount = &Label(magnetFree, "0", 32.0f);
+    view.magnetFree = magnetFree.object();
+    const ObjectBuilder magnetActive = Widget(magnet, "Active", slot);
+    Picture(magnetActive, kPanelDark);
+    view.magnetTimer = &Label(Widget(magnetActive, "Timer", slot), "00:00", 36.0f);
+    view.magnetRoot = magnet.object();
+}
+
 }  // namespace
 
 void RegisterHudScreenTemplates() {
@@ -209,7 +282,8 @@ void RegisterHudScreenTemplates() {
     RegisterScreen<MinigunAmmoScreensView>(GameScreens::MinigunAmmo, BuildMinigunAmmo);
     RegisterScreen<PlayerCurrencyScreensView>(GameScreens::PlayerCurrency, BuildPlayerCurrency);
     RegisterHudWindowTemplates();
-    RegisterBareScreen<SpecialItemProgressScreensView>(GameScreens::SpecialItemProgress);
+    RegisterScreen<SpecialItemProgressScreensView>(GameScreens::SpecialItemProgress,
+                                                   BuildSpecialItemProgress);
     RegisterBareScreen<SettingsScreensView>(GameScreens::Settings);
     RegisterBareScreen<OffersContainerView>(GameScreens::OffersContainer);
     RegisterBareScreen<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder);

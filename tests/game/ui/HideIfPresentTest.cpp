@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/models/IRuntimeLevelDataModel.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/popups/AirSupportRequestScreensView.h"
@@ -7,7 +8,7 @@
 #include "game/ui/popups/HealthRewardedScreensView.h"
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/ShopScreensView.h"
-#include "game/ui/game/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/SpecialItemProgressScreensView.h"
 #include "tests/game/ui/ScreenTemplatesForTests.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -27,6 +28,9 @@ protected:
         templates.Add<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder, true);
         ScreenSignalsExt::ClearAll(screens());
         Frames(1);
+        // A section still being fought: the bar hides once its enemies are all dead.
+        ui->crossContextBinder()->GetInstance<IRuntimeLevelDataModel>()->runtimeLevelDataVo()
+            ->enemyUnitCount = 1;
     }
 
     // Closes a key's screen and lets the frame end, when closed screens leave.
