@@ -21,6 +21,9 @@
 #include "game/ui/popups/LevelCompletedScreensView.h"
 #include "platform/engine/ui/UIDriver.h"
 #include "platform/ioc/BindingExtension.h"
+#include "platform/sdk/LocalNetworkProbe.h"
+#include "platform/sdk/Sdk.h"
+#include "game/services/frontends/ZelOfflineDetection.h"
 #include "platform/tasks/CompletionSource.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -197,6 +200,25 @@ TEST_F(LevelCompletedTest, WithoutARewardTheNextLevelShowsThisRewardAgain) {
     EXPECT_EQ(Get<IPlayerModel>()->levelRewardOffset(), offset + 1);
     EXPECT_TRUE(chests->queued.empty());
     EXPECT_EQ(HandOvers(), 1);
+}
+
+TEST_F(LevelCompletedTest, OfflineWithoutACouponOpenNowAsksForTheNetworkAndHandsNothingOver) {
+    auto* probe = dynamic_cast<LocalNetworkProbe*>(&Sdk::network());
+    ASSERT_NE(probe, nullptr);
+    probe->SetOnline(false);
+    RunFor(4.0f);
+    ASSERT_TRUE(ZelOfflineDetection::ConnectionLost());
+    LevelCompletedScreensView* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    openedScreens.clear();
+    Tap(window->openNowBtn);
+    Step(2);
+    probe->SetOnline(true);
+    EXPECT_NE(std::find(openedScreens.begin(), openedScreens.end(),
+                        std::string(UniversalScreens::NoNetworkPopup)),
+              openedScreens.end());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_NE(ScreenObject(GameScreens::LevelCompleted), nullptr) << "the window stays as it was";
 }
 
 }  // namespace
