@@ -59,8 +59,9 @@ BoxCollider& TriggerArea(ObjectBuilder& area, const Vector3& size) {
     return collider;
 }
 
-void BuildingArea(ObjectBuilder& parent, const std::string& name, InteractableType type) {
-    ObjectBuilder area = parent.Child(name);
+void BuildingArea(ObjectBuilder& parent, const std::string& name, InteractableType type,
+                  const Vector3& at = Vector3::zero()) {
+    ObjectBuilder area = parent.Child(name).At(at);
     TriggerArea(area, {3.0f, 2.0f, 3.0f});
     area.Add<GenericBuildingInteractable>()._interactableType = type;
 }
@@ -179,8 +180,9 @@ void Storage(ObjectBuilder& root, int levels) {
     ObjectBuilder box = root.Child("StorageBox");
     CurrencyRigs::BuildStorageBox(box);
     storage.inventoryCountText = &root.Child("InventoryCount").At({0.0f, 3.0f, 0.0f}).Add<TextLabel>();
-    BuildingArea(root, "Deposit", InteractableType::STORAGE_AREA_DEPOSIT);
-    BuildingArea(root, "Withdraw", InteractableType::STORAGE_AREA_WITHDRAW);
+    // Side by side: standing on one pad never also works the other.
+    BuildingArea(root, "Deposit", InteractableType::STORAGE_AREA_DEPOSIT, {-2.5f, 0.0f, 0.0f});
+    BuildingArea(root, "Withdraw", InteractableType::STORAGE_AREA_WITHDRAW, {2.5f, 0.0f, 0.0f});
 }
 
 void MedicTent(ObjectBuilder& root, int levels) {
@@ -291,6 +293,14 @@ void Basic(ObjectBuilder& root, int levels, InteractableType area) {
     }
 }
 
+// The ready glow and the level's name come before the levels: the charge area's commands take
+// the first effect and the first text under it.
+void ChargeArea(ObjectBuilder& root, int levels) {
+    root.Child("ReadyParticle").Add<ParticleSystem>().main.playOnAwake = false;
+    root.Child("LevelName").At({0.0f, 0.05f, -3.5f}).Add<TextLabel>();
+    Basic(root, levels, InteractableType::CHARGE_AREA);
+}
+
 using Builder = std::function<void(ObjectBuilder&)>;
 
 struct HqTemplate {
@@ -318,7 +328,7 @@ void RegisterHqBuildingTemplates() {
         {K::HQ_ExchangeBuilding_1, [](ObjectBuilder& r) { Exchange(r, 2); }},
         {K::HQ_Statue_1, [](ObjectBuilder& r) { Statue(r, 2); }},
         {K::HQ_Dispanser_1, [](ObjectBuilder& r) { Basic(r, 3, I::DISPENSER); }},
-        {K::HQ_ChargeArea_1, [](ObjectBuilder& r) { Basic(r, 3, I::CHARGE_AREA); }},
+        {K::HQ_ChargeArea_1, [](ObjectBuilder& r) { ChargeArea(r, 3); }},
         {K::HQ_Heal_Zone_1, [](ObjectBuilder& r) { Basic(r, 3, I::HEAL_AREA); }},
     };
     for (const HqTemplate& row : templates) {

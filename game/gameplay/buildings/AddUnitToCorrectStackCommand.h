@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/vo/UnitVo.h"
+#include "game/gameplay/buildings/AddUnitToStackCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// First step of placing a new unit: it joins its stack.
 class AddUnitToCorrectStackCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<UnitVo> unitVo{this};
+
+    void Execute() override { commandBinder->RunCommand<AddUnitToStackCommand>(unitVo.get()); }
 };
 
 }  // namespace sv

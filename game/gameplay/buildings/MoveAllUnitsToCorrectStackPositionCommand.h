@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IUnitStackModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// When the level's handlers start, every stacked unit walks to its slot once.
 class MoveAllUnitsToCorrectStackPositionCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> runtimeHqModel{this};
+    Inject<IUnitStackModel> unitStackModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

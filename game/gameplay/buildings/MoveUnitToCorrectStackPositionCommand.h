@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/vo/UnitVo.h"
+#include "game/gameplay/buildings/MoveUnitToStackPositionCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Last step of placing a new unit: it walks to its slot.
 class MoveUnitToCorrectStackPositionCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<UnitVo> unitVo{this};
+
+    void Execute() override {
+        commandBinder->RunCommand<MoveUnitToStackPositionCommand>(unitVo.get());
+    }
 };
 
 }  // namespace sv

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/gameplay/buildings/BuildingPanCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class PanToNewUnlockedBuilding : public MVCCommand<> {
+// A building unlocked by a rank-up: the pan waits for the rank-up screen first.
+class PanToNewUnlockedBuilding : public BuildingPanCommand {
 public:
-    void Execute() override {}
+    static constexpr float kWaitForRankUpSeconds = 2.5f;
+
+    PanToNewUnlockedBuilding() : BuildingPanCommand(kWaitForRankUpSeconds) {}
 };
 
 }  // namespace sv

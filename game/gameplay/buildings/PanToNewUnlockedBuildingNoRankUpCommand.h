@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/gameplay/buildings/BuildingPanCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class PanToNewUnlockedBuildingNoRankUpCommand : public MVCCommand<> {
+// A building given its first level without a rank-up: the pan starts at once.
+class PanToNewUnlockedBuildingNoRankUpCommand : public BuildingPanCommand {
 public:
-    void Execute() override {}
+    PanToNewUnlockedBuildingNoRankUpCommand() : BuildingPanCommand(0.0f) {}
 };
 
 }  // namespace sv

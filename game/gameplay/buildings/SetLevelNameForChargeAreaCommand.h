@@ -1,13 +1,20 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/ILevelConfigDataModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The charge area shows the name of the level in play.
 class SetLevelNameForChargeAreaCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> runtimeHqModel{this};
+    Inject<ILevelConfigDataModel> levelConfig{this};
+    Inject<IPlayerModel> playerModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRankDataModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "platform/store/IPlayerPrefs.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The rank area shows the insignia and title of its level, the player's rank.
 class UpdateRankAreaVisualsCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> runtimeHqModel{this};
+    Inject<IRankDataModel> rankDataModel{this};
+    Inject<IPlayerPrefs> playerPrefs{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

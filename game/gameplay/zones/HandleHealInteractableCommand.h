@@ -4,8 +4,32 @@
 
 namespace sv {
 
-// A zone handler: it hears the soldier's zone events from its signal until the level ends,
-// with no work of its own until its behaviour is built.
-class HandleHealInteractableCommand : public BaseOnPlayerInteractableCommand {};
+// The heal zone heals the soldier by 50 at most ten times a second, walking or not.
+class HandleHealInteractableCommand : public BaseOnPlayerInteractableCommand {
+public:
+    static constexpr int kHealAmount = 50;
+    static constexpr float kHealEverySeconds = 0.1f;
+
+    bool isInHealZone() const { return isInHealZone_; }
+
+protected:
+    void OnInteractableEnter(IInteractable& zone) override {
+        SetCurrentInteractablePlayerIsIn(&zone);
+        if (zone.interactableType() == InteractableType::HEAL_AREA) {
+            isInHealZone_ = true;
+        }
+    }
+    void OnInteractableExit(IInteractable& zone) override {
+        BaseOnPlayerInteractableCommand::OnInteractableExit(zone);
+        if (zone.interactableType() == InteractableType::HEAL_AREA) {
+            isInHealZone_ = false;
+        }
+    }
+    void OnUpdate() override;
+
+private:
+    bool isInHealZone_ = false;
+    float lastHealTime_ = 0.0f;
+};
 
 }  // namespace sv

@@ -215,6 +215,7 @@ TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByFi
     ASSERT_NE(stand, nullptr);
     soldier->cachedPosition =
         stand->GetStandPointFor(Get<IUnitStackModel>()->FindUnitPositionInStack(*soldier));
+    soldier->cachedRotation = Quaternion::identity();  // facing +z, as a stacked soldier stands
     soldier->ApplyCachedTransformFromVo();
     auto crate = std::make_shared<DropBoxBuildingVo>();
     crate->id = "8d1f0c58-3c8e-4a5b-9f51-2f6de0b3a002";
