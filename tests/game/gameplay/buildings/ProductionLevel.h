@@ -56,11 +56,11 @@ protected:
         const auto* units = Get<IUnitStackModel>()->GetAllUnitsIn(Building(type)->id);
         return units != nullptr ? units->size() : 0;
     }
-    // Records standing in for units until the stack holds its capacity.
-    void FillStack(BuildingType type) {
+    // Records standing in for units until the stack holds its capacity less `room`.
+    void FillStack(BuildingType type, std::size_t room = 0) {
         const auto stack = Stack(type);
         for (std::size_t i = Stacked(type);
-             i < static_cast<std::size_t>(stack->GetUnitCountLevelClamped()); ++i) {
+             i + room < static_cast<std::size_t>(stack->GetUnitCountLevelClamped()); ++i) {
             auto unit = std::make_shared<UnitVo>();
             unit->id = "placeholder-" + std::to_string(i);
             Get<IUnitStackModel>()->AddUnitStack(unit, stack->id);
