@@ -4,12 +4,11 @@
 
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
-#include "game/data/screens/UniversalScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/lobby/FooterWindow.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
+#include "game/ui/popups/NetworkAndAdPopupTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
-#include "game/ui/universal/ProcessingOverlayView.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -25,10 +24,10 @@ void RegisterScreen(std::string_view key) {
 
 void RegisterScreenTemplates() {
     RegisterScreen<FooterWindow>(LobbyScreens::Footer);
-    RegisterScreen<ProcessingOverlayView>(UniversalScreens::ProcessingOverlay);
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
+    RegisterNetworkAndAdPopupTemplates();
 }
 
 }  // namespace sv

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Time.h"
 
 namespace sv {
 
@@ -20,7 +21,9 @@ struct SceneManager::Request {
     LoadSceneMode mode = LoadSceneMode::Single;
     int handle = 0;  // the scene to unload
     bool async = false;
-    bool waited = false;  // an asynchronous load spends one frame at the head before it activates
+    LoadStretch stretch;  // an asynchronous load's time at the head before it activates
+    int framesWaited = 0;
+    float secondsWaited = 0.0f;
     AsyncOperationPtr operation;
 };
 
@@ -32,6 +35,7 @@ struct SceneManager::State {
     int survivor = 0;
     std::map<std::string, SceneBuilder, std::less<>> builders;
     std::deque<Request> requests;
+    std::map<std::string, LoadStretch, std::less<>> stretches;
     EngineEvent<Scene, LoadSceneMode> loadedEvent{"sceneLoaded"};
     EngineEvent<Scene> unloadedEvent{"sceneUnloaded"};
 };
@@ -113,6 +117,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
 void SceneManager::ResetScenes() {
     State& s = state();
     s.requests.clear();
+    s.stretches.clear();
     s.loadedEvent.Clear();
     s.unloadedEvent.Clear();
     for (auto& record : s.records) {
@@ -137,6 +142,14 @@ void SceneManager::UnregisterScene(std::string_view name) {
 
 bool SceneManager::IsSceneRegistered(std::string_view name) {
     return state().builders.contains(name);
+}
+
+void SceneManager::StretchAsyncLoad(std::string name, float seconds) {
+    state().stretches.insert_or_assign(std::move(name), LoadStretch{seconds > 0.0f ? seconds : 0.0f, 0});
+}
+
+void SceneManager::StretchAsyncLoadFrames(std::string name, int frames) {
+    state().stretches.insert_or_assign(std::move(name), LoadStretch{0.0f, frames > 1 ? frames : 1});
 }
 
 EngineEvent<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
@@ -174,6 +187,10 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string name, LoadSceneMode m
     request.name = std::move(name);
     request.mode = mode;
     request.async = true;
+    if (const auto stretch = state().stretches.find(request.name);
+        stretch != state().stretches.end()) {
+        request.stretch = stretch->second;
+    }
     request.operation = operation;
     state().requests.push_back(std::move(request));
     return operation;
@@ -239,9 +256,7 @@ void SceneManager::RunRequests() {
     // Requests made while these run (by a builder, a wake, a listener) wait for a later frame.
     for (std::size_t due = s.requests.size(); due > 0 && !s.requests.empty(); --due) {
         Request& head = s.requests.front();
-        if (head.kind == Request::Kind::Load && head.async && !head.waited) {
-            head.waited = true;
-            head.operation->SetProgress(0.5f);
+        if (head.kind == Request::Kind::Load && head.async && !AdvanceLoad(head)) {
             return;
         }
         Request request = std::move(head);
@@ -254,6 +269,24 @@ void SceneManager::RunRequests() {
             request.operation->Complete(!done);
         }
     }
+}
+
+bool SceneManager::AdvanceLoad(Request& request) {
+    const LoadStretch& stretch = request.stretch;
+    float done = 1.0f;
+    if (stretch.seconds > 0.0f) {
+        request.secondsWaited += Time::unscaledDeltaTime();
+        done = request.secondsWaited / stretch.seconds;
+    } else {
+        request.framesWaited += 1;
+        done = static_cast<float>(request.framesWaited) / static_cast<float>(stretch.frames);
+    }
+    // Frame times summed in floats fall a hair short of the whole.
+    if (done + 1e-4f >= 1.0f) {
+        return true;
+    }
+    request.operation->SetProgress(done);
+    return false;
 }
 
 void SceneManager::Activate(Request& request) {

@@ -24,7 +24,7 @@ using SceneBuilder = std::function<void(Scene)>;
 //
 // Loads and asynchronous unloads are requests, carried out at the start of later frames in
 // request order: a synchronous load at the next frame, an asynchronous one a frame later
-// (progress 0, then 0.5, then done). Activating a load: in Single mode every loaded scene is
+// (progress 0, then 0.5, then done) unless a test stretched it. Activating a load: in Single mode every loaded scene is
 // unloaded first (their objects' destroy callbacks run and their unloaded events are raised
 // before the new scene is built); then the builder runs, every new object wakes, the loaded
 // event is raised and the operation completes.
@@ -46,6 +46,13 @@ public:
     static bool UnloadScene(Scene scene);
     static AsyncOperationPtr UnloadSceneAsync(std::string_view name);
     static AsyncOperationPtr UnloadSceneAsync(Scene scene);
+
+    // Stretches every later asynchronous load of the scene `name` over `seconds` of real
+    // (unscaled) time or over `frames` frames at the head of the queue, its progress rising
+    // evenly from 0 until it activates; the requests behind it wait. For tests that watch a
+    // slow load; an engine reset ends every stretch.
+    static void StretchAsyncLoad(std::string name, float seconds);
+    static void StretchAsyncLoadFrames(std::string name, int frames);
 
     static EngineEvent<Scene, LoadSceneMode>& sceneLoaded();
     static EngineEvent<Scene>& sceneUnloaded();
@@ -84,8 +91,16 @@ private:
     // Back to the default scene alone (objects are freed by the caller).
     static void ResetScenes();
 
+    // How long an asynchronous load stays at the head of the queue before it activates.
+    struct LoadStretch {
+        float seconds = 0.0f;
+        int frames = 2;  // the default: one frame at 0.5, activated in the next
+    };
+
     struct Request;
     static void RunRequests();
+    // Advances the head load by one frame; true once it is due to activate.
+    static bool AdvanceLoad(Request& request);
     static void Activate(Request& request);
     static bool UnloadNow(int handle);
     static bool CanUnload(const Record* record, std::string_view name);

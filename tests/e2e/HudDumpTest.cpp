@@ -39,7 +39,8 @@ TEST(HudDumpTest, AFreshLevelShowsItsHudOnItsLayers) {
         {"Layer15", "Fade(Clone)/FadeImage"},
     };
     for (const auto& row : hud) {
-        const std::string path = std::string("UIRoot/Canvas/") + row.layer + "/" + row.screen;
+        const std::string path =
+            std::string("UIRoot/Canvas/SafeArea/") + row.layer + "/" + row.screen;
         EXPECT_TRUE(HasLine(tree, path + " ")) << path << " missing from\n" << tree;
     }
     // The first level has no plane, so no bomb counter.

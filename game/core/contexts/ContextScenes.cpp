@@ -24,25 +24,32 @@ T* AddChild(Transform* parent, std::string name) {
     return GameObject::Create(std::move(name), parent)->AddComponent<T>();
 }
 
+RectTransform* FullRect(std::string name, Transform* parent) {
+    RectTransform* rect = RectTransform::Create(std::move(name), parent);
+    rect->SetAnchors(Vector2::zero(), Vector2::one());
+    rect->SetOffsetMin(Vector2::zero());
+    rect->SetOffsetMax(Vector2::zero());
+    return rect;
+}
+
 // The root above a screen-filling canvas whose screen manager has one active layer per layer
-// of the screen table, each covering the canvas, and the three services the root injects.
+// of the screen table, each covering the safe-area rect that keeps them clear of notches and
+// the banner; the loading screen's cover over all of them; and the three services the root
+// injects.
 void BuildUiScene(Scene) {
     auto* root = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
     RectTransform* canvasRect = RectTransform::Create("Canvas", root->transform());
     GameObject* canvas = canvasRect->gameObject();
     canvas->AddComponent<Canvas>();
+    RectTransform* safeArea = FullRect("SafeArea", canvasRect);
     for (int layer = 0; layer <= ScreenLayers::GetMaxLayerCount(); ++layer) {
-        RectTransform* layerRect = RectTransform::Create("Layer" + std::to_string(layer), canvasRect);
-        layerRect->SetAnchors(Vector2::zero(), Vector2::one());
-        layerRect->SetOffsetMin(Vector2::zero());
-        layerRect->SetOffsetMax(Vector2::zero());
-        layerRect->gameObject()->AddComponent<ScreenLayer>();
+        FullRect("Layer" + std::to_string(layer), safeArea)->gameObject()->AddComponent<ScreenLayer>();
     }
     canvas->AddComponent<ScreenManager>();
-    root->safeAreaCanvas = canvas->AddComponent<SafeAreaCanvas>();
+    root->safeAreaCanvas = safeArea->gameObject()->AddComponent<SafeAreaCanvas>();
     root->notificationService =
         AddChild<NotificationService>(root->transform(), "NotificationService");
-    root->loadingScreen = AddChild<LoadingScreen>(root->transform(), "LoadingScreen");
+    root->loadingScreen = LoadingScreen::Create(canvasRect);
 }
 
 // The ad layer starts with the start scene, so a player who starts in the lobby gets it too.

@@ -5,7 +5,7 @@
 
 namespace sv {
 
-// Shows the splash before the app-open ad; its screen's behaviour comes with the screens.
+// Covers the screen while the app-open ad loads; its look is all template.
 class InterOpenSplashScreensView : public MVCScreenView<> {};
 
 class InterOpenSplashScreensMediator : public Mediator {

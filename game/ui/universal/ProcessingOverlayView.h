@@ -4,7 +4,8 @@
 
 namespace sv {
 
-// Shows the overlay shown while a purchase is worked on; runs on its own, so its mediator is the empty one.
+// Covers the screen while a purchase is worked on; it runs on its own, so its mediator is the
+// empty one, and its look is all template.
 class ProcessingOverlayView : public MVCScreenView<> {};
 
 }  // namespace sv

@@ -150,12 +150,14 @@ TEST_F(UIContextTest, EachExitToLobbyStartsOneSwitch) {
     ui->uiSignals->OnExitToLobby.Dispatch();
     EXPECT_EQ(root->loadingScreen->switchCount(), 1);
     EXPECT_TRUE(switchedWhileDispatching) << "started inside the dispatch";
-    Frames(2);
+    for (int frame = 0; frame < 60 && root->loadingScreen->isSwitching(); ++frame) {
+        Frame();
+    }
     EXPECT_EQ(LoadedScenes(), (Trace{"WorldMap", "Studio", "Lobby"}));
 
     ui->uiSignals->OnExitToLobby.Dispatch();
     EXPECT_EQ(root->loadingScreen->switchCount(), 2);
-    Frames(2);
+    Frames(8);
     EXPECT_EQ(LoadedScenes(), (Trace{"WorldMap", "Studio", "Lobby"}));
 }
 

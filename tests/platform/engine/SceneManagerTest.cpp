@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "tests/platform/engine/EngineTest.h"
 
 namespace sv {
@@ -70,6 +71,40 @@ TEST_F(SceneManagerTest, AsyncLoadSpansFramesWithRisingProgress) {
                              "MainSceneRoot.Awake", "loaded MainScene", "MainSceneRoot.Start"}));
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainScene");
+}
+
+// A stretched load rises evenly in real time, the time scale aside, and holds the loads
+// behind it; a stretch by frames counts frames; an engine reset ends every stretch.
+TEST_F(SceneManagerTest, AStretchedAsyncLoadRisesEvenlyAndHoldsTheQueue) {
+    SceneManager::StretchAsyncLoad("MainScene", 0.5f);
+    SceneManager::StretchAsyncLoadFrames("LevelContext", 4);
+    Time::SetTimeScale(0.0f);
+    const AsyncOperationPtr main = SceneManager::LoadSceneAsync("MainScene");
+    const AsyncOperationPtr context =
+        SceneManager::LoadSceneAsync("LevelContext", LoadSceneMode::Additive);
+    for (int frame = 1; frame < 25; ++frame) {
+        Engine::Step(0.02f);
+        ASSERT_FALSE(main->isDone()) << frame;
+        EXPECT_NEAR(main->progress(), frame * 0.02f / 0.5f, 1e-4f) << frame;
+        EXPECT_EQ(context->progress(), 0.0f) << "waits behind the first";
+    }
+    // The next load takes the head in the frame the first one activates.
+    for (int frame = 1; frame < 4; ++frame) {
+        Engine::Step(0.02f);
+        ASSERT_TRUE(main->isDone());
+        ASSERT_FALSE(context->isDone());
+        EXPECT_FLOAT_EQ(context->progress(), frame / 4.0f);
+    }
+    Engine::Step(0.02f);
+    EXPECT_TRUE(context->isDone());
+    Time::SetTimeScale(1.0f);
+
+    Engine::Reset();
+    SceneManager::RegisterScene("MainScene", [](Scene) {});
+    const AsyncOperationPtr plain = SceneManager::LoadSceneAsync("MainScene");
+    Engine::Step(0.02f);
+    Engine::Step(0.02f);
+    EXPECT_TRUE(plain->isDone()) << "back to the default after a reset";
 }
 
 TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsSurvivors) {
