@@ -20,7 +20,6 @@ namespace {
 namespace Kit = screen_templates;
 
 // Pictures of the sprites manifest.
-constexpr std::string_view kPanel = "Textures/UI/Panel";
 constexpr std::string_view kPanelDark = "Textures/UI/PanelDark";
 constexpr std::string_view kBarBack = "Textures/UI/BarBack";
 constexpr std::string_view kBarFill = "Textures/UI/BarFill";
