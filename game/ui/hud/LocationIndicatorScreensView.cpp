@@ -46,7 +46,7 @@ void LocationIndicatorScreensView::OnEnable() {
 void LocationIndicatorScreensView::OnDisable() { selfClose_.Kill(); }
 
 void LocationIndicatorScreensView::LateUpdate() {
-    if (!showPosFrom_ || !showPosTo_ || camera_ == nullptr) {
+    if (!showPosFrom_ || !showPosTo_ || !camera_) {
         SetShown(arrowPointRoot, false);
         SetShown(arrowDirectionalRoot, false);
         return;

@@ -41,7 +41,8 @@ private:
     void ShowArrow(const Vector3& screenPoint, bool behind);
     static void SetShown(const Ref<GameObject>& object, bool shown);
 
-    Camera* camera_ = nullptr;
+    // A handle: the level's camera goes with its scene while this screen may stay.
+    Ref<Camera> camera_;
     Ref<Transform> showPosFrom_;
     Ref<Transform> showPosTo_;
     // Dies with the screen, so an old delay never closes a newer indicator.

@@ -114,7 +114,7 @@ void PlayerHealthBarScreensView::LateUpdate() {
 
 void PlayerHealthBarScreensView::FollowPlayer() {
     if (!healthBarGroup || healthBarGroup->alpha() == 0.0f || !playerTransform ||
-        worldToScreenCamera_ == nullptr) {
+        !worldToScreenCamera_) {
         return;
     }
     const float height = isMountEnabled_ ? kHeightMounted : kHeightOnFoot;

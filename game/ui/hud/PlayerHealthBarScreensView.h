@@ -62,7 +62,8 @@ private:
     float lastChangeTime_ = 0.0f;
     bool isLowHealth_ = false;
     int nextAlphaDir_ = 1;
-    Camera* worldToScreenCamera_ = nullptr;
+    // A handle: the level's camera goes with its scene while this screen may stay.
+    Ref<Camera> worldToScreenCamera_;
     bool isMountEnabled_ = false;
     // The end-of-frame placement skips the frame the view was enabled in.
     bool placedOnce_ = false;
