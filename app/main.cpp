@@ -1,11 +1,15 @@
-// The game's executable. It boots the engine headless, starts the services kit on the
+// The game's executable. It boots the engine, starts the services kit on the
 // device's save database, loads the start scene (whose context opens the first scenes) and
 // runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
 // PATH; with --options it lists the developer option pages after the last frame; with
 // --dump-ui PATH it writes what the screens show after the last frame to PATH; with
 // --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game.
+// It draws into a desktop window when a display is set and the window module loads (or with
+// --window, which fails without one), and runs headless otherwise (or with --headless);
+// --screenshot PATH saves the window's last frame, --size WxH sets the window's size.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +21,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/CheckData.h"
 #include "app/DumpGizmos.h"
+#include "app/WindowFrontEnd.h"
 #include "app/scenarios/Scenarios.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
@@ -28,6 +34,7 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/ui/render/BattlefieldDrawSource.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
@@ -40,6 +47,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/UITreeDump.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/sdk/Sdk.h"
@@ -51,9 +59,15 @@
 
 namespace {
 
+enum class FrontEnd { Automatic, Window, Headless };
+
 struct Options {
-    int frames = 600;
-    bool headless = true;
+    // Headless runs stop after 600 frames; a window runs until it is closed.
+    std::optional<int> frames;
+    FrontEnd frontEnd = FrontEnd::Automatic;
+    std::optional<std::filesystem::path> screenshot;
+    int windowWidth = 0;  // 0: the render settings' size
+    int windowHeight = 0;
     // --check-data [FOLDER]: check the data pack instead of playing.
     bool checkData = false;
     // --fail-start-up: the start-up fails at its first step (checks the failure path).
@@ -76,7 +90,13 @@ Options ParseOptions(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             options.frames = std::max(0, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--headless") == 0) {
-            options.headless = true;
+            options.frontEnd = FrontEnd::Headless;
+        } else if (std::strcmp(argv[i], "--window") == 0) {
+            options.frontEnd = FrontEnd::Window;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight);
         } else if (std::strcmp(argv[i], "--fail-start-up") == 0) {
             options.failStartUp = true;
         } else if (std::strcmp(argv[i], "--check-data") == 0) {
@@ -108,6 +128,68 @@ bool WriteUiDump(const std::filesystem::path& path) {
         return false;
     }
     return true;
+}
+
+// The window the options ask for, or null for a headless run (said in one line, or as an
+// error when --window cannot be had: `failed` is set then).
+std::unique_ptr<sv::WindowFrontEnd> OpenFrontEnd(const Options& options, bool& failed) {
+    failed = false;
+    if (options.frontEnd == FrontEnd::Headless) {
+        return nullptr;
+    }
+    if (options.frontEnd == FrontEnd::Automatic && !sv::WindowFrontEnd::HasDisplay()) {
+        std::printf("stormvale: no display, running headless\n");
+        return nullptr;
+    }
+    const sv::RenderSettings settings = sv::RenderSettings::Load();
+    sv::WindowOptions window;
+    window.width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth;
+    window.height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight;
+    std::string error;
+    auto frontEnd = sv::WindowFrontEnd::Open(window, settings, error);
+    if (!frontEnd) {
+        if (options.frontEnd == FrontEnd::Window) {
+            std::fprintf(stderr, "stormvale: %s\n", error.c_str());
+            failed = true;
+        } else {
+            std::printf("stormvale: %s, running headless\n", error.c_str());
+        }
+        return nullptr;
+    }
+    frontEnd->renderer().world().AddSource(std::make_shared<sv::BattlefieldDrawSource>(settings));
+    return frontEnd;
+}
+
+// Steps `frames` frames (forever for a negative count): headless as fast as it goes, in a
+// window after its input and, for a player, at 60 frames a second of the wall clock.
+void RunFrames(int frames, sv::WindowFrontEnd* window, bool paced) {
+    constexpr float kFps = 60.0f;
+    if (window == nullptr) {
+        sv::Engine::StepFrames(std::max(0, frames), kFps);
+        return;
+    }
+    const auto frameTime = std::chrono::microseconds(static_cast<long long>(1e6f / kFps));
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; frames < 0 || i < frames; ++i) {
+        if (!window->PumpEvents()) {
+            return;
+        }
+        sv::Engine::Step(1.0f / kFps);
+        if (paced) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+// False (with the reason on stderr) when there is no window or its frame cannot be written.
+bool WriteScreenshot(const std::filesystem::path& path, sv::WindowFrontEnd* window) {
+    std::string error = "a headless run has no frame to capture";
+    if (window != nullptr && window->SaveScreenshot(path.string(), error)) {
+        return true;
+    }
+    std::fprintf(stderr, "stormvale: cannot write %s: %s\n", path.string().c_str(), error.c_str());
+    return false;
 }
 
 // The kit and the game run on the device's own database; without one they keep their state
@@ -208,6 +290,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    bool frontEndFailed = false;
+    std::unique_ptr<sv::WindowFrontEnd> window = OpenFrontEnd(options, frontEndFailed);
+    if (frontEndFailed) {
+        return 1;
+    }
+
     // The engine's start-up stages, in order, around the first scene load.
     // Failures of a silenced run still land in the data folder.
     sv::Debug::AddSink(std::make_shared<sv::CrashLogSink>(
@@ -232,15 +320,17 @@ int main(int argc, char** argv) {
     sv::VantrellApp::BeforeStart();
     sv::Vantrell::InitDebugPages();
 
-    sv::Engine::StepFrames(std::max(0, options.frames - 1), 60.0f);
-    std::printf("stormvale: %lld frames, %.2f s of game time, headless\n%s\n",
+    const int frames = options.frames.value_or(window ? -1 : 600);
+    RunFrames(frames < 0 ? -1 : frames - 1, window.get(), !options.frames.has_value());
+    std::printf("stormvale: %lld frames, %.2f s of game time, %s\n%s\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
-                SceneSummary().c_str());
+                window ? "window" : "headless", SceneSummary().c_str());
     if (options.printOptions) {
         std::printf("%s", sv::OptionsConsole::Describe().c_str());
     }
     const bool dumpFailed = options.uiDump && !WriteUiDump(*options.uiDump);
-    const bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed;
+    const bool screenshotFailed = options.screenshot && !WriteScreenshot(*options.screenshot, window.get());
+    const bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed;
     // The run ends as a phone closes the game: the focus goes (a level saves), then every
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
     // threads.
@@ -248,6 +338,7 @@ int main(int argc, char** argv) {
     const std::string level = LevelSummary();
     sv::Lifecycle::SendApplicationQuit();
     sv::Vantrell::Shutdown();
+    window.reset();
     // Every object goes while the engine's registries still stand, not in exit's own order.
     sv::Engine::Reset();
     std::printf("%s\n", level.c_str());

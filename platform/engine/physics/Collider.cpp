@@ -5,11 +5,25 @@
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace sv {
+namespace {
+
+ComponentRegistry<Collider>& Live() {
+    static ComponentRegistry<Collider> colliders;
+    return colliders;
+}
+
+}  // namespace
 
 Collider::Collider(const Collider& other)
     : Component(other), enabled_(other.enabled_), isTrigger_(other.isTrigger_) {}
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    Live().Remove(liveSlot_);
+}
+
+const ComponentRegistry<Collider>& Collider::liveColliders() {
+    return Live();
+}
 
 void Collider::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -47,8 +61,10 @@ void Collider::Refresh() {
     }
     live_ = live;
     if (live) {
+        Live().Add(*this, liveSlot_);
         PhysicsWorld::Get().Register(*this);
     } else {
+        Live().Remove(liveSlot_);
         PhysicsWorld::Get().Unregister(*this);
     }
 }

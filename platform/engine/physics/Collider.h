@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/PhysicsShape.h"
@@ -30,6 +31,9 @@ public:
     Vector3 ClosestPoint(const Vector3& position) const;
     // Whether the collider currently takes part in physics.
     bool isLive() const { return live_; }
+    // The colliders taking part in physics, in the order they went live (what the window
+    // draws of objects without a mesh).
+    static const ComponentRegistry<Collider>& liveColliders();
     int physicsId() const { return physicsId_; }
 
     // The collider's world shape for a pose of its transform.
@@ -60,6 +64,7 @@ private:
     bool activeHook_ = false;  // between the engine's enable and disable callbacks
     bool live_ = false;
     int physicsId_ = -1;
+    ComponentRegistry<Collider>::Slot liveSlot_;
 };
 
 }  // namespace sv

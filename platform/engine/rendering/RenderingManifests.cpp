@@ -14,14 +14,6 @@ namespace sv {
 
 namespace {
 
-int PositiveSize(const nlohmann::json& fields, const char* key, int fallback) {
-    const int size = ManifestField<int>(fields, key, fallback);
-    if (size <= 0) {
-        throw std::invalid_argument(std::string(key) + ": a size is more than 0");
-    }
-    return size;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -29,21 +21,12 @@ int HexDigit(char c) {
     return -1;
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
-Color ParseColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-        throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+int PositiveSize(const nlohmann::json& fields, const char* key, int fallback) {
+    const int size = ManifestField<int>(fields, key, fallback);
+    if (size <= 0) {
+        throw std::invalid_argument(std::string(key) + ": a size is more than 0");
     }
-    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int high = HexDigit(text[i + 1]);
-        const int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) {
-            throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
-        }
-        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    return size;
 }
 
 // A picture file named relative to the assets folder, never outside it.
@@ -81,6 +64,22 @@ std::shared_ptr<Mesh> MakeBox(std::string name, const Vector3& size) {
 
 }  // namespace
 
+Color ParseHexColor(const std::string& text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+        throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+    }
+    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) {
+            throw std::invalid_argument("color: \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+        }
+        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
 std::vector<std::string> RegisterTextureManifest(std::string_view manifestPath) {
     return RegisterManifest(
         manifestPath, "textures", [](const ManifestEntry& entry) -> AssetFactory {
@@ -101,7 +100,7 @@ std::vector<std::string> RegisterSpriteManifest(std::string_view manifestPath) {
                            static_cast<float>(PositiveSize(entry.fields, "height", 100))};
             sprite.pixelsPerUnit = ManifestField<float>(entry.fields, "pixelsPerUnit", 100.0f);
             if (entry.fields.contains("color")) {
-                sprite.color = ParseColor(entry.fields.at("color").get<std::string>());
+                sprite.color = ParseHexColor(entry.fields.at("color").get<std::string>());
             }
             if (entry.fields.contains("png")) {
                 sprite.file = PngFile(entry.fields.at("png").get<std::string>());

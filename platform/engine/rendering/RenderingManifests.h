@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/Color.h"
+
 namespace sv {
 
 inline constexpr std::string_view kTextureManifest = "Textures/textures";
@@ -20,5 +22,8 @@ std::vector<std::string> RegisterSpriteManifest(std::string_view manifestPath = 
 // {"meshes": [{"path", "name", "size" [x, y, z]}]}: MeshAsset, a box of that size around the
 // origin (a stand-in shape until the model is drawn).
 std::vector<std::string> RegisterMeshManifest(std::string_view manifestPath = kMeshManifest);
+
+// "#RRGGBB" or "#RRGGBBAA"; anything else throws std::invalid_argument.
+Color ParseHexColor(const std::string& text);
 
 }  // namespace sv

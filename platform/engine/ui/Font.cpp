@@ -52,7 +52,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string name,
     if (!FT_IS_SCALABLE(face->face) || face->face->units_per_EM == 0) {
         throw FontError("Font \"" + name + "\": \"" + path + "\" has no outline glyphs");
     }
-    return std::shared_ptr<Font>(new Font(std::move(name), std::move(ranges), std::move(face)));
+    auto font = std::shared_ptr<Font>(new Font(std::move(name), std::move(ranges), std::move(face)));
+    font->path_ = std::filesystem::absolute(path).string();
+    return font;
 }
 
 Font::Font(std::string name, std::vector<Range> ranges, std::unique_ptr<Face> face)

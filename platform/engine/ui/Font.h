@@ -32,6 +32,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& name() const { return name_; }
+    // The file the face was read from; the window draws with the same one.
+    const std::string& path() const { return path_; }
     bool HasCharacter(char32_t c) const;
     // Horizontal advance of `c` at size 1.
     float Advance(char32_t c) const;
@@ -58,6 +60,7 @@ private:
     const Glyph& GlyphOf(char32_t c) const;
 
     std::string name_;
+    std::string path_;
     std::vector<Range> ranges_;
     std::unique_ptr<Face> face_;
     float lineHeight_ = 0.0f;

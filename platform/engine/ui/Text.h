@@ -35,6 +35,10 @@ public:
     Vector2 preferredSize() const;
     // Where each visible character sits in the rect (local units).
     TextLayout Layout() const;
+    // The visible characters, one per layout box.
+    const ParsedText& parsedText() const { return Parsed(); }
+    // `font`, or the main face when none is set.
+    const Font& face() const { return Face(); }
 
 private:
     const ParsedText& Parsed() const;
