@@ -137,8 +137,13 @@ std::unique_ptr<sv::WindowFrontEnd> OpenFrontEnd(const Options& options, bool& f
     if (options.frontEnd == FrontEnd::Headless) {
         return nullptr;
     }
-    if (options.frontEnd == FrontEnd::Automatic && !sv::WindowFrontEnd::HasDisplay()) {
-        std::printf("stormvale: no display, running headless\n");
+    if (!sv::WindowFrontEnd::HasDisplay()) {
+        if (options.frontEnd == FrontEnd::Window) {
+            std::fprintf(stderr, "stormvale: cannot open a window: no display is set\n");
+            failed = true;
+        } else {
+            std::printf("stormvale: no display, running headless\n");
+        }
         return nullptr;
     }
     const sv::RenderSettings settings = sv::RenderSettings::Load();

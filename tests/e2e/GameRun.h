@@ -25,12 +25,13 @@ struct GameRun {
     std::string output;
 };
 
-// Runs `launcher` headless with `arguments`, the game's data and cache folders under `home`.
-inline GameRun RunHeadless(const TempFolder& home, const std::string& launcher,
-                           const std::string& arguments) {
+// Runs `launcher` with `arguments` through the shell words of `wrapper` ("env -u DISPLAY",
+// "NAME=value xvfb-run"), the game's data and cache folders under `home`.
+inline GameRun RunGame(const TempFolder& home, const std::string& wrapper,
+                       const std::string& launcher, const std::string& arguments) {
     const std::string command = "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" +
-                                home.str() + "/cache' " + launcher + " --headless " + arguments +
-                                " 2>&1";
+                                home.str() + "/cache' " + wrapper + " " + launcher + " " +
+                                arguments + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -43,6 +44,12 @@ inline GameRun RunHeadless(const TempFolder& home, const std::string& launcher,
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs `launcher` headless with `arguments`, the game's data and cache folders under `home`.
+inline GameRun RunHeadless(const TempFolder& home, const std::string& launcher,
+                           const std::string& arguments) {
+    return RunGame(home, "", launcher, "--headless " + arguments);
 }
 
 // The game itself.

@@ -40,9 +40,8 @@ public:
         if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
         }
-        IMG_Quit();
-        TTF_Quit();
-        SDL_Quit();
+        // SDL itself stays up until the process ends: quitting would unload the display
+        // libraries it opened while their allocations are still reported by leak checks.
     }
 
     bool Open(const WindowOptions& options, std::string& error) {
