@@ -181,7 +181,8 @@ void RunFrames(int frames, sv::WindowFrontEnd* window, bool paced) {
         }
         sv::Engine::Step(1.0f / kFps);
         if (paced) {
-            next += frameTime;
+            // A slow frame is not made up for with a burst of quick ones.
+            next = std::max(next + frameTime, std::chrono::steady_clock::now() - frameTime);
             std::this_thread::sleep_until(next);
         }
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -12,11 +13,16 @@
 namespace sv {
 namespace {
 
-void ReadColor(const nlohmann::json& json, const char* key, Color& out) {
-    if (json.contains(key)) {
-        out = ParseHexColor(json.at(key).get<std::string>());
-    }
-}
+// The colours by their key in the file.
+constexpr std::pair<const char*, Color RenderSettings::*> kColors[] = {
+    {"background", &RenderSettings::background}, {"ground", &RenderSettings::ground},
+    {"grid", &RenderSettings::grid},             {"solid", &RenderSettings::solid},
+    {"trigger", &RenderSettings::trigger},       {"player", &RenderSettings::player},
+    {"building", &RenderSettings::building},     {"tagYellow", &RenderSettings::tagYellow},
+    {"tagGrey", &RenderSettings::tagGrey},       {"projectile", &RenderSettings::projectile},
+    {"zone", &RenderSettings::zone},             {"healthBack", &RenderSettings::healthBack},
+    {"healthFill", &RenderSettings::healthFill}, {"label", &RenderSettings::label},
+};
 
 template <class T>
 void ReadNumber(const nlohmann::json& json, const char* key, T& out) {
@@ -34,17 +40,17 @@ void Read(const nlohmann::json& json, RenderSettings& s) {
             throw std::invalid_argument("window: a size is more than 0");
         }
     }
-    ReadColor(json, "background", s.background);
-    ReadColor(json, "ground", s.ground);
-    ReadColor(json, "grid", s.grid);
+    for (const auto& [key, member] : kColors) {
+        if (json.contains(key)) {
+            s.*member = ParseHexColor(json.at(key).get<std::string>());
+        }
+    }
     ReadNumber(json, "gridSpacing", s.gridSpacing);
     ReadNumber(json, "gridLineWidth", s.gridLineWidth);
     ReadNumber(json, "groundExtent", s.groundExtent);
     if (s.gridSpacing <= 0.0f || s.groundExtent <= 0.0f) {
         throw std::invalid_argument("gridSpacing and groundExtent are more than 0");
     }
-    ReadColor(json, "solid", s.solid);
-    ReadColor(json, "trigger", s.trigger);
     if (json.contains("light")) {
         const auto v = json.at("light").get<std::vector<float>>();
         if (v.size() != 3) {
@@ -59,15 +65,6 @@ void Read(const nlohmann::json& json, RenderSettings& s) {
             s.teams.push_back(ParseHexColor(team.get<std::string>()));
         }
     }
-    ReadColor(json, "player", s.player);
-    ReadColor(json, "building", s.building);
-    ReadColor(json, "tagYellow", s.tagYellow);
-    ReadColor(json, "tagGrey", s.tagGrey);
-    ReadColor(json, "projectile", s.projectile);
-    ReadColor(json, "zone", s.zone);
-    ReadColor(json, "healthBack", s.healthBack);
-    ReadColor(json, "healthFill", s.healthFill);
-    ReadColor(json, "label", s.label);
 }
 
 }  // namespace

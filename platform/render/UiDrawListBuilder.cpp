@@ -12,7 +12,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Utf8.h"
 
 namespace sv {
 namespace {
@@ -235,7 +234,7 @@ void UiDrawListBuilder::AddTextRuns(const Text& text, const RectTransform& rect,
             runBottom = box.y;
             run.topLeft = toScreen(box.x, box.yMax());
         }
-        AppendUtf8(c.code, run.utf8);
+        AppendUtf8(run.utf8, c.code);
     }
     flush();
 }

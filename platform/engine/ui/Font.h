@@ -69,5 +69,7 @@ private:
 
 // Code points of UTF-8 text; a broken sequence gives U+FFFD for each bad byte.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace sv
