@@ -34,7 +34,7 @@
 #include "game/ui/game/SettingsPanelScreensView.h"
 #include "game/ui/game/SettingsScreensView.h"
 #include "game/ui/game/ShopScreensView.h"
-#include "game/ui/hud/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ItemBarScreensView.h"
 #include "game/ui/game/StarterPackScreensView.h"
 #include "game/ui/hud/WarProgressScreensView.h"
 #include "game/ui/lobby/ArmyInfoWindow.h"

@@ -7,7 +7,7 @@
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/OffersContainerView.h"
 #include "game/ui/game/SettingsScreensView.h"
-#include "game/ui/hud/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ItemBarScreensView.h"
 #include "game/ui/hud/ChargeButtonScreensView.h"
 #include "game/ui/hud/FadeScreensView.h"
 #include "game/ui/hud/JoystickScreensView.h"

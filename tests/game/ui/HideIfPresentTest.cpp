@@ -8,7 +8,7 @@
 #include "game/ui/popups/HealthRewardedScreensView.h"
 #include "game/ui/game/OfferButtonsHolderView.h"
 #include "game/ui/game/ShopScreensView.h"
-#include "game/ui/hud/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ItemBarScreensView.h"
 #include "tests/game/ui/ScreenTemplatesForTests.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -129,7 +129,8 @@ TEST_F(HideIfPresentTest, ClosedScreensLeaveNoListenersBehind) {
 TEST_F(HideIfPresentTest, TheBarHiddenByAnOfferMatchesItsGolden) {
     OpenBar();
     Open(GameScreens::HealthRewarded);
-    ExpectGolden(GameScreens::SpecialItemProgress, "hidden");
+    // Its golden files go by the bar's short name.
+    ExpectScreenGolden(ScreenObject(GameScreens::SpecialItemProgress), "Game/ItemBar", "hidden");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "game/data/signals/MountSignals.h"
 #include "game/data/utils/GamePause.h"
 #include "game/entities/mounts/MechMount.h"
-#include "game/ui/hud/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ItemBarScreensView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/UIDriver.h"
@@ -105,7 +105,8 @@ TEST_F(SpecialItemProgressTest, HiddenUntilTheFirstTentAndItsHelpersOnlyFromTheF
     EXPECT_TRUE(bar->dropBoxRoot->activeSelf());
     EXPECT_TRUE(bar->magnetRoot->activeSelf());
     Get<IIAPModel>()->SetVideoCouponCount(1, &Get<ModelSignals>()->OnVideoCouponConsumableChanged);
-    ExpectGolden(GameScreens::SpecialItemProgress, "level_index_3");
+    // Its golden files go by the bar's short name.
+    ExpectScreenGolden(ScreenObject(GameScreens::SpecialItemProgress), "Game/ItemBar", "level_index_3");
 }
 
 TEST_F(SpecialItemProgressTest, CountdownsCountsAndCouponTags) {

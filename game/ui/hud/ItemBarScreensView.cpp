@@ -1,4 +1,4 @@
-#include "game/ui/hud/SpecialItemProgressScreensView.h"
+#include "game/ui/hud/ItemBarScreensView.h"
 
 #include <algorithm>
 #include <cmath>
