@@ -65,6 +65,7 @@
 #include "game/gameplay/level/IdleStartCommand.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "game/gameplay/level/LevelStartCommand.h"
+#include "game/gameplay/level/LevelOutcome.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
 #include "game/gameplay/level/LoadLevelSceneCommand.h"
 #include "game/gameplay/level/ResetHqBuildingsCommand.h"
@@ -318,6 +319,8 @@ void LevelContext::MapPlayRows() {
 void LevelContext::MapLevelFlowRows() {
     LevelSignals& level = *_levelSignals;
     GameplaySignals& gameplay = *_gameplaySignals;
+    // What the level's end chains share: whether it was won.
+    injectionBinder()->Bind<LevelOutcome>().ToValue(std::make_shared<LevelOutcome>(_levelSignals));
     Row<LevelDebugPageOn, SetCurrentLevelToLoadLevelCommand, UnloadLevelSceneCommand,
         LoadLevelSceneCommand, InitializeLevelCommand,
         ApplyGroundProgressRectangleColorToAllBuildingsCommand>(level.InitializeCurrentLevel)

@@ -95,7 +95,8 @@ constexpr TemplateRow kTemplates[] = {
 constexpr int kBuildingVisualLevels = 3;
 
 bool IsUnit(Shape shape) {
-    return shape == Shape::TankF || shape == Shape::TankE || shape == Shape::Helicopter;
+    return shape == Shape::TankF || shape == Shape::TankE || shape == Shape::Helicopter ||
+           shape == Shape::FlagPole;
 }
 
 void BuildShape(ObjectBuilder& root, Shape shape) {
@@ -113,6 +114,7 @@ void BuildShape(ObjectBuilder& root, Shape shape) {
             break;
         case Shape::FlagPole:
             VehicleRigs::BuildFlagPole(root);
+            root.Add<BaseUnitMono>();  // a section's enemy unit, found by its pole
             [[fallthrough]];
         case Shape::Building: {
             ObjectBuilder visuals = root.Child("Visuals");

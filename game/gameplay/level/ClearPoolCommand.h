@@ -1,13 +1,20 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "framework/pool/IObjectPoolModel.h"
+#include "game/gameplay/level/ReleaseNextFrameCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class ClearPoolCommand : public MVCCommand<> {
+// The level is left: every pooled object handed out goes back to its pool, and the chain goes
+// on a frame later.
+class ClearPoolCommand : public ReleaseNextFrameCommand {
 public:
-    void Execute() override {}
+    Inject<IObjectPoolModel> objectPoolModel{this};
+
+    void Execute() override {
+        objectPoolModel->HideAll();
+        ReleaseNextFrame();
+    }
 };
 
 }  // namespace sv

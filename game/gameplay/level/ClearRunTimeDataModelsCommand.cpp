@@ -6,6 +6,8 @@
 #include "game/data/models/IRuntimeLevelDataModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/models/IUnitStackModel.h"
+#include "game/gameplay/level/LevelOutcome.h"
+#include "platform/store/ISaveStore.h"
 
 namespace sv {
 namespace {
@@ -20,6 +22,11 @@ std::shared_ptr<T> BoundOrNull(InjectionBinder& binder) {
 
 void ClearRunTimeDataModelsCommand::Execute() {
     InjectionBinder& binder = *injectionBinder;
+    // A won level's clearing opens the save point its advanced progress closes.
+    const auto outcome = LevelOutcome::Of(binder);
+    if (const auto store = BoundOrNull<ISaveStore>(binder); outcome && outcome->won() && store) {
+        outcome->OpenSavePoint(*store);
+    }
     if (const auto levelData = BoundOrNull<IRuntimeLevelDataModel>(binder)) {
         levelData->groundedDogTags()->ClearAll();
         levelData->Clear();

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "framework/screen/ScreenSignals.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Closes the screens of layers 0 up to the highest layer number of the key table, that one
+// excluded (its screens went with the manager shutdown, which clears every key's layer).
 class ClearUICommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<ScreenSignals> screenSignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

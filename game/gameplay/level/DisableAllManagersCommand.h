@@ -1,13 +1,27 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "framework/screen/ScreenSignals.h"
+#include "game/gameplay/level/ReleaseNextFrameCommand.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ioc/ContextKeys.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class DisableAllManagersCommand : public MVCCommand<> {
+// The level is left: every manager view under the context's "Managers" stops its per-frame
+// work, every screen key's layer is cleared, and the chain goes on a frame later.
+class DisableAllManagersCommand : public ReleaseNextFrameCommand {
 public:
-    void Execute() override {}
+    static constexpr const char* kManagersName = "Managers";
+
+    Inject<Ref<GameObject>> context{this, ContextKeys::CONTEXT_VIEW};
+    Inject<ScreenSignals> screenSignals{this};
+
+    void Execute() override;
+
+private:
+    void DisableManagers();
+    void ClearEveryScreenKey();
 };
 
 }  // namespace sv

@@ -60,13 +60,14 @@ std::shared_ptr<HqBuildingVo> LoadHeadQuartersFromConfig::BuildFrom(
     auto building = EntityVoExt::CloneNewInstance(templateVo, *random, placement.placementName);
     BuildingVoExt::ApplyPlacementData(*building, placement);
     building->orderInHq = order;
-    ApplyPrices(*building);
+    ApplyPrices(*priceConfig, *building);
     return building;
 }
 
-void LoadHeadQuartersFromConfig::ApplyPrices(HqBuildingVo& building) {
+void LoadHeadQuartersFromConfig::ApplyPrices(IHqPriceConfigModel& priceConfig,
+                                             HqBuildingVo& building) {
     std::vector<std::vector<CurrencyItemVo>> prices;
-    if (priceConfig->GetAllPriceFor(building.buildingType, prices)) {
+    if (priceConfig.GetAllPriceFor(building.buildingType, prices)) {
         building.buildingStatsVo.buildingMaxLevel = static_cast<std::int32_t>(prices.size());
         building.buildingStatsVo.levelPrices = std::move(prices);
     }

@@ -26,11 +26,13 @@ public:
 
     void Execute() override;
 
+    // The level prices of the building's type, when the configuration has them.
+    static void ApplyPrices(IHqPriceConfigModel& prices, HqBuildingVo& building);
+
 private:
     bool HasBuildingNamed(const std::string& name) const;
     void AddBuilding(const std::shared_ptr<HqBuildingVo>& building);
     std::shared_ptr<HqBuildingVo> BuildFrom(const BuildingPlacement& placement, std::int32_t order);
-    void ApplyPrices(HqBuildingVo& building);
 };
 
 }  // namespace sv

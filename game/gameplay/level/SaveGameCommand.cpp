@@ -1,12 +1,17 @@
 #include "game/gameplay/level/SaveGameCommand.h"
 
 #include "game/entities/units/PlayerSoldier.h"
+#include "game/gameplay/level/LevelOutcome.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {
 
 void SaveGameCommand::Execute() {
+    if (const auto outcome = LevelOutcome::Of(*injectionBinder); outcome && outcome->won()) {
+        Fail();  // a won level has cleared its run data: no save, and no other way out
+        return;
+    }
     Debug::Log(kTryText);
     if (!IsIdle()) {
         return;

@@ -259,6 +259,7 @@ TEST_F(LevelContextSwitchTest, TwoSwitchesLeaveEverySharedSignalAsTheyFoundIt) {
         const std::weak_ptr<MVCContext> removed = level;
         const std::weak_ptr<IUpdateProvider> ticks = level->updateProvider;
         level->_levelSignals->SwitchLevelContext.Dispatch();
+        Frames(2);  // the managers' shutdown and the pool's return each wait a frame
         EXPECT_EQ(switches.size(), static_cast<std::size_t>(run)) << "the row ran to its end";
         // The loading screen answers the switch; the level's scene goes with the battle scene.
         level.reset();

@@ -17,6 +17,7 @@
 #include "game/data/locator/GameContextLocator.h"
 #include "game/data/signals/InputSignals.h"
 #include "game/data/utils/GamePause.h"
+#include "game/data/utils/InterstitialFlowState.h"
 #include "game/data/utils/TempFlags.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
@@ -219,6 +220,8 @@ protected:
     // The device: these outlive a restart.
     std::shared_ptr<MemorySaveStore> store = std::make_shared<MemorySaveStore>();
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
+    // When set, the device's store in place of the memory one (a database on disk).
+    std::shared_ptr<ISaveStore> deviceStore;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kStartUtcSeconds * 1000);
     // Every screen key asked for since the boot, in order.
     std::vector<std::string> openedScreens;
@@ -229,7 +232,7 @@ protected:
 private:
     void HandInDevice() {
         ApplicationContext::DeviceServices services;
-        services.saveStore = store;
+        services.saveStore = deviceStore ? deviceStore : std::shared_ptr<ISaveStore>(store);
         services.prefs = prefs;
         services.clock = clock;
         services.random = std::make_shared<Pcg32Random>(kSeed);
@@ -252,6 +255,7 @@ private:
     static void ResetRunState() {
         InitializeLevelCommand::ResetOutcome();
         GamePause::Reset();
+        InterstitialFlowState::Reset();
         TempFlags::temp_HasGameInitOnce = false;
         GameContextLocator::Reset();
         SafeAreaCanvas::ResetBannerPosition();

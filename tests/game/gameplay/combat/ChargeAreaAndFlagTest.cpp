@@ -132,14 +132,15 @@ TEST_F(EnemyFlagTest, TheFlagFallsOnlyToAStandingSoldierOnceEveryEnemyIsDead) {
     EXPECT_EQ(flag->pole->animProgress(), reached) << "left";
     Enter(*flag);
 
-    // Not the last section: blocked first, then new clusters, then the section completes.
+    // Not the last section: blocked first, then new clusters, then the section completes (and
+    // its change counts the new section's clusters).
     std::vector<std::string> order;
     Get<GameplaySignals>()->CalculateEnemyClusters.AddListener([&] {
         order.push_back("clusters, status " + std::to_string(Enum<GameStatus>::ToNumber(Status())));
     });
     Get<LevelSignals>()->OnSectionComplete.AddListener([&] { order.push_back("section"); });
     ASSERT_TRUE(RunUntil([&order] { return !order.empty(); }, 2.0f));
-    EXPECT_EQ(order, (std::vector<std::string>{"clusters, status 2", "section"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"clusters, status 2", "section", "clusters, status 2"}));
 }
 
 // The last flag: the level's window comes 2.5 real seconds later, also while paused.
@@ -201,7 +202,7 @@ TEST_F(EnemyFlagTest, SpaceCompletesTheSectionOnlyWithTheDeveloperOptions) {
     }
     OptionsConsole::SetEnabled(false);
     EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(LevelData().allEnemyUnitsAreDead());
+    EXPECT_EQ(LevelData().currentSectionIndex, 1) << "the base moves on";
 }
 
 }  // namespace

@@ -137,12 +137,13 @@ TEST_F(InitializeLevelShippedTest, AFreshFirstLevelIsBuiltFromTheShippedPackAndS
     EXPECT_EQ(dispenser->currencyVo.GetCurrency(CurrencyType::DOG_TAG_YELLOW), 5);
 
     const auto data = Get<IRuntimeLevelDataModel>()->runtimeLevelDataVo();
-    EXPECT_EQ(data->enemyCountPerSection, (std::vector<std::int32_t>{2, 2}));
+    // Per section: two riflemen and the flag.
+    EXPECT_EQ(data->enemyCountPerSection, (std::vector<std::int32_t>{3, 3}));
     EXPECT_EQ(data->enemyUnitCount, 2);
     const auto units = Get<IRuntimeUnitModel>();
     const auto player = units->GetPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(units->AllUnits().size(), 3u);
+    EXPECT_EQ(units->AllUnits().size(), 4u);
     ExpectNear(player->cachedPosition.ToVector3(),
                hq->GetBuildingByType(BuildingType::RANK_AREA)->cachedPosition.ToVector3() +
                    Vector3(0, 0.1f, -6));

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/screen/ScreenSignals.h"
+#include "framework/view/MVCView.h"
+#include "game/data/models/IBossRewardedModel.h"
+#include "game/data/models/PlayerPrefHelper.h"
+#include "game/data/screens/ScreenLayers.h"
+#include "game/data/signals/ModelSignals.h"
+#include "game/gameplay/level/LevelSuccessCommand.h"
+#include "tests/game/gameplay/level/SectionLevel.h"
+
+namespace sv::test {
+namespace {
+
+class LevelSuccessTest : public SectionLevel {
+protected:
+    // A fresh device on the level of that index, its next-context step counted.
+    void Begin(int levelIndex) {
+        StartAt(levelIndex);
+        contextsDone = 0;
+        Get<GameSignals>()->OnContextDone.AddListener([this] { ++contextsDone; });
+    }
+    // The last section's flag falls and the window hands over.
+    void WinTheLevel() {
+        LevelData().currentSectionIndex = LevelData().sectionCount() - 1;
+        CompleteSection();
+        Step(3);
+    }
+    std::int32_t Stored(std::string_view key) const { return store->Load<std::int32_t>(key, -99); }
+
+    int contextsDone = 0;
+};
+
+TEST_F(LevelSuccessTest, WinningTheFirstLevelAdvancesTheCampaignAndCountsTheAttempt) {
+    for (const int deaths : {0, 3}) {
+        SCOPED_TRACE(std::to_string(deaths) + " deaths");
+        Begin(0);
+        Get<IPlayerModel>()->SetDeathCount(deaths);
+        int coupons = 0;
+        Get<ModelSignals>()->OnVideoCouponConsumableChanged.AddListener([&](int) { ++coupons; });
+        WinTheLevel();
+
+        EXPECT_EQ(coupons, 1);
+        EXPECT_EQ(Stored(PlayerModel::kLoadLevelIndex), 1);
+        EXPECT_EQ(Stored(PlayerModel::kDeathCount), 0);
+        EXPECT_FALSE(store->Load(PlayerModel::kCurrentLevelHasSavedProgress, true));
+        EXPECT_TRUE(store->Load(LevelSuccessCommand::kNeedsToPlayMapAnimation, false));
+        EXPECT_EQ(contextsDone, 1);
+        const auto lines = AnalyticsLines();
+        const auto won = std::find_if(lines.rbegin(), lines.rend(), [](const auto& line) {
+            return line.value("event", "") == "mission_completed";
+        });
+        ASSERT_NE(won, lines.rend());
+        EXPECT_EQ((*won)["mission_id"], "1");
+        EXPECT_EQ((*won)["attempt"], deaths + 1);
+        EXPECT_EQ((*won)["mission_type"], "ProgressionLevel");
+        EXPECT_EQ((*won)["mission_name"], "Battlefield_Farmland");
+    }
+}
+
+// The shipped base marks the ammunition factory and the field hospital to be rebuilt.
+TEST_F(LevelSuccessTest, OnlyTheMarkedBuildingsAreRebuiltAndTheWalletsEmpty) {
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss level" : "campaign level");
+        Begin(0);
+        PlayerPrefHelper::SetIsBossLevelActive(*prefs, boss);
+        const auto hq = Get<IRuntimeHqModel>();
+        const auto bossOffer = Get<IBossRewardedModel>();
+        struct Kept {
+            std::string id, name;
+            std::int32_t level;
+        };
+        std::vector<Kept> before;
+        for (const auto& building : hq->AllHqBuildings()) {
+            building->buildingStatsVo.buildingLevel = 2;
+            before.push_back({building->id, building->name, 2});
+        }
+        Building(BuildingType::DISPENSER)->currencyVo.SetCurrency(CurrencyType::DOG_TAG_GREY, 7);
+        Building(BuildingType::RANK_AREA)->currencyVo.SetCurrency(CurrencyType::DOG_TAG_GREY, 9);
+        WinTheLevel();
+
+        const HqBuildingList& after = hq->AllHqBuildings();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(before[i].name);
+            EXPECT_EQ(after[i]->id, before[i].id);
+            EXPECT_EQ(after[i]->name, before[i].name);
+            const bool marked = before[i].name == "Ammo_Factory" || before[i].name == "Field_Hospital";
+            EXPECT_EQ(after[i]->buildingStatsVo.buildingLevel, marked ? 0 : 2);
+        }
+        EXPECT_EQ(hq->GetBuildingByType(BuildingType::DISPENSER)->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY), 0);
+        EXPECT_EQ(hq->GetBuildingByType(BuildingType::RANK_AREA)->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY),
+                  boss ? 9 : 0);
+        EXPECT_EQ(contextsDone, 1) << "a boss level ends like any other";
+        if (boss) {
+            EXPECT_EQ(Stored(PlayerModel::kLoadLevelIndexBoss), 1);
+            EXPECT_EQ(Stored(PlayerModel::kLoadLevelIndex), 0);
+            EXPECT_FALSE(PlayerPrefHelper::IsBossLevelActive(*prefs));
+            EXPECT_EQ(bossOffer->remainingTime(), LevelSuccessCommand::kBossOfferSeconds);
+        }
+    }
+}
+
+// The managers stop and every key's layer clears at once; the screens of the other layers go
+// a frame later.
+TEST_F(LevelSuccessTest, TheManagersStopAndTheScreensGoAFrameApart) {
+    std::vector<int> cleared;
+    Get<ScreenSignals>()->ClearLayerPanel.AddListener([&cleared](int layer) { cleared.push_back(layer); });
+    const auto managers = Level()->GetContextView()->transform()->Find("Managers");
+    ASSERT_NE(managers, nullptr);
+    Debug::SetLogEnabled(true);  // the start scene silenced the ordinary lines
+    log->Clear();
+    LevelData().currentSectionIndex = LevelData().sectionCount() - 1;
+    CompleteSection();
+
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log->Entries()) {
+        if (entry.message.find("<color=") == 0) {
+            lines.push_back(entry.message);
+        }
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "<color=orange> Disabling Managers From Context LevelRoot </color>");
+    EXPECT_EQ(lines[1], "<color=yellow> Manager Found -> UnitManager disabling </color>");
+    EXPECT_EQ(static_cast<int>(lines.size()), 1 + managers->childCount());
+    for (int i = 0; i < managers->childCount(); ++i) {
+        const auto* view = managers->GetChild(i)->gameObject()->GetComponent<MVCView>();
+        EXPECT_FALSE(view->enabled()) << view->name();
+    }
+    std::vector<int> everyKey;
+    for (const ScreenLayerRow& row : ScreenLayers::Rows()) {
+        everyKey.push_back(row.layer);
+    }
+    EXPECT_EQ(cleared, everyKey);
+    cleared.clear();
+    Step();
+    std::vector<int> belowTheTop(static_cast<std::size_t>(ScreenLayers::GetMaxLayerCount()));
+    for (std::size_t layer = 0; layer < belowTheTop.size(); ++layer) {
+        belowTheTop[layer] = static_cast<int>(layer);
+    }
+    EXPECT_EQ(cleared, belowTheTop);
+    Step(2);
+}
+
+}  // namespace
+}  // namespace sv::test
