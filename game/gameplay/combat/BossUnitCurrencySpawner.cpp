@@ -4,25 +4,9 @@
 
 namespace sv {
 
-void BossUnitCurrencySpawner::OnInit() {
-    BaseUpdaterCommand::OnInit();
-    levelSignals->OnSectionComplete.AddListener(this, &BossUnitCurrencySpawner::Remove);
-    StartRoutine(FindBossWhenDue());
-}
-
-Routine BossUnitCurrencySpawner::FindBossWhenDue() {
-    co_await WaitForSeconds(kStartDelay);
-    for (const auto& unit : runtimeUnitModel->AllUnits()) {
-        if (unit->unitStatsVo.isBoss) {
-            _bossUnit = unit;
-            break;
-        }
-    }
-    if (!_bossUnit) {
-        Remove();
-        co_return;
-    }
-    _currentHealthRatio = _bossUnit->unitStatsVo.healthRatio();
+void BossUnitCurrencySpawner::OnBossFound(const std::shared_ptr<UnitVo>& boss) {
+    _bossUnit = boss;
+    _currentHealthRatio = boss->unitStatsVo.healthRatio();
 }
 
 void BossUnitCurrencySpawner::OnUpdate() {
@@ -37,7 +21,7 @@ void BossUnitCurrencySpawner::OnUpdate() {
 void BossUnitCurrencySpawner::DropBatch(const Vector3& around) {
     for (int i = 0; i < kTagsPerBatch; ++i) {
         DeadUnitCurrencySpawnArgs tag;
-        tag.duration = 1.0f;
+        tag.duration = kTagFlightSeconds;
         const float dx = random->Range(-kScatter, kScatter);
         const float dz = random->Range(-kScatter, kScatter);
         tag.spawnPoint = {around.x + dx, kTagHeight, around.z + dz};
@@ -46,11 +30,6 @@ void BossUnitCurrencySpawner::DropBatch(const Vector3& around) {
         tag.currencyType = CurrencyType::DOG_TAG_YELLOW;
         gameplaySignals->SpawnDeadUnitCurrency.Dispatch(tag);
     }
-}
-
-void BossUnitCurrencySpawner::OnRemove() {
-    BaseUpdaterCommand::OnRemove();
-    levelSignals->OnSectionComplete.RemoveListener(this, &BossUnitCurrencySpawner::Remove);
 }
 
 }  // namespace sv

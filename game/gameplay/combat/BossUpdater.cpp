@@ -16,33 +16,20 @@ std::array<Vector3, 3> BossUpdater::PatrolPointsBehind(const Vector3& flag) {
             flag + back * 5.0f + Vector3::left() * 6.0f};
 }
 
-void BossUpdater::OnInit() {
-    BaseUpdaterCommand::OnInit();
-    levelSignals->OnSectionComplete.AddListener(this, &BossUpdater::Remove);
-    StartRoutine(FindBossWhenDue());
-}
-
-Routine BossUpdater::FindBossWhenDue() {
-    co_await WaitForSeconds(kStartDelay);
-    for (const auto& unit : runtimeUnitModel->AllUnits()) {
-        if (unit->unitStatsVo.isBoss) {
-            _bossUnit = UnitHandle<BossSolider>(ComponentOf<BossSolider>(*unit));
-            break;
-        }
-    }
+void BossUpdater::OnBossFound(const std::shared_ptr<UnitVo>& boss) {
+    _bossUnit = UnitHandle<BossSolider>(ComponentOf<BossSolider>(*boss));
     if (_bossUnit.get() == nullptr) {
         Remove();
-        co_return;
+        return;
     }
     for (const auto& unit : runtimeUnitModel->AllUnits()) {
-        if (unit->unitType == UnitType::STATIC && unit->gameObjectRef &&
-            unit->gameObjectRef->GetComponent<FlagPole>() != nullptr) {
+        if (unit->unitType == UnitType::STATIC && ComponentOf<FlagPole>(*unit) != nullptr) {
             _flagReferencePoint = unit->gameObjectRef;
             break;
         }
     }
     if (!_flagReferencePoint) {
-        co_return;  // no flag: no patrol and no timer resets
+        return;
     }
     _wps = PatrolPointsBehind(_flagReferencePoint->transform()->position());
     gameplaySignals->OnCombatStarted.AddListener(this, &BossUpdater::OnCombatStarted);
@@ -73,8 +60,7 @@ void BossUpdater::OnCombatStarted() {
 }
 
 void BossUpdater::OnRemove() {
-    BaseUpdaterCommand::OnRemove();
-    levelSignals->OnSectionComplete.RemoveListener(this, &BossUpdater::Remove);
+    BossSectionUpdater::OnRemove();
     if (std::exchange(hooked_, false)) {
         gameplaySignals->OnCombatStarted.RemoveListener(this, &BossUpdater::OnCombatStarted);
     }

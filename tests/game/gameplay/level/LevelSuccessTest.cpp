@@ -9,6 +9,7 @@
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/PlayerPrefHelper.h"
 #include "game/data/screens/ScreenLayers.h"
+#include "game/data/signals/DebuggerSignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
 #include "tests/game/gameplay/level/SectionLevel.h"
@@ -144,6 +145,25 @@ TEST_F(LevelSuccessTest, TheManagersStopAndTheScreensGoAFrameApart) {
     }
     EXPECT_EQ(cleared, belowTheTop);
     Step(2);
+}
+
+// The developer console's switch wins the level onto the asked one; never on a boss level.
+TEST_F(LevelSuccessTest, TheConsolesSwitchLandsOnTheAskedLevel) {
+    const struct {
+        int asked;
+        bool boss;
+        int loaded;
+    } cases[] = {{3, false, 3}, {0, false, 0}, {3, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.asked) + (c.boss ? " on a boss level" : ""));
+        Begin(0);
+        PlayerPrefHelper::SetIsBossLevelActive(*prefs, c.boss);
+        Get<DebuggerSignals>()->OnSwitchLevelClick.Dispatch(c.asked);
+        Step(3);
+        EXPECT_EQ(contextsDone, c.boss ? 0 : 1);
+        EXPECT_EQ(store->Load<std::int32_t>(PlayerModel::kLoadLevelIndex, 0), c.loaded);
+        PlayerPrefHelper::SetIsBossLevelActive(*prefs, false);
+    }
 }
 
 }  // namespace
