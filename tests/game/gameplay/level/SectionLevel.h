@@ -49,6 +49,20 @@ protected:
             Level()->GetContextView()->GetComponentsInChildren<CargoTruck>(true).size());
     }
     std::int32_t StatusNumber() { return Enum<GameStatus>::ToNumber(Status()); }
+    // The scene object of the screen open under `key`, or null.
+    static GameObject* OpenScreen(std::string_view key) {
+        auto* root = FindRoot<UIRoot>("UIRoot");
+        const auto ui = root ? std::dynamic_pointer_cast<UIContext>(root->currentContext()) : nullptr;
+        if (!ui) {
+            return nullptr;
+        }
+        for (const PanelRef& panel : ui->screenModel->CurrentPanels()) {
+            if (panel && panel->vo() != nullptr && panel->vo()->Key() == key) {
+                return panel->GetGameObject();
+            }
+        }
+        return nullptr;
+    }
     std::shared_ptr<HqBuildingVo> Building(BuildingType type) {
         return Get<IRuntimeHqModel>()->GetBuildingByType(type);
     }

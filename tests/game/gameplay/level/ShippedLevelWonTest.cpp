@@ -53,8 +53,8 @@ protected:
 };
 
 // The first level as shipped, played through: the charge and fight of section A, its flag,
-// the base's move, the charge and fight of section B, its flag, and (for the level-completed
-// window) its hand-over; the level ends in the next context with the campaign one level on.
+// the base's move, the charge and fight of section B, its flag, the level-completed window
+// and its hand-over; the level ends in the next context with the campaign one level on.
 TEST_F(ShippedLevelWonTest, TheFirstLevelIsWonSectionBySection) {
     int contextsDone = 0;
     Get<GameSignals>()->OnContextDone.AddListener([&contextsDone] { ++contextsDone; });
@@ -68,18 +68,16 @@ TEST_F(ShippedLevelWonTest, TheFirstLevelIsWonSectionBySection) {
 
     WinTheSectionsFight();
     CaptureTheFlag(Get<GameplaySignals>()->OnLastEnemyFlagCaptured);
-    EXPECT_EQ(openedScreens.back(), "Game/LevelCompleted");
-    Get<GameplaySignals>()->CalculateEnemyClusters.Dispatch();  // the window keeps the chest
+    ASSERT_TRUE(RunUntil([] { return OpenScreen("Game/LevelCompleted") != nullptr; }, 1.0f));
+    // The window's hand-over once the player has made his choice there.
+    Get<GameplaySignals>()->CalculateEnemyClusters.Dispatch();
     Get<LevelSignals>()->OnSectionComplete.Dispatch();
     Step(3);
 
     EXPECT_EQ(contextsDone, 1);
     EXPECT_EQ(store->Load<std::int32_t>(PlayerModel::kLoadLevelIndex, 0), 1);
     EXPECT_FALSE(store->Load(PlayerModel::kCurrentLevelHasSavedProgress, true));
-    for (const std::string& line : ErrorLines()) {
-        // The level-completed window is not built yet: its request finds no screen.
-        EXPECT_EQ(line, "LoadFromResources! Panel not found!! Game/LevelCompleted");
-    }
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace
