@@ -111,6 +111,12 @@ protected:
     static void Tap(const Ref<ButtonBase>& button) { UIDriver::Tap(*button->gameObject()); }
     static void Tap(const Ref<AdButton>& button) { UIDriver::Tap(*button->gameObject()); }
     int HandOvers() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "SectionComplete")); }
+    // The calls up to the hand-over: the first section it completes then moves the base on,
+    // counting the next section's clusters.
+    Calls UpToTheHandOver() const {
+        const auto handOver = std::find(calls.begin(), calls.end(), "SectionComplete");
+        return Calls(calls.begin(), handOver == calls.end() ? handOver : handOver + 1);
+    }
 
     Calls calls;
     std::shared_ptr<FakeChests> chests = std::make_shared<FakeChests>(calls);
@@ -148,7 +154,8 @@ TEST_F(LevelCompletedTest, KeepingTheChestQueuesItAndHandsOverOnce) {
     Step(2);
     const auto chest = Get<LevelDataService>()->GetLevelRewardData(0).ChestReward;
     EXPECT_EQ(chests->queued, std::vector<TimedChestType>{chest});
-    EXPECT_EQ(calls, (Calls{"Clusters", "SectionComplete"}));
+    EXPECT_EQ(UpToTheHandOver(), (Calls{"Clusters", "SectionComplete"}));
+    EXPECT_EQ(HandOvers(), 1);
 
     ScreenSignalsExt::Clear(screens(), GameScreens::LevelCompleted);
     Step(2);
@@ -181,7 +188,7 @@ TEST_F(LevelCompletedTest, AWatchedVideoClaimsTheChestWaitsForItsWindowThenHands
     Step(2);
     chests->queueClosed.TrySetResult();
     Step(3);
-    EXPECT_EQ(calls, (Calls{"ClaimProduct", "CheckChestQueue", "ShowEarly", "Clusters", "SectionComplete"}));
+    EXPECT_EQ(UpToTheHandOver(), (Calls{"ClaimProduct", "CheckChestQueue", "ShowEarly", "Clusters", "SectionComplete"}));
     Tap(window->openNowBtn);
     Step(3);
     EXPECT_EQ(HandOvers(), 1) << "nothing after the hand-over";
