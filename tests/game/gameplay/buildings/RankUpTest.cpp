@@ -71,6 +71,13 @@ protected:
     }
 
     void PlantFlag() {
+        // A shipped section has its own flag, the one the rank commands find first.
+        for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+            if (unit->poolKey == PoolKey::Flag_Enemy_1 && unit->gameObjectRef) {
+                flag = unit;
+                return;
+            }
+        }
         GameObject* object = Object::Instantiate(Resources::Load<GameObject>("Prefabs/Flag_Enemy_1"));
         ASSERT_NE(object, nullptr);
         flag = std::make_shared<UnitVo>();
