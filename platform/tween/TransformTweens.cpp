@@ -88,6 +88,17 @@ Access<float> AxisOf() {
             }};
 }
 
+// One axis of the world position, whatever the transform's parent.
+template <int Axis>
+Access<float> WorldAxis() {
+    return {[](const Transform& t) { return t.position()[Axis]; },
+            [](Transform& t, const float& v) {
+                Vector3 value = t.position();
+                value[Axis] = v;
+                t.SetPosition(value);
+            }};
+}
+
 template <int Axis>
 Access<float> LocalAxis() {
     return AxisOf<Axis, &Transform::localPosition, &Transform::SetLocalPosition>();
@@ -226,6 +237,18 @@ Tween TransformTweens::Move(Transform* transform, const Vector3& endValue, float
 
 Tween TransformTweens::LocalMove(Transform* transform, const Vector3& endValue, float duration) {
     return Make(transform, kLocalPosition, endValue, duration);
+}
+
+Tween TransformTweens::MoveX(Transform* transform, float endValue, float duration) {
+    return Make(transform, WorldAxis<0>(), endValue, duration);
+}
+
+Tween TransformTweens::MoveY(Transform* transform, float endValue, float duration) {
+    return Make(transform, WorldAxis<1>(), endValue, duration);
+}
+
+Tween TransformTweens::MoveZ(Transform* transform, float endValue, float duration) {
+    return Make(transform, WorldAxis<2>(), endValue, duration);
 }
 
 Tween TransformTweens::LocalMoveX(Transform* transform, float endValue, float duration) {

@@ -18,6 +18,10 @@ class TransformTweens {
 public:
     static Tween Move(Transform* transform, const Vector3& endValue, float duration);
     static Tween LocalMove(Transform* transform, const Vector3& endValue, float duration);
+    // One axis of the world position; the other two stay free for other code.
+    static Tween MoveX(Transform* transform, float endValue, float duration);
+    static Tween MoveY(Transform* transform, float endValue, float duration);
+    static Tween MoveZ(Transform* transform, float endValue, float duration);
     // One axis of the local position; the other two stay free for other code.
     static Tween LocalMoveX(Transform* transform, float endValue, float duration);
     static Tween LocalMoveY(Transform* transform, float endValue, float duration);

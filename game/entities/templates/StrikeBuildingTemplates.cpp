@@ -55,6 +55,10 @@ const std::vector<int> kMaxBombsPerLevel = {0, 2, 3, 4};
 constexpr int kAirportLevels = 4;
 constexpr int kNukeLevels = 3;
 constexpr int kMortarLevels = 3;
+constexpr float kMortarAttackDelay = 3.0f;
+constexpr float kMortarDamageRange = 4.0f;
+constexpr float kNukeRadius = 14.0f;
+constexpr float kNukeBlastSeconds = 3.0f;
 constexpr const char* kCratePanels[] = {"Back", "Top", "Down", "Front", "Left", "Right"};
 
 void TriggerBox(ObjectBuilder& area, const Vector3& size) {
@@ -163,6 +167,8 @@ void NukeSilo(ObjectBuilder& root) {
 
 void Mortar(ObjectBuilder& root) {
     auto& mortar = root.Add<MortarHqBuildingMono>();
+    mortar.attackDelay = kMortarAttackDelay;
+    mortar.damageRange = kMortarDamageRange;
     BuildHqLevels(root, mortar, kMortarLevels);
     mortar.muzzle = root.Child("Muzzle").At({0.0f, 1.5f, 0.5f}).transform();
     mortar.fireParticle = &Burst(root, "MuzzleFlash");
@@ -266,11 +272,13 @@ void Pod(ObjectBuilder& root) {
 
 void Nuke(ObjectBuilder& root) {
     auto& bomb = root.Add<NukeBomb>();
+    bomb.nukeRadius = kNukeRadius;
     bomb.bombCamera = &root.Child("BombCamera").At({0.0f, 6.0f, -8.0f}).Add<VirtualCamera>();
 }
 
 void NukeBlast(ObjectBuilder& root) {
     auto& blast = root.Add<NukeBombExplosion>();
+    blast.duration = kNukeBlastSeconds;
     blast.particleRoot = &Burst(root, "Blast");
     blast.nukeCamera = &root.Child("NukeCamera").At({0.0f, 20.0f, -30.0f}).Add<VirtualCamera>();
 }

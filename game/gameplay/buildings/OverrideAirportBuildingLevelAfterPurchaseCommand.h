@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/gameplay/buildings/StrikeBuildingCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class OverrideAirportBuildingLevelAfterPurchaseCommand : public MVCCommand<> {
+// Free planes bought on one of the first two levels give an unbuilt airport its first level.
+class OverrideAirportBuildingLevelAfterPurchaseCommand : public StrikeBuildingCommand {
 public:
-    void Execute() override {}
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,29 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "game/data/signals/ModelSignals.h"
+#include "game/data/signals/TutorialSignals.h"
+#include "game/data/vo/HqBuildingVo.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// From the second level on, the first tent's rise (or its replay at the level's start) gives
+// the silo its first level for free, once the silo may show and be built.
 class OverrideNukeBuildingLevelCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr std::int32_t kFromLevelIndex = 1;
+
+    Inject<HqBuildingVo> hqBuildingVo{this};
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IPlayerModel> playerModel{this};
+    Inject<ModelSignals> modelSignals{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<TutorialSignals> tutorialSignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IIAPModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// A free nuke in hand makes the silo ready at once.
 class SetNukeBuildingRemainingTimeToZeroCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IIAPModel> iapModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,29 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "platform/store/IRandom.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Air support: a friendly helicopter appears above the player and fights on its own.
 class SpawnAirSupportCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr float kHeight = 12.0f;
+    // Move, aim, attack and move for combat.
+    static constexpr std::int32_t kAutonomousFlags = 92;
+
+    Inject<IEntityDataModel> entityDataModel{this};
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<IRandom> random{this};
+
+    void Execute() override;
+
+private:
+    Vector3 SpawnPoint();
 };
 
 }  // namespace sv

@@ -80,7 +80,12 @@ protected:
             onBoot(*MVCContext::firstContext());
         }
         bool played = false;
+        bool hooked = false;
         for (int frame = 0; frame < maxFrames; ++frame) {
+            if (onLevelContext && !hooked && Level()) {
+                hooked = true;
+                onLevelContext(*Level());
+            }
             if (Level() && InitializeLevelCommand::lastOutcome().levelIndex >= 0) {
                 Step();  // the level's first frame
                 return true;
@@ -228,6 +233,9 @@ protected:
     // Runs once the start scene's context is made, before any level: the place to set what a
     // device holds in memory only (purchases, for one).
     std::function<void(MVCContext& app)> onBoot;
+    // Runs once the level's context is made, before its level starts: the place to listen
+    // to what the start announces.
+    std::function<void(MVCContext& level)> onLevelContext;
 
 private:
     void HandInDevice() {

@@ -36,6 +36,26 @@ TEST_F(TransformTweensTest, MovesWorldAndLocalPositionsAndSingleAxes) {
     ExpectNear(transform_->localPosition(), {10, 4, 0});
 }
 
+// World-axis moves reach their world values under a moved, turned and scaled parent, each
+// leaving the other axes to other tweens.
+TEST_F(TransformTweensTest, WorldAxisMovesIgnoreTheParent) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 5, -3});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    transform_->SetParent(parent->transform(), false);
+    ExpectNear(transform_->position(), {10, 5, -3});
+    TransformTweens::MoveX(transform_, 40.0f, 1.0f).SetEase(Ease::Linear);
+    TransformTweens::MoveY(transform_, 25.0f, 1.0f).SetEase(Ease::Linear).SetDelay(1.0f);
+    TransformTweens::MoveZ(transform_, -23.0f, 2.0f).SetEase(Ease::Linear);
+    Engine::Step(0.5f);
+    ExpectNear(transform_->position(), {25, 5, -8});
+    Engine::Step(0.5f);
+    ExpectNear(transform_->position(), {40, 5, -13});
+    Engine::Step(1.0f);
+    ExpectNear(transform_->position(), {40, 25, -23});
+}
+
 TEST_F(TransformTweensTest, EulerRotationTakesTheShortWayUnlessRelative) {
     transform_->SetEulerAngles({0, 350, 0});
     TransformTweens::Rotate(transform_, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/command/MVCCommand.h"
+#include "game/data/models/IIAPModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/ITutorialModel.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "game/data/signals/ModelSignals.h"
+#include "game/data/signals/TutorialSignals.h"
+#include "game/gameplay/buildings/StrikeBuildingGrants.h"
+
+namespace sv {
+
+// What the commands that grant the silo or the airport for a free consumable share: the
+// models they read, the grants and the tutorials they ask for.
+class StrikeBuildingCommand : public MVCCommand<> {
+public:
+    // Free nukes and planes bought on later levels change no building.
+    static constexpr std::int32_t kLastGrantingLevelIndex = 1;
+
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IPlayerModel> playerModel{this};
+    Inject<IIAPModel> iapModel{this};
+    Inject<ITutorialModel> tutorialModel{this};
+    Inject<ModelSignals> modelSignals{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<TutorialSignals> tutorialSignals{this};
+
+protected:
+    StrikeBuildingGrants Grants() { return {*modelSignals, *gameplaySignals}; }
+    bool IsTutorialDone(TutorialType type) const {
+        return tutorialModel->HasTutorialCompletedForLevel(type, 0);
+    }
+    bool IsFirstTentUnbuilt() const {
+        return StrikeBuildingGrants::IsFirstOfTypeUnbuilt(*hqModel, BuildingType::TENT);
+    }
+    bool IsPastGrantingLevels() const {
+        return playerModel->currentLevelIndex() > kLastGrantingLevelIndex;
+    }
+    // The silo's grant as the free nukes give it: announced once more after its chain.
+    void GrantSiloAndAnnounce(const std::shared_ptr<NukeBuildingVo>& silo) {
+        Grants().GrantSilo(silo);
+        modelSignals->OnHqBuildingUpdated.Dispatch(silo);
+    }
+};
+
+}  // namespace sv
