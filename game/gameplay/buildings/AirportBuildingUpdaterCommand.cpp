@@ -1,7 +1,6 @@
 #include "game/gameplay/buildings/AirportBuildingUpdaterCommand.h"
 
-#include "game/services/frontends/ProductExtensions.h"
-#include "game/services/frontends/TarnAnalyticsWrapper.h"
+#include "game/gameplay/buildings/StrikeBuildingGrants.h"
 #include "platform/engine/Time.h"
 
 namespace sv {
@@ -45,7 +44,7 @@ bool AirportBuildingUpdaterCommand::Repair(const std::shared_ptr<AirportHqBuildi
     }
     airport->bombCount = airport->GetCurrentLevelMaxBombClamped();
     airport->isPlaneDestroyed = false;
-    TarnAnalyticsWrapper::EconomyEvent(ProductExtensions::Plane(1), {}, "plane", "", "");
+    StrikeBuildingGrants::ReportPlaneReceived();
     modelSignals->OnHqBuildingUpdated.Dispatch(airport);
     return true;
 }

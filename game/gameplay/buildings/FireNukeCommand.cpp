@@ -17,8 +17,8 @@ namespace {
 
 template <class T>
 T* Spawn(T& prefab, GameObject* root) {
-    GameObject* made =
-        Object::Instantiate(prefab.gameObject(), root != nullptr ? root->transform() : nullptr, false);
+    GameObject* made = Object::Instantiate(prefab.gameObject(),
+                                           root != nullptr ? root->transform() : nullptr, false);
     return made->GetComponent<T>();
 }
 
@@ -54,7 +54,7 @@ void FireNukeCommand::Execute(Ref<NukeHqBuildingMono> silo) {
     bomb->transform()->SetPositionAndRotation(silo->nukeFirePos(), silo->nukeFireRot());
 
     gameplaySignals->OnEnemyClustersCalculated.AddOnce(this,
-                                                        &FireNukeCommand::OnEnemyClustersCalculated);
+                                                       &FireNukeCommand::OnEnemyClustersCalculated);
     gameplaySignals->RequestCalculateEnemyClusters.Dispatch();
     if (!launched_) {
         // Nobody counted the clusters: the nuke still flies, to the origin.
@@ -84,7 +84,8 @@ Vector3 FireNukeCommand::TargetOf(const std::vector<UnitClusterVo>& clusters, co
         }
     }
     std::stable_sort(fighting.begin(), fighting.end(), [&from](const auto* a, const auto* b) {
-        return Vector3::Distance(a->clusterCenter, from) < Vector3::Distance(b->clusterCenter, from);
+        return Vector3::Distance(a->clusterCenter, from) <
+               Vector3::Distance(b->clusterCenter, from);
     });
     const UnitClusterVo* largest = nullptr;
     for (const UnitClusterVo* cluster : fighting) {
@@ -126,7 +127,8 @@ void FireNukeCommand::OnLanded() {
 void FireNukeCommand::DealDamage(const Vector3& point, float radius) const {
     std::unordered_set<const BaseUnitMono*> seen;
     std::vector<Ref<BaseUnitMono>> victims;
-    for (Collider* collider : Physics::OverlapSphere(point, radius, LayerMask::GetMask({"Enemy"}))) {
+    for (Collider* collider :
+         Physics::OverlapSphere(point, radius, LayerMask::GetMask({"Enemy"}))) {
         BaseUnitMono* unit = collider->GetComponentInParent<BaseUnitMono>();
         if (unit != nullptr && unit->unitVo() != nullptr && unit->unitVo()->team != 0 &&
             seen.insert(unit).second) {
@@ -192,7 +194,9 @@ void FireNukeCommand::OnLevelEnded() {
     End();
 }
 
-void FireNukeCommand::Cancel() { OnLevelEnded(); }
+void FireNukeCommand::Cancel() {
+    OnLevelEnded();
+}
 
 void FireNukeCommand::End() {
     if (!running_) {

@@ -62,8 +62,8 @@ void MortarBuildingUpdaterCommand::Fire(MortarHqBuildingMono& mortar, const Vect
     ProjectileSpawnArgsVo shell;
     shell.bulletPoolKey = PoolKey::Bullet_Mortar;
     shell.speed = mortar.projectileSpeed;
-    shell.muzzleStart = mortar.muzzle ? TransformVo(*mortar.muzzle, true)
-                                      : TransformVo(*mortar.transform(), true);
+    shell.muzzleStart =
+        mortar.muzzle ? TransformVo(*mortar.muzzle, true) : TransformVo(*mortar.transform(), true);
     shell.targetAsVector = target;
     shell.damageChance = 1.0f;
     shell.damage = mortar.damage;

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
-#include "game/data/models/IPlayerModel.h"
-#include "game/data/models/IRuntimeHqModel.h"
-#include "game/data/signals/GameplaySignals.h"
-#include "game/data/signals/ModelSignals.h"
-#include "game/data/signals/TutorialSignals.h"
 #include "game/data/vo/HqBuildingVo.h"
+#include "game/gameplay/buildings/StrikeBuildingCommand.h"
 
 namespace sv {
 
 // From the second level on, the first tent's rise (or its replay at the level's start) gives
 // the silo its first level for free, once the silo may show and be built.
-class OverrideNukeBuildingLevelCommand : public MVCCommand<> {
+class OverrideNukeBuildingLevelCommand : public StrikeBuildingCommand {
 public:
     static constexpr std::int32_t kFromLevelIndex = 1;
 
     Inject<HqBuildingVo> hqBuildingVo{this};
-    Inject<IRuntimeHqModel> hqModel{this};
-    Inject<IPlayerModel> playerModel{this};
-    Inject<ModelSignals> modelSignals{this};
-    Inject<GameplaySignals> gameplaySignals{this};
-    Inject<TutorialSignals> tutorialSignals{this};
 
     void Execute() override;
 };

@@ -12,8 +12,6 @@ namespace sv {
 class SpawnAirSupportCommand : public MVCCommand<> {
 public:
     static constexpr float kHeight = 12.0f;
-    // Move, aim, attack and move for combat.
-    static constexpr std::int32_t kAutonomousFlags = 92;
 
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};

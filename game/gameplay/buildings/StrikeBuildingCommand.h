@@ -12,8 +12,8 @@
 
 namespace sv {
 
-// What the commands that grant the silo or the airport for a free consumable share: the
-// models they read, the grants and the tutorials they ask for.
+// What the commands that grant the silo or the airport their first level share: the models
+// they read, the grants and the tutorials they ask for.
 class StrikeBuildingCommand : public MVCCommand<> {
 public:
     // Free nukes and planes bought on later levels change no building.
@@ -34,6 +34,17 @@ protected:
     }
     bool IsFirstTentUnbuilt() const {
         return StrikeBuildingGrants::IsFirstOfTypeUnbuilt(*hqModel, BuildingType::TENT);
+    }
+    // The level-updated chain's building is the first tent, on the level `fromLevelIndex` or
+    // a later one.
+    bool IsTentRiseFrom(const HqBuildingVo* updated, std::int32_t fromLevelIndex) const {
+        return updated != nullptr && updated->buildingType == BuildingType::TENT &&
+               playerModel->currentLevelIndex() >= fromLevelIndex;
+    }
+    // An unbuilt building the rank and the required buildings let show and be built.
+    static bool IsOpenForGrant(const HqBuildingVo* building) {
+        return building != nullptr && building->buildingStatsVo.buildingLevel == 0 &&
+               StrikeBuildingGrants::IsVisibleAndUnlocked(*building);
     }
     bool IsPastGrantingLevels() const {
         return playerModel->currentLevelIndex() > kLastGrantingLevelIndex;

@@ -25,6 +25,10 @@ bool StrikeBuildingGrants::IsVisibleAndUnlocked(const HqBuildingVo& building) {
     return building.buildingStatsVo.shouldBeVisible && building.buildingStatsVo.shouldBeUnlocked;
 }
 
+void StrikeBuildingGrants::ReportPlaneReceived() {
+    TarnAnalyticsWrapper::EconomyEvent(ProductExtensions::Plane(1), {}, "plane", "", "");
+}
+
 void StrikeBuildingGrants::RaiseToFirstLevel(const std::shared_ptr<HqBuildingVo>& building) {
     building->buildingStatsVo.buildingLevel = 1;
     modelSignals_.OnHqBuildingUpdated.Dispatch(building);
@@ -43,7 +47,7 @@ void StrikeBuildingGrants::GrantAirport(const std::shared_ptr<AirportHqBuildingV
     airport->isPlaneDestroyed = true;
     airport->planeRemainingTimeToRepair = 0.0f;
     if (reportPlane) {
-        TarnAnalyticsWrapper::EconomyEvent(ProductExtensions::Plane(1), {}, "plane", "", "");
+        ReportPlaneReceived();
     }
     airport->bombCount = airport->GetCurrentLevelMaxBombClamped() - 1;
 }

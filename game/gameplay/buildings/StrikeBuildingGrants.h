@@ -27,6 +27,8 @@ public:
     // Level 0 of the first building of the type; a missing one counts as not built.
     static bool IsFirstOfTypeUnbuilt(const IRuntimeHqModel& hqModel, BuildingType type);
     static bool IsVisibleAndUnlocked(const HqBuildingVo& building);
+    // The economy event of one plane received.
+    static void ReportPlaneReceived();
 
     void GrantSilo(const std::shared_ptr<NukeBuildingVo>& silo);
     // The plane comes as a wreck repaired on the airport's next tick, one bomb short, so the

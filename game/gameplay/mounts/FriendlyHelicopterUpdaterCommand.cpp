@@ -1,17 +1,10 @@
 #include "game/gameplay/mounts/FriendlyHelicopterUpdaterCommand.h"
 
-#include "game/gameplay/combat/CombatStatus.h"
 #include "game/entities/units/VehicleUnits.h"
+#include "game/gameplay/combat/CombatStatus.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {
-
-namespace {
-
-// Move, aim, attack and move for combat.
-constexpr std::int32_t kAutonomousFlags = 92;
-
-}  // namespace
 
 void FriendlyHelicopterUpdaterCommand::OnInit() {
     BaseUpdaterCommand::OnInit();
@@ -100,8 +93,9 @@ Vector3 FriendlyHelicopterUpdaterCommand::PositionOf(const UnitVo& unit) {
 void FriendlyHelicopterUpdaterCommand::Arm(const std::shared_ptr<UnitVo>& helicopter,
                                            const Vector3& target,
                                            const std::vector<BaseUnitMono*>& enemies) {
-    auto* unit = helicopter->gameObjectRef ? helicopter->gameObjectRef->GetComponent<HelicopterUnit>()
-                                           : nullptr;
+    auto* unit = helicopter->gameObjectRef
+                     ? helicopter->gameObjectRef->GetComponent<HelicopterUnit>()
+                     : nullptr;
     if (unit == nullptr) {
         return;
     }

@@ -17,6 +17,9 @@ class BaseUnitMono;
 // the enemy cluster nearest to it, watches every enemy fighter and is watched by them.
 class FriendlyHelicopterUpdaterCommand : public BaseUpdaterCommand {
 public:
+    // Move, aim, attack and move for combat.
+    static constexpr std::int32_t kAutonomousFlags = 92;
+
     Inject<GameplaySignals> gameplaySignals{this};
     Inject<ModelSignals> modelSignals{this};
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "game/data/config/CD_Prefabs.h"
+#include "game/data/config/ConfigAssetLoader.h"
 #include "game/data/vo/NukeBuildingVo.h"
 #include "game/entities/buildings/NukeHqBuildingMono.h"
 #include "game/gameplay/buildings/FireNukeCommand.h"
 #include "game/gameplay/buildings/InstantFireNukeCommand.h"
+#include "platform/engine/Resources.h"
 #include "tests/game/gameplay/mounts/StrikeLevel.h"
 
 namespace sv::test {
@@ -36,7 +39,9 @@ TEST(FireNukeTargetTest, TheLargestFightingClusterIsTheTarget) {
         {"equal sizes: the nearer",
          {ClusterOf(8, {0, 0, 30}), ClusterOf(8, {0, 0, 20})},
          {0, 0, 20}},
-        {"nine far beat eight near", {ClusterOf(8, {0, 0, 10}), ClusterOf(9, {0, 0, 80})}, {0, 0, 80}},
+        {"nine far beat eight near",
+         {ClusterOf(8, {0, 0, 10}), ClusterOf(9, {0, 0, 80})},
+         {0, 0, 80}},
         {"no fighters anywhere", {ClusterOf(8, {4, 0, 10}, false), UnitClusterVo{}}, {0, 0, 0}},
         {"no clusters", {}, {0, 0, 0}},
     };
@@ -51,6 +56,7 @@ class FireNukeTest : public StrikeLevel {
 protected:
     void SetUp() override {
         StrikeLevel::SetUp();
+        ServeData();
         ASSERT_TRUE(StartAt(1, freeNukes));
         RaiseFirstTent();
         silo = std::dynamic_pointer_cast<NukeBuildingVo>(Building(BuildingType::NUKE_BUILDING));
@@ -63,8 +69,8 @@ protected:
     // friendly soldier beside them.
     void GatherTarget() {
         for (int i = 0; i < 5; ++i) {
-            grunts.push_back(AddEnemy(kTarget + Vector3{static_cast<float>(i % 3), 0.0f,
-                                                        static_cast<float>(i / 3)}));
+            grunts.push_back(AddEnemy(
+                kTarget + Vector3{static_cast<float>(i % 3), 0.0f, static_cast<float>(i / 3)}));
         }
         boss = AddEnemy(kTarget + Vector3{1.0f, 0.0f, -1.0f});
         boss->unitStatsVo.isBoss = true;
@@ -75,6 +81,8 @@ protected:
         Step();
     }
     void Fire() { Get<GameplaySignals>()->OnNukeUIReadyClick.Dispatch(); }
+    // What a variant serves over the shipped data before the level starts.
+    virtual void ServeData() {}
 
     static constexpr Vector3 kTarget{6.0f, 0.0f, 40.0f};
     int freeNukes = 0;
@@ -134,6 +142,36 @@ TEST_F(FireFreeNukeTest, AFreeNukeIsSpentAndTheSiloIsReadyFiveSecondsLater) {
     EXPECT_FLOAT_EQ(silo->remainingTimeToNextFire, 5.0f);
     RunFor(5.1f);
     EXPECT_FLOAT_EQ(silo->remainingTimeToNextFire, 0.0f);
+}
+
+// A build without the explosion's template still deals the damage, and gives the control,
+// the camera and the clusters back as the nuke lands.
+class FireNukeWithoutExplosionTest : public FireNukeTest {
+protected:
+    void ServeData() override {
+        Resources::RegisterAsset(CD_Prefabs::kPath, [] {
+            auto asset = ConfigAssetFactory<CD_Prefabs>(CD_Prefabs::kPath)();
+            std::erase_if(dynamic_cast<CD_Prefabs&>(*asset).prefabList, [](const auto& prefab) {
+                return prefab && prefab->template GetComponent<NukeBombExplosion>() != nullptr;
+            });
+            return asset;
+        });
+    }
+};
+
+TEST_F(FireNukeWithoutExplosionTest, TheControlComesBackAsTheNukeLands) {
+    GatherTarget();
+    int recounts = 0;
+    Get<GameplaySignals>()->CalculateEnemyClusters.AddListener([&recounts] { ++recounts; });
+    Fire();
+    RunFor(FireNukeCommand::kFlightSeconds - 0.1f);
+    EXPECT_EQ(Count("control on"), 0u);
+    const int recountsInFlight = recounts;
+    RunFor(0.2f);
+    EXPECT_EQ(Count("control on"), 1u);
+    EXPECT_EQ(Count("exploded"), 0u);
+    EXPECT_GT(recounts, recountsInFlight);
+    EXPECT_EQ(boss->unitStatsVo.currentHealth(), 4000);
 }
 
 // The missile's visual is back on the silo 2 s of real time after the launch, a paused game

@@ -47,9 +47,10 @@ protected:
             }
         }
         ASSERT_EQ(mortars, 2);
-        Get<ProjectileSignals>()->SpawnProjectile.AddListener([this](const ProjectileSpawnArgsVo& args) {
-            shells.push_back({Time::time(), args.muzzleStart.position, args});
-        });
+        Get<ProjectileSignals>()->SpawnProjectile.AddListener(
+            [this](const ProjectileSpawnArgsVo& args) {
+                shells.push_back({Time::time(), args.muzzleStart.position, args});
+            });
         RunFor(3.5f);  // the clock past the mortars' delay
     }
 

@@ -17,7 +17,8 @@ constexpr auto AIRPORT = BuildingType::AIRPORT_BUILDING;
 // The first tent's rise gives the silo its first level from the second level on and the
 // airport from the third, each inside the tent's chain: the silo's own chain runs, complete,
 // before the tent's chain goes on to the airport.
-TEST_F(NukeBuildingGrantTest, TheFirstTentGrantsTheSiloFromTheSecondLevelAndTheAirportFromTheThird) {
+TEST_F(NukeBuildingGrantTest,
+       TheFirstTentGrantsTheSiloFromTheSecondLevelAndTheAirportFromTheThird) {
     struct Case {
         int levelIndex;
         std::int32_t silo;

@@ -14,9 +14,8 @@ using AirSupportTest = StrikeLevel;
 // watch it.
 TEST_F(AirSupportTest, AHelicopterJoinsAboveThePlayerAndFightsOnItsOwn) {
     ASSERT_TRUE(StartAt(0));
-    const Vector3 player = Component<BaseUnitMono>(Get<IRuntimeUnitModel>()->GetPlayer())
-                               ->transform()
-                               ->position();
+    const Vector3 player =
+        Component<BaseUnitMono>(Get<IRuntimeUnitModel>()->GetPlayer())->transform()->position();
     int spawned = 0;
     Get<GameplaySignals>()->OnAirSupportSpawned.AddListener([&spawned] { ++spawned; });
     Get<IMVCCommandBinder>()->RunCommand<SpawnAirSupportCommand>();

@@ -34,7 +34,8 @@ TEST(FriendlyHelicopterTargetTest, TheNearestClusterCentreOrTheOrigin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Vector3 target = FriendlyHelicopterUpdaterCommand::NearestClusterCentre(c.clusters, from);
+        const Vector3 target =
+            FriendlyHelicopterUpdaterCommand::NearestClusterCentre(c.clusters, from);
         EXPECT_LT(Vector3::Distance(target, c.target), 1e-4f);
     }
 }

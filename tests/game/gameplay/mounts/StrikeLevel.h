@@ -72,8 +72,9 @@ protected:
 private:
     void Record() {
         const auto model = Get<ModelSignals>();
-        model->OnHqBuildingLevelUpdated.AddListener(
-            [this](const std::shared_ptr<HqBuildingVo>& b) { events.push_back("level " + b->name); });
+        model->OnHqBuildingLevelUpdated.AddListener([this](const std::shared_ptr<HqBuildingVo>& b) {
+            events.push_back("level " + b->name);
+        });
         const auto gameplay = Get<GameplaySignals>();
         gameplay->OnNewBuildingUnlockedNoRankUp.AddListener(
             [this](const std::shared_ptr<HqBuildingVo>& b) { events.push_back("pan " + b->name); });
