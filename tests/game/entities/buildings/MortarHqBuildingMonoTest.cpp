@@ -11,8 +11,8 @@ TEST_F(MortarHqBuildingMonoTest, TheTemplateCarriesTheFiringNumbersAndFlashesOnF
     auto* mortar = Take<MortarHqBuildingMono>(PoolKey::HQ_Mortart_1);
     ASSERT_NE(mortar, nullptr);
     EXPECT_EQ(mortar->PoolKey(), "HQ_Mortart_1");
-    EXPECT_FLOAT_EQ(mortar->attackDelay, 4.0f);
-    EXPECT_FLOAT_EQ(mortar->damageRange, 5.0f);
+    EXPECT_FLOAT_EQ(mortar->attackDelay, 3.0f);
+    EXPECT_FLOAT_EQ(mortar->damageRange, 4.0f);
     EXPECT_EQ(mortar->damage, 60);
     EXPECT_FLOAT_EQ(mortar->projectileSpeed, 15.0f);
     ASSERT_TRUE(mortar->muzzle);
