@@ -18,7 +18,9 @@ NukeHqBuildingMono* InstantFireNukeCommand::FindSilo(const IRuntimeHqModel& hqMo
 
 void InstantFireNukeCommand::Execute() {
     NukeHqBuildingMono* silo = FindSilo(*hqModel);
-    if (silo == nullptr) {
+    const auto vo = hqModel->GetBuildingByType(BuildingType::NUKE_BUILDING);
+    // An unbuilt silo has nothing to fire.
+    if (silo == nullptr || vo == nullptr || vo->buildingStatsVo.buildingLevel <= 0) {
         return;
     }
     silo->CloseLid();
