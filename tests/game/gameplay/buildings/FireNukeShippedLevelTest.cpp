@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/gameplay/buildings/BuildingPanCommand.h"
 #include "game/gameplay/combat/CombatStatus.h"
 #include "tests/game/gameplay/mounts/StrikeLevel.h"
 
@@ -17,6 +18,7 @@ TEST_F(FireNukeShippedLevelTest, TheSilosNukeFallsOnAFightThatIsThenWon) {
     ASSERT_TRUE(StartAt(1));
     RaiseFirstTent();
     ASSERT_EQ(LevelOf(BuildingType::NUKE_BUILDING), 1);
+    RunFor(BuildingPanCommand::kPanSeconds + 0.5f);  // the granted silo's pan holds the control
     for (int i = 0; i < 5; ++i) {
         AddStacked(BuildingType::SOLIDER_STACK);
     }

@@ -6,6 +6,7 @@
 #include "game/data/config/ConfigAssetLoader.h"
 #include "game/data/vo/NukeBuildingVo.h"
 #include "game/entities/buildings/NukeHqBuildingMono.h"
+#include "game/gameplay/buildings/BuildingPanCommand.h"
 #include "game/gameplay/buildings/FireNukeCommand.h"
 #include "game/gameplay/buildings/InstantFireNukeCommand.h"
 #include "platform/engine/Resources.h"
@@ -62,7 +63,7 @@ protected:
         silo = std::dynamic_pointer_cast<NukeBuildingVo>(Building(BuildingType::NUKE_BUILDING));
         ASSERT_TRUE(silo);
         ASSERT_EQ(silo->buildingStatsVo.buildingLevel, 1);
-        RunFor(0.5f);
+        RunFor(BuildingPanCommand::kPanSeconds + 0.5f);  // the granted silo's pan holds the control
         events.clear();
     }
     // A tight group of enemies far larger than any of the section's, a boss among them, and a

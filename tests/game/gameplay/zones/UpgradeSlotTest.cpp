@@ -9,6 +9,7 @@
 #include "game/data/utils/GamePause.h"
 #include "game/data/vo/SpawnerBuildingVo.h"
 #include "game/entities/buildings/SpawnerHqBuildingMono.h"
+#include "game/gameplay/buildings/BuildingPanCommand.h"
 #include "game/gameplay/zones/HandleUpgradeSlotInteractableCommand.h"
 #include "tests/game/gameplay/zones/ZoneHarness.h"
 
@@ -110,7 +111,8 @@ TEST_F(UpgradeSlotTest, AfterAnUpgradeNothingIsPaidForASecond) {
     const ListenerToken upgraded = Get<GameplaySignals>()->OnBuildingUpgraded.AddListener(
         [&](const std::shared_ptr<HqBuildingVo>&) { upgrades.push_back(Time::time()); });
     ASSERT_TRUE(WalkTo(SlotOf(*tent)));
-    RunFor(3.0f);
+    // The first tent on this level grants the strike buildings, whose pans hold the soldier.
+    RunFor(3.0f + BuildingPanCommand::kPanSeconds);
     Get<GameplaySignals>()->OnBuildingUpgraded.RemoveListener(upgraded);
     EXPECT_EQ(tent->buildingStatsVo.buildingLevel, 2);
     ASSERT_EQ(upgrades.size(), 2u);

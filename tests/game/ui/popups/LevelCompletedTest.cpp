@@ -6,7 +6,10 @@
 
 #include "game/data/enums/TimedChestType.h"
 #include "game/data/meta/ProductItem.h"
+#include "game/data/models/IGameModel.h"
 #include "game/data/models/IIAPModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
@@ -14,11 +17,16 @@
 #include "game/data/services/AbTestService.h"
 #include "game/data/services/CurrencyService.h"
 #include "game/data/services/TimedChestService.h"
+#include "game/data/signals/GameSignals.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/LevelSignals.h"
 #include "game/data/signals/LoadingScreenSignals.h"
+#include "game/data/signals/UISignals.h"
+#include "game/entities/units/BaseUnitMono.h"
 #include "game/services/frontends/AdManager.h"
 #include "game/ui/popups/LevelCompletedScreensView.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/UIDriver.h"
 #include "platform/ioc/BindingExtension.h"
 #include "platform/sdk/LocalNetworkProbe.h"
@@ -96,9 +104,11 @@ protected:
         log->Clear();
     }
     void TearDown() override {
-        Get<GameplaySignals>()->CalculateEnemyClusters.RemoveListener(clustersToken);
-        Get<LevelSignals>()->OnSectionComplete.RemoveListener(sectionToken);
-        Get<LoadingScreenSignals>()->ShowEarly.RemoveListener(earlyToken);
+        if (Level()) {  // a won level's context is gone
+            Get<GameplaySignals>()->CalculateEnemyClusters.RemoveListener(clustersToken);
+            Get<LevelSignals>()->OnSectionComplete.RemoveListener(sectionToken);
+            Get<LoadingScreenSignals>()->ShowEarly.RemoveListener(earlyToken);
+        }
         AdManager::debug_no_ads = false;
         LevelScreenTest::TearDown();
     }
@@ -226,6 +236,64 @@ TEST_F(LevelCompletedTest, OfflineWithoutACouponOpenNowAsksForTheNetworkAndHands
               openedScreens.end());
     EXPECT_TRUE(calls.empty());
     EXPECT_NE(ScreenObject(GameScreens::LevelCompleted), nullptr) << "the window stays as it was";
+}
+
+// The whole road of a won level: the last section's flag falls, 2.5 s of real time later the
+// window opens, its next button hands over once, the success chain advances the campaign and
+// the next battle scene is switched to.
+TEST_F(LevelCompletedTest, TheLastFlagLeadsThroughTheWindowToTheNextLevel) {
+    RuntimeLevelDataVo& data = *Get<IRuntimeLevelDataModel>()->runtimeLevelDataVo();
+    data.currentSectionIndex = data.sectionCount() - 1;
+    std::vector<std::shared_ptr<UnitVo>> flags;
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        if (unit->team != 0 && unit->isCombatUnit) {
+            unit->gameObjectRef->GetComponent<BaseUnitMono>()->TakeDamage(1'000'000);
+        }
+        if (unit->poolKey == PoolKey::Flag_Enemy_1) {
+            flags.push_back(unit);
+        }
+    }
+    ASSERT_FALSE(flags.empty()) << "the section's flag";
+    int contextsDone = 0;
+    int toLobby = 0;
+    const auto game = Get<GameSignals>();
+    const auto ui = Get<UISignals>();
+    const ListenerToken doneToken = game->OnContextDone.AddListener([&] { ++contextsDone; });
+    const ListenerToken lobbyToken = ui->OnExitToLobby.AddListener([&] { ++toLobby; });
+    bool captured = false;
+    const EventConnection blocked = Get<IGameModel>()->Status()->OnGameStatusChanged.Connect(
+        [&](GameStatus status) { captured = captured || status == GameStatus::Blocked; });
+
+    auto* soldier = Get<IRuntimeUnitModel>()->GetPlayer()->gameObjectRef->transform();
+    soldier->SetPosition(flags.front()->gameObjectRef->transform()->position());
+    for (int frame = 0; frame < 600 && !captured; ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(captured) << "the flag falls";
+    const float fallen = Time::realtimeSinceStartup();
+    while (ScreenObject(GameScreens::LevelCompleted) == nullptr && Time::realtimeSinceStartup() - fallen < 3.0f) {
+        Step();
+    }
+    ASSERT_NE(ScreenObject(GameScreens::LevelCompleted), nullptr);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - fallen, 2.5f, 3 * kStep);
+
+    auto* window = ScreenView<LevelCompletedScreensView>(GameScreens::LevelCompleted);
+    RunFor(window->OpenInTimeout + 0.1f);
+    calls.clear();
+    Tap(window->nextLevelBtn);
+    Step(5);
+    EXPECT_EQ(UpToTheHandOver(), (Calls{"Clusters", "SectionComplete"}));
+    EXPECT_EQ(HandOvers(), 1);
+    EXPECT_EQ(contextsDone, 1);
+    EXPECT_EQ(store->Load<std::int32_t>(PlayerModel::kLoadLevelIndex, 0), 1);
+    // A finished level opens the lobby: the loading screen switches to its scenes.
+    EXPECT_EQ(toLobby, 1);
+    RunFor(3.0f);
+    EXPECT_TRUE(SceneManager::GetSceneByName("Lobby").isLoaded());
+    EXPECT_FALSE(SceneManager::GetSceneByName("MainScene").isLoaded());
+    game->OnContextDone.RemoveListener(doneToken);
+    ui->OnExitToLobby.RemoveListener(lobbyToken);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace
