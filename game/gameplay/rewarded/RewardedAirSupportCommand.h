@@ -1,13 +1,19 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "framework/command/IMVCCommandBinder.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedAirSupportCommand : public MVCCommand<> {
+// Air support for an owned strike or a video: the helicopter comes as the strike command
+// sends it.
+class RewardedAirSupportCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    Inject<IEntityDataModel> entityDataModel{this};
+    Inject<IMVCCommandBinder> commandBinder{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

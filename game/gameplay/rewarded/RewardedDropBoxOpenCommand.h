@@ -1,13 +1,16 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/entities/buildings/DropBoxBuildingMono.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedDropBoxOpenCommand : public MVCCommand<> {
+// A supply crate held open for a video: it opens into a dispenser.
+class RewardedDropBoxOpenCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    Inject<Ref<DropBoxBuildingMono>> dropBoxBuildingMono{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

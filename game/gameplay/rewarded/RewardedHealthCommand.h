@@ -1,13 +1,16 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/data/signals/GameplaySignals.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedHealthCommand : public MVCCommand<> {
+// The revive offer's video: the player is healed to full.
+class RewardedHealthCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    Inject<GameplaySignals> gameplaySignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedMagnetCommand : public MVCCommand<> {
+class MagnetCurrencyDetector;
+
+// The tag magnet for an owned one or a video: the player's detector reaches further.
+class RewardedMagnetCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+private:
+    MagnetCurrencyDetector* FindDetector() const;
 };
 
 }  // namespace sv

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "framework/command/IMVCCommandBinder.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedRearmNukeCommand : public MVCCommand<> {
+// The nuke for a video: the silo fires at once.
+class RewardedRearmNukeCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> hqModel{this};
+    Inject<IMVCCommandBinder> commandBinder{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

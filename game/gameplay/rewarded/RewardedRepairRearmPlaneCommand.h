@@ -1,13 +1,22 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/gameplay/rewarded/BattlefieldRewardedCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class RewardedRepairRearmPlaneCommand : public MVCCommand<> {
+class AirportHqBuildingVo;
+
+// The plane for a video: repaired, its bombs full, and the player at its spawn point.
+class RewardedRepairRearmPlaneCommand : public BattlefieldRewardedCommand {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> hqModel{this};
+
+    void Execute() override;
+
+private:
+    std::shared_ptr<AirportHqBuildingVo> Airport() const;
+    void MovePlayerTo(const Vector3& point) const;
 };
 
 }  // namespace sv
