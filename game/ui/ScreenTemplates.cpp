@@ -6,9 +6,12 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/lobby/FooterWindow.h"
+#include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
 #include "game/ui/popups/NetworkAndAdPopupTemplates.h"
+#include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
+#include "game/ui/popups/ShopTemplates.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -28,6 +31,9 @@ void RegisterScreenTemplates() {
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
     RegisterNetworkAndAdPopupTemplates();
+    RegisterSettingsTemplates();
+    RegisterOffersTemplates();
+    RegisterShopTemplates();
 }
 
 }  // namespace sv

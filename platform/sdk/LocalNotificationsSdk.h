@@ -51,6 +51,11 @@ public:
     bool Tap(int id);
     // The answer the next permission request gets (Allowed unless scripted).
     void ScriptPermissionAnswer(NotificationPermission answer) { permissionAnswer_ = answer; }
+    // The person answers in the device's settings, outside any request.
+    void SetPermission(NotificationPermission permission) {
+        permission_ = permission;
+        Save();
+    }
 
 private:
     std::weak_ptr<const void> owner() const { return lifetime_; }

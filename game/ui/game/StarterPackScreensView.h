@@ -1,16 +1,81 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "framework/screen/ScreenSignals.h"
 #include "framework/view/MVCScreenView.h"
+#include "game/data/models/IIAPModel.h"
+#include "game/data/signals/IAPSignals.h"
+#include "game/ui/core/ButtonBase.h"
+#include "game/ui/core/TextFallback.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace sv {
 
-// Shows the starter-pack offer; its screen's behaviour comes with the screens.
-class StarterPackScreensView : public MVCScreenView<> {};
+// The starter-pack offer: its price, a struck-out "was" price and get it / no thanks. Without
+// a connection it shows a notice in place of the price and the button's text.
+class StarterPackScreensView : public MVCScreenView<> {
+public:
+    static constexpr float kFadeInSeconds = 0.25f;
+    static constexpr float kClickCooldownSeconds = 1.0f;
+    // True while the screen exists: the quick-break interstitial holds its offer back.
+    static inline bool temp_IsScreenVisible = false;
+
+    Ref<Text> price;
+    Ref<Text> fakeDiscountPrice;
+    Ref<GameObject> noInternetText;
+    Ref<GameObject> priceHolder;
+    Ref<GameObject> discountPriceContainer;
+    Ref<GameObject> getItText;
+    Ref<ButtonBase> buttonBase;
+    Ref<ButtonBase> noThanksButton;
+    Ref<TextFallback> priceFallback;
+    Ref<TextFallback> discountFallback;
+
+    std::function<void()> OnGetClick;
+    std::function<void()> OnNoThanksClick;
+
+    void Init(const std::string& priceText, const std::string& fakePriceText);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    // Taps closer than a second apart in real time count once.
+    bool AcceptClick();
+    void ShowConnectivity();
+
+    float _nextValidClickTime = 0.0f;
+    int getItToken_ = -1;
+    int noThanksToken_ = -1;
+    int restoredToken_ = -1;
+    Tween fadeIn_;
+};
 
 class StarterPackScreensMediator : public Mediator {
 public:
+    static constexpr const char* kRegisteredLog = "ON STARTER PACK REGISTERED";
+
     Inject<StarterPackScreensView*> view{this};
+    Inject<IIAPModel> iapModel{this};
+    Inject<IAPSignals> iapSignals{this};
+    Inject<ScreenSignals> screenSignals{this};
+
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    void OnProductPurchased(const std::string& productId);
+    void Close();
+
+    std::string productId_;
+    bool registered_ = false;
 };
 
 }  // namespace sv

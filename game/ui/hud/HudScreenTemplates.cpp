@@ -4,9 +4,6 @@
 #include <string_view>
 
 #include "game/data/screens/GameScreens.h"
-#include "game/ui/game/OfferButtonsHolderView.h"
-#include "game/ui/game/OffersContainerView.h"
-#include "game/ui/game/SettingsScreensView.h"
 #include "game/ui/hud/ItemBarScreensView.h"
 #include "game/ui/hud/ChargeButtonScreensView.h"
 #include "game/ui/hud/FadeScreensView.h"
@@ -284,9 +281,6 @@ void RegisterHudScreenTemplates() {
     RegisterHudWindowTemplates();
     RegisterScreen<SpecialItemProgressScreensView>(GameScreens::SpecialItemProgress,
                                                    BuildSpecialItemProgress);
-    RegisterBareScreen<SettingsScreensView>(GameScreens::Settings);
-    RegisterBareScreen<OffersContainerView>(GameScreens::OffersContainer);
-    RegisterBareScreen<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder);
 }
 
 }  // namespace sv

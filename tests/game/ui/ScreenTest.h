@@ -118,11 +118,9 @@ inline std::filesystem::path GoldenPath(std::string_view key, std::string_view g
     return std::filesystem::path(STORMVALE_SOURCE_DIR) / "tests/game/ui/golden" / (name + ".txt");
 }
 
-// A screen's dump against its reviewed golden file; SV_UPDATE_GOLDENS=1 writes the file.
-inline void ExpectScreenGolden(GameObject* screen, std::string_view key,
-                               std::string_view goldenCase = {}) {
-    ASSERT_NE(screen, nullptr) << key << " is not open";
-    const std::string actual = UITreeDump::Dump(*screen);
+// A dump against its reviewed golden file; SV_UPDATE_GOLDENS=1 writes the file.
+inline void ExpectDumpGolden(const std::string& actual, std::string_view key,
+                             std::string_view goldenCase = {}) {
     const std::filesystem::path file = GoldenPath(key, goldenCase);
     if (const char* update = std::getenv("SV_UPDATE_GOLDENS"); update && update[0] == '1') {
         std::filesystem::create_directories(file.parent_path());
@@ -135,6 +133,13 @@ inline void ExpectScreenGolden(GameObject* screen, std::string_view key,
     expected << in.rdbuf();
     EXPECT_EQ(expected.str(), actual) << "golden " << file << " differs:\n"
                                       << GoldenDiff(expected.str(), actual);
+}
+
+// A screen's dump against its reviewed golden file.
+inline void ExpectScreenGolden(GameObject* screen, std::string_view key,
+                               std::string_view goldenCase = {}) {
+    ASSERT_NE(screen, nullptr) << key << " is not open";
+    ExpectDumpGolden(UITreeDump::Dump(*screen), key, goldenCase);
 }
 
 // The game booted to its UI root on a phone's screen, with a memory store, a fixed clock and a

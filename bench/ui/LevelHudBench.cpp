@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/screen/IScreenModel.h"
+#include "game/core/app/ApplicationContext.h"
+#include "game/core/app/ApplicationRoot.h"
+#include "game/core/contexts/UIContext.h"
+#include "game/core/contexts/UIRoot.h"
+#include "game/entities/templates/DataPack.h"
+#include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/gameplay/level/LevelStartCommand.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/store/IClock.h"
+#include "platform/store/MemoryPlayerPrefs.h"
+#include "platform/store/MemorySaveStore.h"
+#include "platform/store/Pcg32Random.h"
+
+namespace sv {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// Shipped level 0 booted as a new player starts it, with its HUD open; then every scene but
+// the UI root is switched off, so a frame is the UI root's alone: the HUD's screens, their
+// mediators and the screen manager.
+class LevelHudFixture : public benchmark::Fixture {
+public:
+    void SetUp(benchmark::State& state) override {
+        Debug::SetConsoleEnabled(false);
+        if (const auto faults = RegisterDataPack(); !faults.empty()) {
+            state.SkipWithError(faults.front().c_str());
+            return;
+        }
+        ApplicationContext::DeviceServices device;
+        device.saveStore = std::make_shared<MemorySaveStore>();
+        device.prefs = std::make_shared<MemoryPlayerPrefs>();
+        device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
+        device.random = std::make_shared<Pcg32Random>(20261228);
+        ApplicationContext::HandIn(std::move(device));
+        ApplicationRoot::RegisterScenes();
+        SceneManager::LoadScene(ApplicationRoot::kStartScene);
+        for (int frame = 0; frame < 240 && InitializeLevelCommand::lastOutcome().levelIndex < 0; ++frame) {
+            Engine::Step(kStep);
+        }
+        for (int frame = 0; frame < 10; ++frame) {
+            Engine::Step(kStep);  // the HUD's templates load
+        }
+        hudScreens_ = OpenHudScreens();
+        if (hudScreens_ < LevelStartCommand::kHudScreens.size() - 1) {
+            state.SkipWithError("the level's HUD did not open");
+            return;
+        }
+        SwitchOffTheBattlefield();
+        Engine::Step(kStep);
+    }
+    void TearDown(benchmark::State&) override {
+        Engine::Reset();
+        InitializeLevelCommand::ResetOutcome();
+        ApplicationContext::HandIn({});
+        Debug::SetConsoleEnabled(true);
+    }
+
+protected:
+    std::size_t hudScreens_ = 0;
+
+private:
+    static std::shared_ptr<UIContext> Ui() {
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+                if (auto* uiRoot = root->GetComponent<UIRoot>()) {
+                    return std::dynamic_pointer_cast<UIContext>(uiRoot->currentContext());
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The level's HUD keys on screen now (the plane counter gives its layer to the offers).
+    static std::size_t OpenHudScreens() {
+        const auto ui = Ui();
+        if (!ui) {
+            return 0;
+        }
+        std::size_t open = 0;
+        for (const PanelRef& panel : ui->screenModel->CurrentPanels()) {
+            for (const std::string_view key : LevelStartCommand::kHudScreens) {
+                open += panel && panel->vo() != nullptr && panel->vo()->Key() == key;
+            }
+        }
+        return open;
+    }
+    static void SwitchOffTheBattlefield() {
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            const Scene scene = SceneManager::GetSceneAt(i);
+            if (scene.name() == ApplicationContext::kUiScene || scene.name() == ApplicationRoot::kStartScene) {
+                continue;
+            }
+            for (GameObject* root : scene.GetRootGameObjects()) {
+                root->SetActive(false);
+            }
+        }
+    }
+};
+
+BENCHMARK_F(LevelHudFixture, BM_UiRootFrameWithTheLevelHud)(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::Step(kStep);
+    }
+    state.counters["screens"] = static_cast<double>(hudScreens_);
+}
+
+}  // namespace
+}  // namespace sv

@@ -1,0 +1,24 @@
+#include "game/data/services/ShopService.h"
+
+namespace sv {
+
+ShopPanelData ShopService::GetShopData() {
+    ShopPanelData data;
+    data.ShowRemoveAds = !iapModel->HasNoAdsPurchased();
+    data.BucksCount = iapModel->GetBucks();
+    data.VideoTicketCount = iapModel->GetVideoCouponCount();
+    return data;
+}
+
+bool ShopService::TryPurchaseProductWithBucks(std::int64_t price, const ProductItem& item,
+                                              const std::string& /*placement*/) {
+    if (price < 0 || iapModel->GetBucks() < price) {
+        return false;
+    }
+    iapModel->AddBucks(-price);
+    iapModel->Save();
+    currencyService->ClaimProduct(item);
+    return true;
+}
+
+}  // namespace sv

@@ -1,0 +1,156 @@
+#include "game/ui/game/StarterPackScreensView.h"
+
+#include <utility>
+
+#include "game/data/meta/ProductStrings.h"
+#include "game/data/screens/GameScreens.h"
+#include "game/data/screens/ScreenSignalsExt.h"
+#include "game/services/frontends/AdManager.h"
+#include "game/services/frontends/TarnAnalyticsWrapper.h"
+#include "game/services/frontends/ZelOfflineDetection.h"
+#include "game/ui/popups/OffersBanner.h"
+#include "game/ui/popups/OffersPricing.h"
+#include "kit/analytics/Analytics.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/UITweens.h"
+#include "platform/sdk/IDevice.h"
+#include "platform/sdk/Sdk.h"
+
+namespace sv {
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void WriteWithFallback(const Ref<Text>& label, const Ref<TextFallback>& fallback,
+                       const std::string& text) {
+    if (!label) {
+        return;
+    }
+    label->SetText(text);
+    if (!text.empty() && fallback && fallback->TryFallback()) {
+        label->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
+
+void StarterPackScreensView::Init(const std::string& priceText, const std::string& fakePriceText) {
+    WriteWithFallback(price, priceFallback, priceText);
+    WriteWithFallback(fakeDiscountPrice, discountFallback, fakePriceText);
+    if (buttonBase && getItToken_ < 0) {
+        getItToken_ = buttonBase->onClick.AddListener([this] {
+            if (AcceptClick() && OnGetClick) {
+                OnGetClick();
+            }
+        });
+    }
+    if (restoredToken_ < 0) {
+        restoredToken_ = ZelOfflineDetection::AddOnConnectionRestored([this] { ShowConnectivity(); });
+    }
+    ShowConnectivity();
+}
+
+void StarterPackScreensView::Awake() {
+    MVCScreenView::Awake();
+    temp_IsScreenVisible = true;
+    if (noThanksButton) {
+        noThanksToken_ = noThanksButton->onClick.AddListener([this] {
+            if (AcceptClick() && OnNoThanksClick) {
+                OnNoThanksClick();
+            }
+        });
+    }
+}
+
+void StarterPackScreensView::OnEnable() {
+    MVCScreenView::OnEnable();
+    if (auto* group = gameObject()->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(0.0f);
+        fadeIn_.Kill();
+        fadeIn_ = UITweens::Fade(group, 1.0f, kFadeInSeconds);
+    }
+}
+
+void StarterPackScreensView::OnDestroy() {
+    temp_IsScreenVisible = false;
+    fadeIn_.Kill();
+    if (restoredToken_ >= 0) {
+        ZelOfflineDetection::RemoveOnConnectionRestored(std::exchange(restoredToken_, -1));
+    }
+    if (buttonBase && getItToken_ >= 0) {
+        buttonBase->onClick.RemoveListener(std::exchange(getItToken_, -1));
+    }
+    if (noThanksButton && noThanksToken_ >= 0) {
+        noThanksButton->onClick.RemoveListener(std::exchange(noThanksToken_, -1));
+    }
+    MVCScreenView::OnDestroy();
+}
+
+bool StarterPackScreensView::AcceptClick() {
+    const float now = Time::unscaledTime();
+    if (now < _nextValidClickTime) {
+        return false;
+    }
+    _nextValidClickTime = now + kClickCooldownSeconds;
+    return true;
+}
+
+void StarterPackScreensView::ShowConnectivity() {
+    const bool online = !ZelOfflineDetection::ConnectionLost();
+    SetShown(noInternetText, !online);
+    SetShown(priceHolder, online);
+    SetShown(discountPriceContainer, online);
+    SetShown(getItText, online);
+}
+
+void StarterPackScreensMediator::OnRegister() {
+    registered_ = true;
+    Debug::Log(kRegisteredLog);
+    const int pricingGroup = Analytics::GetGroupForABTest("pricing");
+    productId_ = ProductStrings::STARTER_PACK(pricingGroup);
+    view->OnNoThanksClick = [this] { Close(); };
+    view->OnGetClick = [this] { iapSignals->PurchaseStarterPack.Dispatch(); };
+    iapSignals->OnProductPurchased.AddListener(this, &StarterPackScreensMediator::OnProductPurchased);
+    if (!iapModel->IsInitialized()) {
+        Close();
+        return;
+    }
+    AdManager::HideBanner(0.0f);
+    const std::optional<StoreProduct> product = iapModel->FindProductData(productId_);
+    if (!product) {
+        return;  // the template's texts stay, and get it does nothing
+    }
+    view->Init(product->priceText,
+               OffersPricing::StruckOut(product->price, OffersPricing::kStarterPackDivisor,
+                                        pricingGroup, Sdk::device().DecimalSeparator()));
+    TarnAnalyticsWrapper::ProductViewed(productId_, productId_);
+}
+
+void StarterPackScreensMediator::OnRemove() {
+    if (!std::exchange(registered_, false)) {
+        return;
+    }
+    view->OnNoThanksClick = nullptr;
+    view->OnGetClick = nullptr;
+    iapSignals->OnProductPurchased.RemoveListener(this,
+                                                  &StarterPackScreensMediator::OnProductPurchased);
+    ShowBannerUnlessNoAds(*iapModel);
+}
+
+void StarterPackScreensMediator::OnProductPurchased(const std::string& productId) {
+    if (productId == productId_) {
+        Close();
+    }
+}
+
+void StarterPackScreensMediator::Close() {
+    ScreenSignalsExt::Clear(*screenSignals, GameScreens::StarterPack);
+}
+
+}  // namespace sv

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/data/screens/GameScreens.h"
+#include "game/data/screens/ScreenLayers.h"
+#include "game/gameplay/level/LevelStartCommand.h"
+#include "game/ui/game/OfferButtonsHolderView.h"
+#include "platform/engine/ui/UITreeDump.h"
+#include "tests/game/ui/ScreenTest.h"
+
+namespace sv::test {
+namespace {
+
+class LevelHudTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        LevelScreenTest::SetUp();
+        ASSERT_TRUE(StartLevel(0));
+        Step(10);  // every template loaded
+    }
+    // The layer the screen of `key` was placed on, or -1 when it is not open.
+    int PlacedLayer(std::string_view key) const {
+        for (const PanelRef& panel : ui()->screenModel->CurrentPanels()) {
+            if (panel && panel->vo() != nullptr && panel->vo()->Key() == key) {
+                return panel->vo()->LayerIndex();
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(LevelHudTest, TheLevelStartAsksForTheNineHudScreensInOrderAndEachTakesItsLayer) {
+    std::vector<std::string> hud;
+    for (const std::string& key : openedScreens) {
+        const auto& keys = LevelStartCommand::kHudScreens;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            hud.push_back(key);
+        }
+    }
+    EXPECT_EQ(hud, std::vector<std::string>(LevelStartCommand::kHudScreens.begin(),
+                                            LevelStartCommand::kHudScreens.end()));
+    for (const std::string_view key : LevelStartCommand::kHudScreens) {
+        SCOPED_TRACE(key);
+        if (key == GameScreens::PlaneBomb) {
+            // No plane in the level: the offer buttons hold the shared layer.
+            EXPECT_EQ(PlacedLayer(key), -1);
+            continue;
+        }
+        EXPECT_EQ(PlacedLayer(key), ScreenLayers::GetLayer(key));
+    }
+    auto* holder = ScreenView<OfferButtonsHolderView>(GameScreens::OfferButtonsHolder);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->IsVisible());
+    EXPECT_TRUE(holder->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LevelHudTest, TheWholeHudMatchesItsGolden) { ExpectDumpGolden(UITreeDump::DumpAll(), "Game/LevelHud"); }
+
+}  // namespace
+}  // namespace sv::test
