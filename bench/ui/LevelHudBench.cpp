@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/context/MVCContext.h"
 #include "framework/screen/IScreenModel.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
@@ -69,9 +71,17 @@ protected:
     std::size_t hudScreens_ = 0;
 
 private:
-    static std::shared_ptr<UIContext> Ui() {
+    // The scenes loaded now and the one of the objects that survive scene loads.
+    static std::vector<Scene> Scenes() {
+        std::vector<Scene> scenes{MVCContext::firstContext()->RootObject()->scene()};
         for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-            for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            scenes.push_back(SceneManager::GetSceneAt(i));
+        }
+        return scenes;
+    }
+    static std::shared_ptr<UIContext> Ui() {
+        for (const Scene& scene : Scenes()) {
+            for (GameObject* root : scene.GetRootGameObjects()) {
                 if (auto* uiRoot = root->GetComponent<UIRoot>()) {
                     return std::dynamic_pointer_cast<UIContext>(uiRoot->currentContext());
                 }
@@ -100,7 +110,9 @@ private:
                 continue;
             }
             for (GameObject* root : scene.GetRootGameObjects()) {
-                root->SetActive(false);
+                if (root->GetComponent<UIRoot>() == nullptr) {
+                    root->SetActive(false);
+                }
             }
         }
     }

@@ -6,10 +6,10 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/utils/GamePause.h"
-#include "game/services/frontends/AdManager.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/ui/ButtonHooks.h"
 #include "game/ui/popups/OffersBanner.h"
+#include "game/ui/popups/OffersPack.h"
 #include "game/ui/popups/OffersPricing.h"
 #include "kit/analytics/Analytics.h"
 
@@ -44,12 +44,7 @@ void NoAdsPackScreensMediator::OnRegister() {
     view->OnNoThanksClick = [this] { Close(); };
     view->OnGetClick = [this] { iapSignals->PurchaseNoAdsPack.Dispatch(); };
     iapSignals->OnProductPurchased.AddListener(this, &NoAdsPackScreensMediator::OnProductPurchased);
-    if (!iapModel->IsInitialized()) {
-        Close();
-        return;
-    }
-    AdManager::HideBanner(0.0f);
-    const std::optional<StoreProduct> product = iapModel->FindProductData(productId_);
+    const std::optional<StoreProduct> product = ArriveWithPack(*iapModel, productId_, [this] { Close(); });
     if (!product) {
         return;
     }

@@ -5,10 +5,10 @@
 #include "game/data/meta/ProductStrings.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
-#include "game/services/frontends/AdManager.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "game/ui/popups/OffersBanner.h"
+#include "game/ui/popups/OffersPack.h"
 #include "game/ui/popups/OffersPricing.h"
 #include "kit/analytics/Analytics.h"
 #include "platform/engine/Debug.h"
@@ -117,12 +117,7 @@ void StarterPackScreensMediator::OnRegister() {
     view->OnNoThanksClick = [this] { Close(); };
     view->OnGetClick = [this] { iapSignals->PurchaseStarterPack.Dispatch(); };
     iapSignals->OnProductPurchased.AddListener(this, &StarterPackScreensMediator::OnProductPurchased);
-    if (!iapModel->IsInitialized()) {
-        Close();
-        return;
-    }
-    AdManager::HideBanner(0.0f);
-    const std::optional<StoreProduct> product = iapModel->FindProductData(productId_);
+    const std::optional<StoreProduct> product = ArriveWithPack(*iapModel, productId_, [this] { Close(); });
     if (!product) {
         return;  // the template's texts stay, and get it does nothing
     }
