@@ -195,6 +195,7 @@ TEST_F(NoAdsPackScreensTest, TheGameStandsStillWhileItIsOpenWhateverClosesIt) {
     EXPECT_NE(ScreenObject(GameScreens::LevelCompleted), nullptr);
     EXPECT_FALSE(GamePause::IsHeldBy(NoAdsPackScreensMediator::kPauseHold));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    Close(GameScreens::LevelCompleted);
 }
 
 class OffersContainerTest : public OffersScreenTest {};
@@ -206,6 +207,7 @@ TEST_F(OffersContainerTest, TheLevelsContainerGoesWithTheLevelCompletedWindowAnd
     Step(5);
     EXPECT_EQ(ScreenObject(GameScreens::OffersContainer), nullptr);
     EXPECT_NE(ScreenObject(GameScreens::OfferButtonsHolder), nullptr);
+    Close(GameScreens::LevelCompleted);
 }
 
 TEST_F(OffersContainerTest, TheRestoreNotesExitClosesIt) {

@@ -12,6 +12,7 @@
 #include "game/data/models/IAPModel.h"
 #include "game/data/services/AdService.h"
 #include "game/data/utils/GamePause.h"
+#include "game/ui/popups/LevelCompletedScreensView.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "game/ui/core/ButtonBase.h"
 #include "kit/Vantrell.h"
@@ -87,7 +88,9 @@ protected:
         log->Clear();
     }
     void TearDown() override {
+        // Process-wide flags: the next suite in this process starts without them.
         IAPModel::tempIsLastPurchaseInProgress = false;
+        LevelCompletedScreensView::temp_IsLevelCompletedScreenVisible = false;
         Vantrell::Reset();
         KitServices::Reset();
         LevelScreenTest::TearDown();
