@@ -19,6 +19,12 @@ namespace {
 // bucks pack of two nukes for 50 and a special offer.
 class ThreeRowShop : public ShopService {
 public:
+    static ProductItem Item(ProductType type, std::int64_t amount) {
+        ProductItem item;
+        item.Type = type;
+        item.Amount = amount;
+        return item;
+    }
     static constexpr std::int64_t kBucksPrice = 50;
 
     ShopPanelData GetShopData() override {
@@ -26,8 +32,8 @@ public:
         ShopPanelData data = ShopService::GetShopData();
         const auto product = iapModel->FindProductData(ProductStrings::BUCKS_PACK1);
         data.ShopPackDatas.push_back({ProductStrings::BUCKS_PACK1, product ? product->priceText : "",
-                                      {ProductType::Bucks, 100}, ShopPanelData::PackPayment::Store});
-        data.ShopPackDatas.push_back({"", "", {ProductType::Nuke, 2}, ShopPanelData::PackPayment::Bucks, kBucksPrice});
+                                      Item(ProductType::Bucks, 100), ShopPanelData::PackPayment::Store});
+        data.ShopPackDatas.push_back({"", "", Item(ProductType::Nuke, 2), ShopPanelData::PackPayment::Bucks, kBucksPrice});
         data.BottomOffers.push_back({ProductStrings::COMBINED_OFFER, "COMBINED", "$9.99"});
         return data;
     }
