@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeBuildingModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// A used drop pod shrinks away a second after its reward and goes.
 class ClearDropPodCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    static constexpr float kDelay = 1.0f;
+    static constexpr float kShrinkSeconds = 0.5f;
+
+    Inject<IRuntimeBuildingModel> runtimeBuildingModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,11 +1,28 @@
 #pragma once
 
+#include "game/data/signals/AnalyticsSignals.h"
+#include "game/data/signals/GameplaySignals.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
+#include "game/gameplay/zones/HeldButton.h"
 
 namespace sv {
 
-// A zone handler: it hears the soldier's zone events from its signal until the level ends,
-// with no work of its own until its behaviour is built.
-class HandleDropBoxInteractableCommand_B : public BaseOnPlayerInteractableCommand {};
+class DropBoxBuildingMono;
+
+// A crate with an offer: its button, held or tapped, asks for the rewarded opening once.
+class HandleDropBoxInteractableCommand_B : public BaseOnPlayerInteractableCommand {
+public:
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<AnalyticsSignals> analyticsSignals{this};
+
+protected:
+    void OnInteractableEnter(IInteractable& zone) override;
+    void OnInteractableExit(IInteractable& zone) override;
+    void OnUpdate() override;
+
+private:
+    Ref<DropBoxBuildingMono> dropBoxBuildingMono;
+    HeldButton button_;
+};
 
 }  // namespace sv
