@@ -223,6 +223,7 @@ TEST_F(SaveGameFreshProcessTest, ALevelMidSectionComesBackInANewProcessFieldByFi
     crate->poolKey = PoolKey::Building_DropBox_1;
     crate->buildingType = BuildingType::DROP_BOX;
     crate->cachedPosition = {12, 0, 3};
+    crate->currencyVo.SetCurrency(CurrencyType::DOG_TAG_GREY, 6);  // an emptied crate would go
     Get<IRuntimeBuildingModel>()->AddBuilding(crate);
     const auto enemy = std::find_if(units->AllUnits().begin(), units->AllUnits().end(),
                                     [](const auto& unit) { return unit->team != 0; });
