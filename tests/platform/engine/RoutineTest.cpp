@@ -212,3 +212,22 @@ TEST_F(RoutineTest, ARoutineMayStopItselfOrDestroyItsObject) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+// A wait's condition may own what it reads; it goes with the routine that awaited it.
+TEST_F(RoutineTest, AConditionOwningItsStateEndsWithItsRoutine) {
+    auto open = std::make_shared<bool>(true);
+    bool done = false;
+    host->StartRoutine(After(WaitWhile([open] { return *open; }), &done));
+    const std::weak_ptr<bool> watched = open;
+    *open = false;
+    open.reset();
+    EXPECT_EQ(FramesUntil(done), 1);
+    Engine::StepFrames(2);
+    EXPECT_TRUE(watched.expired());
+}
+
+}  // namespace
+}  // namespace sv
