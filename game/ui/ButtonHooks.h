@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "game/ui/core/ButtonBase.h"
 #include "platform/engine/Ref.h"
@@ -26,5 +27,29 @@ inline void UnhookAction(const Ref<ButtonBase>& button, int& token) {
     }
     token = -1;
 }
+
+// A tap on the button runs its action until it is unhooked or hooked again; the view that owns
+// it unhooks when it goes.
+class ButtonHook {
+public:
+    void Hook(const Ref<ButtonBase>& button, std::function<void()> action) {
+        Unhook();
+        if (button) {
+            button_ = button;
+            token_ = button->onClick.AddListener(std::move(action));
+        }
+    }
+    void Unhook() {
+        if (button_ && token_ >= 0) {
+            button_->onClick.RemoveListener(token_);
+        }
+        button_ = {};
+        token_ = -1;
+    }
+
+private:
+    Ref<ButtonBase> button_;
+    int token_ = -1;
+};
 
 }  // namespace sv

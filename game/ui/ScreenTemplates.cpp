@@ -5,7 +5,7 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
-#include "game/ui/lobby/FooterWindow.h"
+#include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
 #include "game/ui/popups/NetworkAndAdPopupTemplates.h"
@@ -26,7 +26,7 @@ void RegisterScreen(std::string_view key) {
 }  // namespace
 
 void RegisterScreenTemplates() {
-    RegisterScreen<FooterWindow>(LobbyScreens::Footer);
+    RegisterLobbyScreenTemplates();
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();

@@ -64,8 +64,8 @@ namespace {
 
 using BX = BindingExtension;
 
-// Publishes the behaviour T of the scene's root object `objectName` to every context, unless
-// a live one is published already.
+// Publishes the behaviour T of the scene's root object `objectName` to every context and
+// injects it, unless a live one is published already.
 template <class T>
 void InjectRenderTextureScene(InjectionBinder& binder, Scene scene, std::string_view objectName) {
     if (binder.GetBinding<Ref<T>>() && binder.GetInstance<Ref<T>>()) {
@@ -78,6 +78,7 @@ void InjectRenderTextureScene(InjectionBinder& binder, Scene scene, std::string_
         if (T* behaviour = root->GetComponent<T>()) {
             binder.Unbind<Ref<T>>();
             BX::BindCrossContextSingleton<Ref<T>>(binder, Ref<T>(behaviour));
+            binder.Inject(*behaviour);
         }
         return;
     }

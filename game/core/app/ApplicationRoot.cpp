@@ -4,6 +4,7 @@
 #include "game/core/app/SceneBehaviours.h"
 #include "game/core/contexts/ContextScenes.h"
 #include "game/core/level/LevelRoot.h"
+#include "game/ui/lobby/StudioScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -62,8 +63,7 @@ void ApplicationRoot::RegisterScenes() {
     LevelRoot::RegisterScene();
     SceneManager::RegisterScene(ApplicationContext::kWorldMapScene,
                                 SceneWithRoot<WorldMapLoader>("WorldMapLoader"));
-    SceneManager::RegisterScene(ApplicationContext::kStudioScene,
-                                SceneWithRoot<StudioWindow>("3dStudio"));
+    SceneManager::RegisterScene(ApplicationContext::kStudioScene, StudioScene::Builder());
     RegisterContextScenes();
 }
 

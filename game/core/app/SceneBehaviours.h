@@ -1,14 +1,6 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/ioc/Injectable.h"
-
-namespace sv {
-
-// The planet of the "WorldMap" scene, published to every context while its scene is loaded.
-class WorldMapLoader : public Behaviour, public Injectable {};
-
-// The 3D studio of the "Studio" scene, published the same way.
-class StudioWindow : public Behaviour, public Injectable {};
-
-}  // namespace sv
+// The behaviours the application context publishes while their scenes are loaded: the planet
+// of "WorldMap" and the 3D studio of "Studio".
+#include "game/ui/lobby/StudioWindow.h"
+#include "game/worldmap/WorldMapLoader.h"

@@ -39,6 +39,7 @@
 #include "game/ui/hud/WarProgressScreensView.h"
 #include "game/ui/lobby/ArmyInfoWindow.h"
 #include "game/ui/lobby/ArmyWindow.h"
+#include "game/ui/lobby/ArmyWindowMediator.h"
 #include "game/ui/lobby/CampaignWindow.h"
 #include "game/ui/lobby/CharacterUnluckScreensWindow.h"
 #include "game/ui/lobby/EquipmentWindow.h"

@@ -81,8 +81,9 @@ TEST_F(LobbyContextTest, OpeningTheLobbyShowsTheFooterFirstWithoutABanner) {
     ASSERT_NE(ui, nullptr);
     const auto panels =
         std::dynamic_pointer_cast<UIContext>(ui->currentContext())->screenModel->CurrentPanels();
-    ASSERT_EQ(panels.size(), 1u);
-    EXPECT_EQ(panels.front()->vo()->Key(), LobbyScreens::Footer);
+    ASSERT_GE(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->vo()->Key(), LobbyScreens::Footer);
+    EXPECT_EQ(panels[1]->vo()->Key(), LobbyScreens::Campaign) << "the footer starts on it";
 }
 
 TEST_F(LobbyContextTest, BindsTheShopPurchasesAndTheLobbySounds) {

@@ -7,6 +7,7 @@
 #include "game/data/debug/SRLobbyDebuggerModel.h"
 #include "game/data/models/GlobalModel.h"
 #include "game/data/models/IAPModel.h"
+#include "game/data/models/PlayerModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/store/MemorySaveStore.h"
@@ -58,6 +59,7 @@ protected:
         binder.Bind<ISaveStore>().ToValue(std::static_pointer_cast<ISaveStore>(store));
         binder.Bind<ModelSignals>().ToValue(std::make_shared<ModelSignals>());
         binder.Bind<IGlobalModel>().To<GlobalModel>().ToSingleton();
+        binder.Bind<IPlayerModel>().To<PlayerModel>().ToSingleton();
         binder.Bind<IIAPModel>().To<IAPModel>().ToSingleton();
         binder.Bind<CurrencyService>().ToValue(std::static_pointer_cast<CurrencyService>(currency));
         binder.Bind<EquipmentService>().ToValue(std::static_pointer_cast<EquipmentService>(equipment));
