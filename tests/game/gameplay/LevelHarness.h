@@ -72,7 +72,13 @@ protected:
     // A player past the first level boots into the lobby; he then plays on, as the campaign
     // window's play does.
     bool StartLevel(int maxFrames = 120) {
-        Launch();
+        HandInDevice();
+        SceneManager::LoadScene(ApplicationRoot::kStartScene);
+        Step();
+        AttachRecorders();
+        if (onBoot) {
+            onBoot(*MVCContext::firstContext());
+        }
         bool played = false;
         bool hooked = false;
         for (int frame = 0; frame < maxFrames; ++frame) {
@@ -91,16 +97,6 @@ protected:
             Step();
         }
         return false;
-    }
-
-    // Boots from the start scene and steps until the lobby's scene is in (the store holds a
-    // player past the first level); false when it is not within `maxFrames`.
-    bool BootIntoLobby(int maxFrames = 120) {
-        Launch();
-        for (int frame = 0; frame < maxFrames && !IsLoaded("Lobby"); ++frame) {
-            Step();
-        }
-        return IsLoaded("Lobby");
     }
 
     // The phone closes the game: the focus goes (a level saves), then every behaviour hears
@@ -242,15 +238,6 @@ protected:
     std::function<void(MVCContext& level)> onLevelContext;
 
 private:
-    void Launch() {
-        HandInDevice();
-        SceneManager::LoadScene(ApplicationRoot::kStartScene);
-        Step();
-        AttachRecorders();
-        if (onBoot) {
-            onBoot(*MVCContext::firstContext());
-        }
-    }
     void HandInDevice() {
         ApplicationContext::DeviceServices services;
         services.saveStore = deviceStore ? deviceStore : std::shared_ptr<ISaveStore>(store);

@@ -112,17 +112,22 @@ protected:
     // Boots into the lobby and runs until the campaign window has had its first frame.
     void BootLobby(int finishedLevels, bool recordServices = true) {
         store->Save(PlayerModel::kLoadLevelIndex, finishedLevels);
-        onBoot = [this, recordServices](MVCContext&) {
-            if (recordServices) {
-                Replace<TimedChestService>(std::make_shared<RecordingChests>(steps));
-                Replace<CurrencyService>(std::make_shared<RecordingCurrency>(steps));
-            }
-            if (beforeLobby) {
-                beforeLobby();
-            }
-            AttachSpies();
-        };
-        ASSERT_TRUE(BootIntoLobby()) << "no lobby";
+        ApplicationContext::DeviceServices services;
+        services.saveStore = store;
+        services.prefs = prefs;
+        services.clock = clock;
+        services.random = std::make_shared<Pcg32Random>(kSeed);
+        ApplicationContext::HandIn(std::move(services));
+        SceneManager::LoadScene(ApplicationRoot::kStartScene);
+        Step();
+        if (recordServices) {
+            Replace<TimedChestService>(std::make_shared<RecordingChests>(steps));
+            Replace<CurrencyService>(std::make_shared<RecordingCurrency>(steps));
+        }
+        if (beforeLobby) {
+            beforeLobby();
+        }
+        AttachSpies();
         for (int frame = 0; frame < 60 && ScreenObject(LobbyScreens::Campaign) == nullptr;
              ++frame) {
             Step();
