@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/context/MVCContext.h"
 #include "game/data/enums/ChestOpenPlace.h"
 #include "game/data/enums/OpenFrom.h"
 #include "game/data/enums/SectionType.h"
@@ -66,7 +67,8 @@ void CampaignWindow::Awake() {
 
 void CampaignWindow::Start() {
     InjectableMVCScreenView<>::Start();
-    if (!IsInjected()) {
+    worldMapLoader = PublishedPlanet();
+    if (!worldMapLoader) {
         return;
     }
     ScreenSignalsExt::Open(*screenSignals, LobbyScreens::Settings);
@@ -89,22 +91,28 @@ void CampaignWindow::OnDestroy() {
     InjectableMVCScreenView<>::OnDestroy();
 }
 
-void CampaignWindow::OnPlay() {
-    if (!IsInjected()) {
-        return;
+Ref<WorldMapLoader> CampaignWindow::PublishedPlanet() {
+    const auto app = MVCContext::firstContext();
+    InjectionBinder* shared = app ? app->crossContextBinder().get() : nullptr;
+    if (shared == nullptr || !shared->GetBinding<Ref<WorldMapLoader>>()) {
+        return {};
     }
+    return shared->GetInstance<Ref<WorldMapLoader>>();
+}
+
+void CampaignWindow::OnPlay() {
     ScreenSignalsExt::ClearAll(*screenSignals);
     loadingScreenSignals->SwitchScene.Dispatch(kBattleScene);
 }
 
 void CampaignWindow::OnMapDrag(float deltaX, float deltaY) {
-    if (const Ref<WorldMapLoader>& loader = worldMapLoader.get(); loader) {
+    if (const Ref<WorldMapLoader>& loader = worldMapLoader; loader) {
         loader->ManualRotate(deltaX, deltaY);
     }
 }
 
 void CampaignWindow::OnMapEndDrag() {
-    if (const Ref<WorldMapLoader>& loader = worldMapLoader.get(); loader) {
+    if (const Ref<WorldMapLoader>& loader = worldMapLoader; loader) {
         loader->ManualRotationEnded();
     }
 }
@@ -112,7 +120,7 @@ void CampaignWindow::OnMapEndDrag() {
 // Every wait may outlive the window: after each one the token says whether it is still there,
 // and nothing below reads the window itself once it may be gone.
 Task<> CampaignWindow::Arrival(CancellationToken token) {
-    const Ref<WorldMapLoader> loader = worldMapLoader.get();
+    const Ref<WorldMapLoader> loader = worldMapLoader;
     const Ref<CampaignProgressBar> bar = progressBar;
     const auto signals = globalSignals.get();
     const auto screens = screenSignals.get();

@@ -38,7 +38,6 @@ public:
     Inject<LoadingScreenSignals> loadingScreenSignals{this};
     Inject<GlobalSignals> globalSignals{this};
     Inject<IGlobalModel> globalModel{this};
-    Inject<Ref<WorldMapLoader>> worldMapLoader{this};
     Inject<TimedChestService> timedChestService{this};
     Inject<EquipmentService> equipmentService{this};
     Inject<CurrencyService> currencyService{this};
@@ -59,11 +58,12 @@ public:
     void OnDestroy() override;
 
 private:
-    // False away from the lobby, where there is no planet: the injection failed (and said so),
-    // and the window does nothing.
-    bool IsInjected() const { return screenSignals.get() != nullptr; }
+    // The planet published while the world map's scene is loaded; none away from the lobby,
+    // where the window then does nothing.
+    static Ref<WorldMapLoader> PublishedPlanet();
     Task<> Arrival(CancellationToken token);
 
+    Ref<WorldMapLoader> worldMapLoader;
     ButtonHook play_;
     std::unique_ptr<CancellationTokenSource> arrival_;
 };
