@@ -220,11 +220,12 @@ void MountBuilding(ObjectBuilder& root, int levels) {
     ObjectBuilder purchase = root.Child("PurchaseStack").At({2.5f, 0.0f, -3.0f});
     building.purchaseMountCurrencyStacker = &CurrencyRigs::BuildUpgradeSlot(purchase, 1);
     ObjectBuilder parked = root.Child("ParkedMounts");
-    for (MountType type : {MountType::HORSE, MountType::MOTORCYCLE, MountType::JEEP, MountType::MECH}) {
+    for (MountType type : {MountType::HORSE, MountType::MOTORCYCLE, MountType::JEEP, MountType::MECH,
+                           MountType::MOTORCYCLE_SINGLE}) {
         building.mountVisualMaps.push_back(
             {type, parked.Child(std::string(Enum<MountType>::Name(type))).Active(false).object()});
     }
-    building.spawnMountDistance = 4.0f;
+    building.spawnMountDistance = 6.0f;
 }
 
 void RankArea(ObjectBuilder& root, int levels) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/enums/PoolKey.h"
+#include "game/entities/interaction/GenericInteractables.h"
 #include "game/entities/mounts/HorseMount.h"
 #include "game/entities/mounts/JeepMount.h"
 #include "game/entities/mounts/MechMount.h"
@@ -151,6 +152,15 @@ void MountTemplates::BuildMinigun(ObjectBuilder& root) {
     gun.barrel = root.Find("Minigun").Child("Barrel").transform();
     turret.weaponMuzzle = gun.muzzle;
     turret.mountWeapons.emplace_back(&gun);
+    // Walking into it mans it.
+    ObjectBuilder boarding = root.Child("BoardingArea");
+    auto& area = boarding.Add<BoxCollider>();
+    area.SetSize({2.5f, 2.0f, 2.5f});
+    area.SetCenter({0.0f, 1.0f, 0.0f});
+    area.SetIsTrigger(true);
+    auto& seat = boarding.Add<GenericUnitInteractable>();
+    seat._interactableType = InteractableType::MINI_GUN_MOUNT_INTERACTABLE;
+    seat.rootUnit = &turret;
 }
 
 void MountTemplates::BuildPlane(ObjectBuilder& root) {

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/gameplay/mounts/MountRiding.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class AttachMechMountToPlayerCommand : public MVCCommand<> {
+// The mech under the player, with the health he left it with (full when it was left dead or
+// never ridden), then lets him fight from it.
+class AttachMechMountToPlayerCommand : public PlaceMountCommand {
 public:
-    void Execute() override {}
+    Inject<IPlayerModel> playerModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

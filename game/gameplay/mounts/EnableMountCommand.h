@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/signals/ModelSignals.h"
+#include "game/data/vo/HqBuildingVo.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Each level of the mount building puts a free mount at it.
 class EnableMountCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<HqBuildingVo> hqBuildingVo{this};
+    Inject<ModelSignals> modelSignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

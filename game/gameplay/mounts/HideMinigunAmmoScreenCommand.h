@@ -1,13 +1,16 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "framework/screen/ScreenSignals.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// Closes the turret's ammunition screen when the turret is lost.
 class HideMinigunAmmoScreenCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<ScreenSignals> screenSignals{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

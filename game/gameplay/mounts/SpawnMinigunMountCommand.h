@@ -1,13 +1,22 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/vo/UnitVo.h"
+#include "platform/store/IRandom.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// A killed enemy minigun leaves an unmanned turret where it fell, facing +z.
 class SpawnMinigunMountCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<UnitVo> deadMinigun{this};
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+    Inject<IEntityDataModel> entityDataModel{this};
+    Inject<IRandom> random{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The HUD's plane-ready button: the player stands on the plane's parking spot.
 class TeleportPlayerToAirportCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<IRuntimeHqModel> runtimeHqModel{this};
+    Inject<IRuntimeUnitModel> runtimeUnitModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

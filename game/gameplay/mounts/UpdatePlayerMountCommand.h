@@ -1,13 +1,19 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/vo/HqBuildingVo.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The player's building mount follows the mount building's level (past the table, its last
+// entry).
 class UpdatePlayerMountCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<HqBuildingVo> hqBuildingVo{this};
+    Inject<IPlayerModel> playerModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

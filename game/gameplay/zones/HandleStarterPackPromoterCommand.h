@@ -1,11 +1,18 @@
 #pragma once
 
+#include "framework/screen/ScreenSignals.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
 
 namespace sv {
 
-// A zone handler: it hears the soldier's zone events from its signal until the level ends,
-// with no work of its own until its behaviour is built.
-class HandleStarterPackPromoterCommand : public BaseOnPlayerInteractableCommand {};
+// Walking into the starter-pack promoter's area opens the shop section.
+class HandleStarterPackPromoterCommand : public BaseOnPlayerInteractableCommand {
+public:
+    Inject<ScreenSignals> screenSignals{this};
+
+protected:
+    void OnInteractableEnter(IInteractable& zone) override;
+    void OnInteractableExit(IInteractable& /*zone*/) override {}
+};
 
 }  // namespace sv

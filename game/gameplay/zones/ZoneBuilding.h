@@ -39,6 +39,9 @@ public:
         return true;
     }
 
+    // Lets go of the building, wherever the soldier stands.
+    void Forget() { building_ = nullptr; }
+
     T* get() const { return building_.get(); }
     InteractableType type() const { return type_; }
 

@@ -114,9 +114,6 @@ protected:
                Vector3(0.0f, 0.0f, -14.0f);
     }
 
-private:
-    static constexpr float kArrived = 0.2f;
-
     // The joystick direction that moves the soldier along `delta`, through the camera as the
     // player sees it.
     static Vector2 AxisFor(const Vector3& delta) {
@@ -133,6 +130,9 @@ private:
         return {Vector3::Dot(d, right) / right.sqrMagnitude(),
                 Vector3::Dot(d, forward) / forward.sqrMagnitude()};
     }
+
+private:
+    static constexpr float kArrived = 0.2f;
 };
 
 }  // namespace sv::test
