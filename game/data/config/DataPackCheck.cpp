@@ -158,7 +158,8 @@ private:
         } else if (const auto* mount = dynamic_cast<const MountBuildingVo*>(&entity)) {
             RequireNonEmpty(mount->mountListPerLevel, file, where + ".mountListPerLevel");
             RequireNonEmpty(mount->mountPricesPerLevel, file, where + ".mountPricesPerLevel");
-            for (std::size_t i = 0; i < mount->mountPricesPerLevel.size(); ++i) {
+            // Level 0 is the unbuilt building: it sells nothing, so its price may be 0.
+            for (std::size_t i = 1; i < mount->mountPricesPerLevel.size(); ++i) {
                 RequirePositivePrice(mount->mountPricesPerLevel[i], file,
                                      where + "." + At("mountPricesPerLevel", i));
             }

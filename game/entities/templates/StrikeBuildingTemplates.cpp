@@ -285,7 +285,9 @@ void NukeBlast(ObjectBuilder& root) {
 
 void InterstitialCrate(ObjectBuilder& root) { CrateRig(root, InteractableType::INTER_DROP_BOX); }
 
+// Beside the rank area it stands on, clear of its upgrade slot.
 void Promoter(ObjectBuilder& root) {
+    root.At({3.5f, 0.0f, 0.0f});
     root.Add<StarterPackPromoterGameObject>();
     ObjectBuilder area = root.Child("Area");
     Area(area, InteractableType::STARTER_PACK_PROMOTER, root.object());

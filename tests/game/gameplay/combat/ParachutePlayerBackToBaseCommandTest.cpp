@@ -66,7 +66,8 @@ TEST_F(ParachutePlayerBackToBaseCommandTest, ThePilotFloatsBackToTheRankAreaUnhu
     EXPECT_TRUE(player->unitStatsVo.isGod);
     EXPECT_EQ(control, std::vector<bool>{false});
     EXPECT_TRUE(Floating());
-    ASSERT_TRUE(RunUntil([this] { return landed > 0; }, 30.0f));
+    // The plane's loss switches to the player camera at once; the landing, once more.
+    ASSERT_TRUE(RunUntil([this] { return landed > 1; }, 30.0f));
     EXPECT_LT(Vector3::Distance(Component<BaseUnitMono>(player)->transform()->position(), rankArea),
               0.1f);
     EXPECT_FALSE(player->unitStatsVo.isGod);

@@ -44,6 +44,19 @@ protected:
         events.clear();
     }
 
+    // The third level with its first tent up: the airport granted, its plane repaired and
+    // loaded; the free-plane counts it announces from then on are kept.
+    void StartAtAirport(int freePlanes) {
+        ASSERT_TRUE(StartMountLevel(2, freePlanes));
+        RaiseFirstTentAndSettle();
+        airport = std::dynamic_pointer_cast<AirportHqBuildingVo>(
+            Building(BuildingType::AIRPORT_BUILDING));
+        ASSERT_TRUE(airport);
+        ASSERT_FALSE(airport->isPlaneDestroyed);
+        Get<ModelSignals>()->OnFreePlaneConsumableChanged.AddListener(
+            [this](std::int32_t count) { freePlaneCounts.push_back(count); });
+    }
+
     PlayerSoldier& Soldier() {
         return *Component<PlayerSoldier>(Get<IRuntimeUnitModel>()->GetPlayer());
     }
@@ -90,6 +103,9 @@ protected:
         moved->SetPosition(at);
         Step(2);
     }
+
+    std::shared_ptr<AirportHqBuildingVo> airport;
+    std::vector<std::int32_t> freePlaneCounts;
 
     static std::string TypeName(const Ref<BaseMount>& mount) {
         return mount ? std::string(Enum<MountType>::Name(mount->mountType)) : "none";

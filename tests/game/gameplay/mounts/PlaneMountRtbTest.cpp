@@ -20,11 +20,7 @@ namespace {
 class PlaneMountRtbTest : public MountLevel {
 protected:
     void Boot(int freePlanes) {
-        ASSERT_TRUE(StartMountLevel(2, freePlanes));
-        RaiseFirstTentAndSettle();
-        airport = std::dynamic_pointer_cast<AirportHqBuildingVo>(
-            Building(BuildingType::AIRPORT_BUILDING));
-        ASSERT_TRUE(airport && !airport->isPlaneDestroyed);
+        StartAtAirport(freePlanes);
         ASSERT_FALSE(LevelData().allEnemyUnitsAreDead());
         Get<ScreenSignals>()->ClearLayerPanel.AddListener(
             [this](std::int32_t layer) { cleared.push_back(layer); });
@@ -44,7 +40,6 @@ protected:
     bool Landed() { return RunUntil([this] { return Count("control on") == 1; }, 40.0f); }
     void KillEveryEnemy() { LevelData().killedEnemyUnitCount = LevelData().enemyUnitCount; }
 
-    std::shared_ptr<AirportHqBuildingVo> airport;
     PlaneMount* plane = nullptr;
     std::vector<std::int32_t> cleared;
 };
@@ -113,14 +108,12 @@ TEST_F(PlaneMountRtbTest, WithoutFreePlanesThePlaneIsParkedForRepair) {
 
 TEST_F(PlaneMountRtbTest, WithFreePlanesThePlaneIsParkedReArmed) {
     Boot(2);
-    std::vector<std::int32_t> counts;
-    Get<ModelSignals>()->OnFreePlaneConsumableChanged.AddListener(
-        [&counts](std::int32_t count) { counts.push_back(count); });
+    freePlaneCounts.clear();
     KillEveryEnemy();
     ASSERT_TRUE(Landed());
     EXPECT_FALSE(airport->isPlaneDestroyed);
     EXPECT_EQ(airport->bombCount, airport->GetCurrentLevelMaxBombClamped());
-    EXPECT_EQ(counts, std::vector<std::int32_t>{2});
+    EXPECT_EQ(freePlaneCounts, std::vector<std::int32_t>{2});
     EXPECT_EQ(Iap()->GetFreePlaneCount(), 2) << "a free plane is spent at take-off only";
 }
 
@@ -141,9 +134,7 @@ class SetPlaneRepairTimeTest : public PlaneMountRtbTest {};
 TEST_F(SetPlaneRepairTimeTest, OnlyFreePlanesMakeTheRepairDueNow) {
     for (const int freePlanes : {0, 1}) {
         SCOPED_TRACE(freePlanes);
-        ASSERT_TRUE(StartMountLevel(2, freePlanes));
-        RaiseFirstTentAndSettle();
-        airport = std::dynamic_pointer_cast<AirportHqBuildingVo>(Building(BuildingType::AIRPORT_BUILDING));
+        StartAtAirport(freePlanes);
         airport->isPlaneDestroyed = true;
         airport->planeRemainingTimeToRepair = 12.0f;
         airport->bombCount = 0;

@@ -13,14 +13,8 @@ namespace {
 class AirportPlaneTest : public MountLevel {
 protected:
     void Boot(int freePlanes) {
-        ASSERT_TRUE(StartMountLevel(2, freePlanes));
-        RaiseFirstTentAndSettle();
-        airport = std::dynamic_pointer_cast<AirportHqBuildingVo>(
-            Building(BuildingType::AIRPORT_BUILDING));
-        ASSERT_TRUE(airport);
-        ASSERT_FALSE(airport->isPlaneDestroyed);
+        StartAtAirport(freePlanes);
         ASSERT_EQ(airport->bombCount, 3);
-        events.clear();
     }
     void EnterBoardingArea() {
         for (auto* area : airport->gameObjectRef->GetComponentsInChildren<GenericBuildingInteractable>(true)) {
@@ -35,8 +29,6 @@ protected:
         return RunUntil([this] { return Plane() != nullptr; }, 5.0f);
     }
     PlaneMount* Plane() { return dynamic_cast<PlaneMount*>(Ridden()); }
-
-    std::shared_ptr<AirportHqBuildingVo> airport;
 };
 
 // A wrecked plane, one already out or one without bombs takes nobody; neither does the
@@ -97,14 +89,11 @@ TEST_F(AirportPlaneTest, WithoutAFreePlaneTheAirportsPlaneIsUsedUp) {
 
 TEST_F(AirportPlaneTest, AFreePlanePaysTheSortieAndTheAirportStaysReady) {
     Boot(1);
-    std::vector<std::int32_t> counts;
-    Get<ModelSignals>()->OnFreePlaneConsumableChanged.AddListener(
-        [&counts](std::int32_t count) { counts.push_back(count); });
     EnterBoardingArea();
     ASSERT_TRUE(Boarded());
     EXPECT_FALSE(airport->isPlaneDestroyed);
     EXPECT_EQ(Iap()->GetFreePlaneCount(), 0);
-    EXPECT_EQ(counts, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(freePlaneCounts, (std::vector<std::int32_t>{0, 0}));
     bool spent = false;
     for (const nlohmann::json& line : AnalyticsLines()) {
         spent = spent || line.dump().find("\"Plane\"") != std::string::npos;
