@@ -64,25 +64,6 @@ protected:
         StartKit();
         log->Clear();
     }
-    void TearDown() override {
-        Vantrell::Reset();
-        KitServices::Reset();
-        LevelScreenTest::TearDown();
-    }
-
-    // The services kit as the game's start-up runs it, writing its events to its own file.
-    void StartKit() {
-        KitServices::SetClock(clock);
-        KitServices::SetPrefs(prefs);
-        KitServices::SetSaveStore(store);
-        Vantrell::RegisterModules();
-        VantrellApp::AfterAssembliesLoaded();
-        VantrellApp::BeforeSplashScreen();
-        VantrellApp::BeforeSceneLoad();
-        VantrellApp::AfterSceneLoad();
-        VantrellApp::BeforeStart();
-        Step(3);
-    }
 
     // Level 5 (a chosen one) after its second-to-last section.
     void CompleteChosenSection() {

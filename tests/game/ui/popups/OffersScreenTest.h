@@ -91,8 +91,6 @@ protected:
         // Process-wide flags: the next suite in this process starts without them.
         IAPModel::tempIsLastPurchaseInProgress = false;
         LevelCompletedScreensView::temp_IsLevelCompletedScreenVisible = false;
-        Vantrell::Reset();
-        KitServices::Reset();
         LevelScreenTest::TearDown();
     }
 
@@ -104,18 +102,6 @@ protected:
         BindingExtension::BindCrossContextSingleton<T>(*app.injectionBinder(), std::shared_ptr<T>(std::move(fake)));
     }
 
-    void StartKit() {
-        KitServices::SetClock(clock);
-        KitServices::SetPrefs(prefs);
-        KitServices::SetSaveStore(store);
-        Vantrell::RegisterModules();
-        VantrellApp::AfterAssembliesLoaded();
-        VantrellApp::BeforeSplashScreen();
-        VantrellApp::BeforeSceneLoad();
-        VantrellApp::AfterSceneLoad();
-        VantrellApp::BeforeStart();
-        Step(3);
-    }
     static void SetPricingGroup(int group) { Analytics::OverrideGroupForABTest("pricing", group); }
 
     // Opens a screen by key and lets it run its first frame.
