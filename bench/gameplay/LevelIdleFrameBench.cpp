@@ -16,11 +16,12 @@
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
 #include "platform/store/Pcg32Random.h"
+#include "bench/support/ShippedLevelBoot.h"
 
 namespace sv {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using bench::kStep;
 
 // Shipped level 0 booted headless from the start scene, as a new player starts it, and left
 // idle: nothing is paid, walked or fought, so a frame is the level-long commands' ticks plus
@@ -28,25 +29,10 @@ constexpr float kStep = 1.0f / 60.0f;
 class IdleLevelFixture : public benchmark::Fixture {
 public:
     void SetUp(benchmark::State& state) override {
-        Debug::SetConsoleEnabled(false);
-        if (const auto faults = RegisterDataPack(); !faults.empty()) {
-            state.SkipWithError(faults.front().c_str());
+        if (!bench::BootShippedLevel(state)) {
             return;
         }
-        ApplicationContext::DeviceServices device;
-        device.saveStore = std::make_shared<MemorySaveStore>();
-        device.prefs = std::make_shared<MemoryPlayerPrefs>();
-        device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
-        device.random = std::make_shared<Pcg32Random>(20261228);
-        ApplicationContext::HandIn(std::move(device));
-        ApplicationRoot::RegisterScenes();
-        SceneManager::LoadScene(ApplicationRoot::kStartScene);
-        for (int frame = 0; frame < 240 && !level_; ++frame) {
-            Engine::Step(kStep);
-            if (InitializeLevelCommand::lastOutcome().levelIndex >= 0) {
-                level_ = FindLevel();
-            }
-        }
+        level_ = FindLevel();
         if (!level_) {
             state.SkipWithError("the level did not start");
             return;
@@ -63,10 +49,7 @@ public:
     void TearDown(benchmark::State&) override {
         ticks_ = nullptr;
         level_.reset();
-        Engine::Reset();
-        InitializeLevelCommand::ResetOutcome();
-        ApplicationContext::HandIn({});
-        Debug::SetConsoleEnabled(true);
+        bench::ShutDownShippedLevel();
     }
 
 protected:

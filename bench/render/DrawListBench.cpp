@@ -26,11 +26,12 @@
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
 #include "platform/store/Pcg32Random.h"
+#include "bench/support/ShippedLevelBoot.h"
 
 namespace sv {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using bench::kStep;
 constexpr int kUnits = 300;
 constexpr int kBuildings = 40;
 
@@ -39,22 +40,8 @@ constexpr int kBuildings = 40;
 class CrowdedLevelFixture : public benchmark::Fixture {
 public:
     void SetUp(benchmark::State& state) override {
-        Debug::SetConsoleEnabled(false);
-        if (const auto faults = RegisterDataPack(); !faults.empty()) {
-            state.SkipWithError(faults.front().c_str());
+        if (!bench::BootShippedLevel(state)) {
             return;
-        }
-        ApplicationContext::DeviceServices device;
-        device.saveStore = std::make_shared<MemorySaveStore>();
-        device.prefs = std::make_shared<MemoryPlayerPrefs>();
-        device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
-        device.random = std::make_shared<Pcg32Random>(20261228);
-        ApplicationContext::HandIn(std::move(device));
-        ApplicationRoot::RegisterScenes();
-        SceneManager::LoadScene(ApplicationRoot::kStartScene);
-        for (int frame = 0; frame < 240 && InitializeLevelCommand::lastOutcome().levelIndex < 0;
-             ++frame) {
-            Engine::Step(kStep);
         }
         Engine::StepFrames(30);
         const Camera* camera = Camera::main();
@@ -79,10 +66,7 @@ public:
     }
     void TearDown(benchmark::State&) override {
         world_.reset();
-        Engine::Reset();
-        InitializeLevelCommand::ResetOutcome();
-        ApplicationContext::HandIn({});
-        Debug::SetConsoleEnabled(true);
+        bench::ShutDownShippedLevel();
     }
 
 protected:

@@ -21,11 +21,12 @@
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/MemorySaveStore.h"
 #include "platform/store/Pcg32Random.h"
+#include "bench/support/ShippedLevelBoot.h"
 
 namespace sv {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using bench::kStep;
 
 // Shipped level 0 booted as a new player starts it, with its HUD open; then every scene but
 // the UI root is switched off, so a frame is the UI root's alone: the HUD's screens, their
@@ -33,21 +34,8 @@ constexpr float kStep = 1.0f / 60.0f;
 class LevelHudFixture : public benchmark::Fixture {
 public:
     void SetUp(benchmark::State& state) override {
-        Debug::SetConsoleEnabled(false);
-        if (const auto faults = RegisterDataPack(); !faults.empty()) {
-            state.SkipWithError(faults.front().c_str());
+        if (!bench::BootShippedLevel(state)) {
             return;
-        }
-        ApplicationContext::DeviceServices device;
-        device.saveStore = std::make_shared<MemorySaveStore>();
-        device.prefs = std::make_shared<MemoryPlayerPrefs>();
-        device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
-        device.random = std::make_shared<Pcg32Random>(20261228);
-        ApplicationContext::HandIn(std::move(device));
-        ApplicationRoot::RegisterScenes();
-        SceneManager::LoadScene(ApplicationRoot::kStartScene);
-        for (int frame = 0; frame < 240 && InitializeLevelCommand::lastOutcome().levelIndex < 0; ++frame) {
-            Engine::Step(kStep);
         }
         for (int frame = 0; frame < 10; ++frame) {
             Engine::Step(kStep);  // the HUD's templates load
@@ -60,12 +48,7 @@ public:
         SwitchOffTheBattlefield();
         Engine::Step(kStep);
     }
-    void TearDown(benchmark::State&) override {
-        Engine::Reset();
-        InitializeLevelCommand::ResetOutcome();
-        ApplicationContext::HandIn({});
-        Debug::SetConsoleEnabled(true);
-    }
+    void TearDown(benchmark::State&) override { bench::ShutDownShippedLevel(); }
 
 protected:
     std::size_t hudScreens_ = 0;
