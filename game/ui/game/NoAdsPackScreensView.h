@@ -8,6 +8,7 @@
 #include "game/data/signals/IAPSignals.h"
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/InjectableMVCScreenView.h"
+#include "game/ui/popups/OffersPack.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/ioc/Inject.h"
@@ -38,24 +39,17 @@ private:
 };
 
 // The game stands still from the pack's arrival to its departure, whatever closes it.
-class NoAdsPackScreensMediator : public Mediator {
+class NoAdsPackScreensMediator : public PackOfferMediator<NoAdsPackScreensView> {
 public:
     static constexpr const char* kPauseHold = "Game/NoAdsPack";
 
-    Inject<NoAdsPackScreensView*> view{this};
-    Inject<IIAPModel> iapModel{this};
-    Inject<IAPSignals> iapSignals{this};
-    Inject<ScreenSignals> screenSignals{this};
+    NoAdsPackScreensMediator();
 
     void OnRegister() override;
     void OnRemove() override;
 
 private:
-    void OnProductPurchased(const std::string& productId);
-    void Close();
-
-    std::string productId_;
-    bool registered_ = false;
+    void BeforeClose() override;
 };
 
 }  // namespace sv

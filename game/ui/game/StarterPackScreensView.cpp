@@ -4,11 +4,7 @@
 
 #include "game/data/meta/ProductStrings.h"
 #include "game/data/screens/GameScreens.h"
-#include "game/data/screens/ScreenSignalsExt.h"
-#include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
-#include "game/ui/popups/OffersBanner.h"
-#include "game/ui/popups/OffersPack.h"
 #include "game/ui/popups/OffersPricing.h"
 #include "kit/analytics/Analytics.h"
 #include "platform/engine/Debug.h"
@@ -109,43 +105,20 @@ void StarterPackScreensView::ShowConnectivity() {
     SetShown(getItText, online);
 }
 
+StarterPackScreensMediator::StarterPackScreensMediator() : PackOfferMediator(GameScreens::StarterPack) {}
+
 void StarterPackScreensMediator::OnRegister() {
-    registered_ = true;
     Debug::Log(kRegisteredLog);
     const int pricingGroup = Analytics::GetGroupForABTest("pricing");
-    productId_ = ProductStrings::STARTER_PACK(pricingGroup);
-    view->OnNoThanksClick = [this] { Close(); };
-    view->OnGetClick = [this] { iapSignals->PurchaseStarterPack.Dispatch(); };
-    iapSignals->OnProductPurchased.AddListener(this, &StarterPackScreensMediator::OnProductPurchased);
-    const std::optional<StoreProduct> product = ArriveWithPack(*iapModel, productId_, [this] { Close(); });
+    const std::optional<StoreProduct> product =
+        Arrive(ProductStrings::STARTER_PACK(pricingGroup), iapSignals->PurchaseStarterPack);
     if (!product) {
         return;  // the template's texts stay, and get it does nothing
     }
-    view->Init(product->priceText,
-               OffersPricing::StruckOut(product->price, OffersPricing::kStarterPackDivisor,
-                                        pricingGroup, Sdk::device().DecimalSeparator()));
-    TarnAnalyticsWrapper::ProductViewed(productId_, productId_);
+    Show(*product, OffersPricing::StruckOut(product->price, OffersPricing::kStarterPackDivisor,
+                                            pricingGroup, Sdk::device().DecimalSeparator()));
 }
 
-void StarterPackScreensMediator::OnRemove() {
-    if (!std::exchange(registered_, false)) {
-        return;
-    }
-    view->OnNoThanksClick = nullptr;
-    view->OnGetClick = nullptr;
-    iapSignals->OnProductPurchased.RemoveListener(this,
-                                                  &StarterPackScreensMediator::OnProductPurchased);
-    ShowBannerUnlessNoAds(*iapModel);
-}
-
-void StarterPackScreensMediator::OnProductPurchased(const std::string& productId) {
-    if (productId == productId_) {
-        Close();
-    }
-}
-
-void StarterPackScreensMediator::Close() {
-    ScreenSignalsExt::Clear(*screenSignals, GameScreens::StarterPack);
-}
+void StarterPackScreensMediator::OnRemove() { Leave(); }
 
 }  // namespace sv

@@ -9,6 +9,7 @@
 #include "game/data/signals/IAPSignals.h"
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/TextFallback.h"
+#include "game/ui/popups/OffersPack.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/ioc/Inject.h"
@@ -58,24 +59,14 @@ private:
     Tween fadeIn_;
 };
 
-class StarterPackScreensMediator : public Mediator {
+class StarterPackScreensMediator : public PackOfferMediator<StarterPackScreensView> {
 public:
     static constexpr const char* kRegisteredLog = "ON STARTER PACK REGISTERED";
 
-    Inject<StarterPackScreensView*> view{this};
-    Inject<IIAPModel> iapModel{this};
-    Inject<IAPSignals> iapSignals{this};
-    Inject<ScreenSignals> screenSignals{this};
+    StarterPackScreensMediator();
 
     void OnRegister() override;
     void OnRemove() override;
-
-private:
-    void OnProductPurchased(const std::string& productId);
-    void Close();
-
-    std::string productId_;
-    bool registered_ = false;
 };
 
 }  // namespace sv
