@@ -35,9 +35,11 @@ struct Pass {
     std::size_t holes = 0;
 };
 
-// A pass asks for the memory of the behaviours a few entries ahead while it calls the
-// current one; a derived class's own fields usually start right after Behaviour's.
+// A long pass asks for the memory of the behaviours a few entries ahead while it calls the
+// current one; a derived class's own fields usually start right after Behaviour's. A short
+// one finds its behaviours still cached from the frame before, where asking only costs.
 constexpr std::size_t kPrefetchAhead = 16;
+constexpr std::size_t kPrefetchFrom = 4096;
 void PrefetchOwnFields(const Behaviour* behaviour) {
     if (behaviour != nullptr) {
         __builtin_prefetch(reinterpret_cast<const char*>(behaviour) + sizeof(Behaviour));
@@ -462,14 +464,24 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPass(int pass, std::string_view name) {
     std::vector<PassEntry>& entries = state().passes[pass].entries;
     const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) {
-            PrefetchOwnFields(entries[i + kPrefetchAhead].behaviour);
-        }
+    // Read again for each call: a callback can add behaviours, moving the entries.
+    auto run = [&entries, name](std::size_t i) {
         const PassEntry entry = entries[i];
         if (entry.call != nullptr) {
             Guard(*entry.behaviour, name, [&entry] { entry.call(*entry.behaviour); });
         }
+    };
+    if (count < kPrefetchFrom) {
+        for (std::size_t i = 0; i < count; ++i) {
+            run(i);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) {
+            PrefetchOwnFields(entries[i + kPrefetchAhead].behaviour);
+        }
+        run(i);
     }
 }
 

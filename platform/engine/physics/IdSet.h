@@ -16,8 +16,9 @@ public:
             words_.resize(word + 1, 0u);
         }
         words_[word] |= std::uint64_t{1} << (static_cast<unsigned>(id) & 63u);
-        lo_ = word < lo_ ? word : lo_;
-        hi_ = word + 1 > hi_ ? word + 1 : hi_;
+        const auto at = static_cast<std::uint32_t>(word);
+        lo_ = at < lo_ ? at : lo_;
+        hi_ = at + 1 > hi_ ? at + 1 : hi_;
     }
 
     // Calls `visit(id)` for each id, smallest first, and leaves the set empty.
@@ -31,20 +32,22 @@ public:
                 bits &= bits - 1u;
             }
         }
-        lo_ = SIZE_MAX;
+        lo_ = UINT32_MAX;
         hi_ = 0;
     }
 
     void Clear() {
         words_.clear();
-        lo_ = SIZE_MAX;
+        lo_ = UINT32_MAX;
         hi_ = 0;
     }
 
 private:
     std::vector<std::uint64_t> words_;
-    std::size_t lo_ = SIZE_MAX;
-    std::size_t hi_ = 0;
+    // The range of words in use, of a type the words cannot alias, so that a loop of adds
+    // keeps it in registers.
+    std::uint32_t lo_ = UINT32_MAX;
+    std::uint32_t hi_ = 0;
 };
 
 }  // namespace sv

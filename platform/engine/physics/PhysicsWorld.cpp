@@ -859,6 +859,12 @@ Collision PhysicsWorld::ContactFor(int self, int other) const {
 
 // ---- queries --------------------------------------------------------------------------------
 
+void PhysicsWorld::PrefetchShape(std::span<const SpatialGrid::Found> found, std::size_t i) const {
+    if (i < found.size()) {
+        __builtin_prefetch(&colliders_[found[i].id].shape);
+    }
+}
+
 bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
                                QueryTriggerInteraction triggers) const {
     if (!slot.live) {
@@ -928,7 +934,10 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     // nearest so far cannot beat it.
     float nearest = Mathf::Infinity;
     grid_.QuerySweep(origin, dir, reach, radius, FilterOf(layerMask, triggers), swept_);
-    for (const SpatialGrid::Found& f : swept_.found()) {
+    const std::span<const SpatialGrid::Found> candidates = swept_.found();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        PrefetchShape(candidates, i + kShapesAhead);
+        const SpatialGrid::Found& f = candidates[i];
         const ColliderSlot& slot = colliders_[f.id];
         ShapeCastHit h;
         if (f.at <= nearest && ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
@@ -954,29 +963,34 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
 
 void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
                            QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
-    out.clear();
     SyncIfAuto();
-    auto test = [&](int id) {
-        const ColliderSlot& slot = colliders_[id];
-        if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
-            found_.Add(id);
-        }
-    };
+    std::size_t most = 0;
     if (IsSphere(shape)) {
         // A collider whose bounds lie inside the sphere needs no exact test.
-        grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_, edge_);
-        for (const SpatialGrid::Found& f : within_.found()) {
-            found_.Add(f.id);
-        }
-        for (const SpatialGrid::Found& f : edge_.found()) {
-            if (ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
+        grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_);
+        const std::span<const SpatialGrid::Found> near = within_.found();
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            PrefetchShape(near, i + kShapesAhead);
+            const SpatialGrid::Found& f = near[i];
+            if (f.at == SpatialGrid::kInside || ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
                 found_.Add(f.id);
             }
         }
+        most = near.size();
     } else {
-        grid_.Query(shape.bounds(), test);
+        grid_.Query(shape.bounds(), [&](int id) {
+            const ColliderSlot& slot = colliders_[id];
+            if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
+                found_.Add(id);
+                ++most;
+            }
+        });
     }
-    found_.Drain([&](int id) { out.push_back(componentOf_[id]); });
+    // Written in place, within room for all that was found.
+    out.resize(most);
+    Collider** next = out.data();
+    found_.Drain([&](int id) { *next++ = componentOf_[id]; });
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 }  // namespace sv

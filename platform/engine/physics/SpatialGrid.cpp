@@ -251,9 +251,8 @@ void SpatialGrid::Unlink(int id) {
 }
 
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,
-                              Gathered& inside, Gathered& edge) {
-    inside.Open(items_.size());
-    edge.Open(items_.size());
+                              Gathered& out) {
+    out.Open(items_.size());
     const float reach = radius * (1.0f + 1e-4f) + 1e-4f;
     const Bounds bounds(center, Vector3{reach, reach, reach} * 2.0f);
     const float reachSqr = reach * reach;
@@ -261,8 +260,10 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
     const float inner = radius * (1.0f - 1e-4f);
     const float innerSqr = inner * inner;
     const LaneFilter takes(filter);
+    // The mark of an edge item, as the bits of its float.
+    const Ints edgeBits = (Ints)(Floats{} + kEdge);
     // Within the reach of the centre means within the sphere's box too.
-    auto keep = [&, center, reachSqr, innerSqr, takes](const Block& b) {
+    auto keep = [&, center, reachSqr, innerSqr, takes, edgeBits](const Block& b) {
         // From the centre to the nearest point of each box, by clamping the centre into it,
         // and to the farthest corner.
         const Floats cx = Floats{} + center.x;
@@ -275,9 +276,8 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
         const Floats fy = Max(cy - b.loy, b.hiy - cy);
         const Floats fz = Max(cz - b.loz, b.hiz - cz);
         const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & takes(b);
-        const Ints within = fx * fx + fy * fy + fz * fz <= innerSqr;
-        inside.Keep(b.ids, Floats{}, near & within);
-        edge.Keep(b.ids, Floats{}, near & ~within);
+        const Ints beyond = fx * fx + fy * fy + fz * fz > innerSqr;
+        out.Keep(b.ids, (Floats)(beyond & edgeBits), near);
     };
     ForEachNear(bounds, keep, [&](Level& level) {
         ForEachInDisc(level, level.ReachOf(bounds), center.x, center.z, reach, keep);

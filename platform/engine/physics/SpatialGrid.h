@@ -46,8 +46,12 @@ public:
     };
     struct Found {
         int id;
-        float at;  // how far along a sweep its bounds are first met; 0 for other queries
+        // How far along a sweep its bounds are first met; for a sphere, kInside when they lie
+        // wholly within it (so whatever they hold meets it) and kEdge when they reach its edge.
+        float at;
     };
+    static constexpr float kInside = 0.0f;
+    static constexpr float kEdge = 1.0f;
     // What a filtered query found. Each item it looks at is written down and counted only when
     // it passes, so that the scan takes no branch on the outcome (which way it goes is anyone's
     // guess, item after item).
@@ -97,11 +101,9 @@ public:
     template <class Visit>
     void Query(const Bounds& bounds, Visit&& visit);
     // The items that `filter` takes whose bounds a sphere reaches (or very nearly: a hair of
-    // slack leaves the items that just touch to the caller's exact test), each once: in
-    // `inside` when the bounds lie wholly within the sphere, so whatever they hold meets it,
-    // else in `edge`.
-    void QuerySphere(const Vector3& center, float radius, const Filter& filter,
-                     Gathered& inside, Gathered& edge);
+    // slack leaves the items that just touch to the caller's exact test), each once, marked
+    // kInside or kEdge.
+    void QuerySphere(const Vector3& center, float radius, const Filter& filter, Gathered& out);
     // The items that `filter` takes whose bounds, grown by `radius`, the segment from `from`
     // along the unit `direction` for `reach` meets, each once with the distance along it where
     // it first does (no exact hit comes sooner). The cells are those the sweep passes over,

@@ -116,22 +116,16 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
 
         // The sphere may take in what lies a hair beyond it, for the exact test to settle.
         found.clear();
-        SpatialGrid::Gathered inside;
-        SpatialGrid::Gathered edge;
-        grid.QuerySphere(at, radius, {}, inside, edge);
-        auto check = [&](const SpatialGrid::Found& f, bool within) {
+        SpatialGrid::Gathered near;
+        grid.QuerySphere(at, radius, {}, near);
+        for (const SpatialGrid::Found& f : near.found()) {
             const int id = f.id;
             found.insert(id);
             const Vector3 far = Vector3::Max(items[id].max() - at, at - items[id].min());
-            EXPECT_TRUE(!within || far.sqrMagnitude() <= radius * radius) << id;
+            EXPECT_TRUE(f.at == SpatialGrid::kEdge || far.sqrMagnitude() <= radius * radius)
+                << id;
             const float slack = radius * 1.001f + 0.001f;
             EXPECT_LE(sqrDistance(items[id], at), slack * slack) << id;
-        };
-        for (const SpatialGrid::Found& f : inside.found()) {
-            check(f, true);
-        }
-        for (const SpatialGrid::Found& f : edge.found()) {
-            check(f, false);
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto count = found.count(static_cast<int>(i));
@@ -178,12 +172,10 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
     }
 }
 
-std::vector<int> Ids(const SpatialGrid::Gathered& a, const SpatialGrid::Gathered& b = {}) {
+std::vector<int> Ids(const SpatialGrid::Gathered& gathered) {
     std::vector<int> ids;
-    for (const auto* g : {&a, &b}) {
-        for (const SpatialGrid::Found& f : g->found()) {
-            ids.push_back(f.id);
-        }
+    for (const SpatialGrid::Found& f : gathered.found()) {
+        ids.push_back(f.id);
     }
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -210,18 +202,17 @@ TEST(SpatialGrid, FilteredQueriesTakeTheLayersAndTriggersAsked) {
         {{1u << 3, false}, {1}},
         {{0u, true}, {}},
     };
-    SpatialGrid::Gathered inside;
-    SpatialGrid::Gathered edge;
+    SpatialGrid::Gathered near;
     SpatialGrid::Gathered swept;
     for (const Case& c : cases) {
-        grid.QuerySphere({0, 0, 0}, 2.0f, c.filter, inside, edge);
-        EXPECT_EQ(Ids(inside, edge), c.expected);
+        grid.QuerySphere({0, 0, 0}, 2.0f, c.filter, near);
+        EXPECT_EQ(Ids(near), c.expected);
         grid.QuerySweep({-10, 0, 0}, {1, 0, 0}, 20.0f, 0.5f, c.filter, swept);
         EXPECT_EQ(Ids(swept), c.expected);
     }
     grid.Update(2, here, {1u << 5, false});  // changed layer, no longer a trigger
-    grid.QuerySphere({0, 0, 0}, 2.0f, {1u << 5, false}, inside, edge);
-    EXPECT_EQ(Ids(inside, edge), (std::vector<int>{2}));
+    grid.QuerySphere({0, 0, 0}, 2.0f, {1u << 5, false}, near);
+    EXPECT_EQ(Ids(near), (std::vector<int>{2}));
     grid.QuerySweep({-10, 0, 0}, {1, 0, 0}, 5.0f, 0.5f, {}, swept);
     EXPECT_EQ(Ids(swept), (std::vector<int>{4})) << "out of reach";
     grid.QuerySweep({-10, 3, 0}, {1, 0, 0}, 20.0f, 0.5f, {}, swept);
