@@ -972,7 +972,8 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
         for (std::size_t i = 0; i < near.size(); ++i) {
             PrefetchShape(near, i + kShapesAhead);
             const SpatialGrid::Found& f = near[i];
-            if (f.at == SpatialGrid::kInside || ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
+            if (f.at == SpatialGrid::kInside ||
+                ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
                 found_.Add(f.id);
             }
         }

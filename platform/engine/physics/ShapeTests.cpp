@@ -421,6 +421,20 @@ bool RayRoundedBox(const PhysicsShape& box, const Vector3& o, const Vector3& d, 
 
 }  // namespace
 
+namespace {
+
+// Overlap of a sphere with a shape, as Overlap finds it, without making the sphere's shape.
+bool SphereOverlaps(const Vector3& center, float radius, const PhysicsShape& shape) {
+    if (!shape.isBox()) {
+        const float reach = radius + shape.radius;
+        return SegmentSegment(center, center, shape.a, shape.b).sqrDistance <= reach * reach;
+    }
+    bool crosses = false;
+    return SegmentBox(shape, center, center, crosses).sqrDistance <= radius * radius;
+}
+
+}  // namespace
+
 bool ShapeTests::Overlap(const PhysicsShape& a, const PhysicsShape& b) {
     if (!a.isBox() && !b.isBox()) {
         const float reach = a.radius + b.radius;
@@ -488,7 +502,7 @@ bool ShapeTests::Raycast(const PhysicsShape& shape, const Vector3& origin, const
 
 bool ShapeTests::SphereCast(const PhysicsShape& shape, const Vector3& origin, float radius,
                             const Vector3& direction, float maxDistance, ShapeCastHit& hit) {
-    if (Overlap(PhysicsShape::Sphere(origin, radius), shape)) {
+    if (SphereOverlaps(origin, radius, shape)) {
         hit.distance = 0.0f;
         hit.point = shape.ClosestPoint(origin);
         hit.normal = -direction;

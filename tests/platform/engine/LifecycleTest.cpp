@@ -323,8 +323,14 @@ TEST_F(LifecycleTest, EveryOverrideIsCalledEachFrameWhateverItCalls) {
     EXPECT_EQ(hidden->updates, 3);
 }
 
+// Fills a pass, so that the behaviours made after it run in a long one.
+class Idle : public Behaviour {
+    void Update() override {}
+    void LateUpdate() override {}
+};
+
 // What one Update does to a behaviour later in the same pass shows at once; the behaviour
-// that acts runs first ("a"), the one acted on second ("b").
+// that acts runs first ("a"), the one acted on second ("b"); in a short pass and a long one.
 TEST_F(LifecycleTest, ChangesMadeInAPassApplyToBehavioursLaterInIt) {
     struct Case {
         const char* name;
@@ -349,23 +355,28 @@ TEST_F(LifecycleTest, ChangesMadeInAPassApplyToBehavioursLaterInIt) {
          },
          {"b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Engine::Reset();
-        Recorder* a = Make("a");
-        a->recordFrames = false;
-        Recorder* b = Make("b");
-        Engine::Step(0.016f);
-        Take();
-        a->recordFrames = true;
-        a->onUpdate = [&](Recorder& self) {
-            c.act(*b);
-            self.onUpdate = nullptr;
-        };
-        Engine::Step(0.016f);
-        Trace expected = {"a.Update"};
-        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        EXPECT_EQ(Take(), expected);
+    for (const int before : {0, 5000}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(before));
+            Engine::Reset();
+            for (int i = 0; i < before; ++i) {
+                GameObject::Create("idle")->AddComponent<Idle>();
+            }
+            Recorder* a = Make("a");
+            a->recordFrames = false;
+            Recorder* b = Make("b");
+            Engine::Step(0.016f);
+            Take();
+            a->recordFrames = true;
+            a->onUpdate = [&](Recorder& self) {
+                c.act(*b);
+                self.onUpdate = nullptr;
+            };
+            Engine::Step(0.016f);
+            Trace expected = {"a.Update"};
+            expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+            EXPECT_EQ(Take(), expected);
+        }
     }
 }
 
