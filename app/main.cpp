@@ -4,7 +4,10 @@
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
 // PATH; with --options it lists the developer option pages after the last frame; with
 // --dump-ui PATH it writes what the screens show after the last frame to PATH; with
-// --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game.
+// --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game;
+// with --autopilot FILE it plays the game as that script says, headless, on a clock that
+// runs with its frames, and --state-out FILE writes the saved records when it ends.
+// --data-dir DIR keeps the save data in DIR; --seed N fixes every random draw.
 // It draws into a desktop window when a display is set and the window module loads (or with
 // --window, which fails without one), and runs headless otherwise (or with --headless);
 // --screenshot PATH saves the window's last frame, --size WxH sets the window's size.
@@ -20,12 +23,16 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "app/CheckData.h"
 #include "app/DumpGizmos.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/GameTimeClock.h"
+#include "app/autopilot/PlayState.h"
 #include "app/WindowFrontEnd.h"
 #include "app/scenarios/Scenarios.h"
 #include "game/core/app/ApplicationContext.h"
@@ -48,11 +55,15 @@
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/UITreeDump.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/sdk/LocalDevice.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/IClock.h"
+#include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/Pcg32Random.h"
+#include "platform/store/Random.h"
+#include "platform/store/RandomStreams.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqlitePlayerPrefs.h"
 #include "platform/store/SqliteSaveStore.h"
@@ -81,7 +92,14 @@ struct Options {
     std::optional<std::filesystem::path> uiDump;
     // --scenario NAME: play a scripted battle instead of the game, on --seed N.
     std::optional<std::string> scenario;
-    std::uint64_t seed = 1;
+    // --seed N: every random draw follows from N (a scenario plays seed 1 without it).
+    std::optional<std::uint64_t> seed;
+    // --autopilot FILE: the script that plays the game, headless.
+    std::optional<std::filesystem::path> autopilot;
+    // --state-out FILE: the saved records, written when the run ends.
+    std::optional<std::filesystem::path> stateOut;
+    // --data-dir DIR: where the save data lives instead of the user's data folder.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -114,6 +132,13 @@ Options ParseOptions(int argc, char** argv) {
             options.scenario = argv[++i];
         } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--autopilot") == 0 && i + 1 < argc) {
+            options.autopilot = argv[++i];
+            options.frontEnd = FrontEnd::Headless;
+        } else if (std::strcmp(argv[i], "--state-out") == 0 && i + 1 < argc) {
+            options.stateOut = argv[++i];
+        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
+            options.dataDir = argv[++i];
         }
     }
     return options;
@@ -198,14 +223,33 @@ bool WriteScreenshot(const std::filesystem::path& path, sv::WindowFrontEnd* wind
     return false;
 }
 
+// A scripted run starts at this moment of the game-time clock, whatever the date.
+constexpr std::int64_t kScriptedStartUtcMilliseconds = 1'798'000'000'000;
+
 // The kit and the game run on the device's own database; without one they keep their state
-// in memory.
-void HandInDeviceServices() {
+// in memory. A seed fixes every draw, each of its own stream; an autopilot run reads the time
+// from its frames. Hands back the game's save store (null without a database).
+std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     sv::ApplicationContext::DeviceServices services;
-    services.clock = std::make_shared<sv::SystemClock>();
-    services.random = std::make_shared<sv::Pcg32Random>(
-        static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
-    sv::KitServices::SetClock(services.clock);
+    if (options.autopilot) {
+        services.clock = std::make_shared<sv::GameTimeClock>(kScriptedStartUtcMilliseconds);
+        // The kit's threads read a clock that stands still rather than the frame clock.
+        sv::KitServices::SetClock(std::make_shared<sv::FakeClock>(kScriptedStartUtcMilliseconds));
+    } else {
+        services.clock = std::make_shared<sv::SystemClock>();
+        sv::KitServices::SetClock(services.clock);
+    }
+    if (options.seed) {
+        sv::RandomStreams streams(*options.seed);
+        services.random = streams.Get("game");
+        sv::KitServices::SetRandom(streams.Get("kit"));
+        sv::Random::SetSource(streams.Get("battlefield"));
+        sv::Sdk::SetDevice(std::make_shared<sv::LocalDevice>(std::make_shared<sv::MemoryPlayerPrefs>(),
+                                                             streams.Get("device")));
+    } else {
+        services.random = std::make_shared<sv::Pcg32Random>(
+            static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+    }
     try {
         const auto database = sv::SqliteDatabase::OpenDefault();
         services.prefs = std::make_shared<sv::SqlitePlayerPrefs>(database);
@@ -217,7 +261,45 @@ void HandInDeviceServices() {
     } catch (const std::exception& e) {
         sv::Debug::LogException(e, "Save database");
     }
+    std::shared_ptr<sv::ISaveStore> saveStore = services.saveStore;
     sv::ApplicationContext::HandIn(std::move(services));
+    return saveStore;
+}
+
+// The autopilot's script, or null (the reason on stderr) when it cannot be read.
+std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
+                                             std::shared_ptr<const sv::ISaveStore> store) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "stormvale: cannot read the autopilot script %s\n", path.string().c_str());
+        return nullptr;
+    }
+    try {
+        return std::make_unique<sv::Autopilot>(sv::ParseAutopilotScript(text.str()), std::move(store));
+    } catch (const sv::AutopilotScriptError& e) {
+        std::fprintf(stderr, "stormvale: %s: %s\n", path.string().c_str(), e.what());
+        return nullptr;
+    }
+}
+
+// Steps frames until the autopilot's script has run out, stopped or quit the game; false
+// (the reason on stderr) when a step failed.
+bool RunAutopilot(sv::Autopilot& pilot) {
+    constexpr float kStep = 1.0f / 60.0f;
+    for (;;) {
+        pilot.BeforeFrame();
+        if (pilot.finished()) {
+            break;
+        }
+        sv::Engine::Step(kStep);
+    }
+    if (pilot.failure()) {
+        std::fprintf(stderr, "stormvale: autopilot: %s\n", pilot.failure()->c_str());
+        return false;
+    }
+    return true;
 }
 
 // "scenes: <loaded, in order>; persistent: <roots that survive scene loads>".
@@ -268,7 +350,7 @@ int PlayScenario(const Options& options) {
     for (const std::string& problem : sv::RegisterDataPack()) {
         sv::Debug::LogError(problem);
     }
-    const int code = sv::RunScenario(*options.scenario, options.seed, std::cout, std::cerr);
+    const int code = sv::RunScenario(*options.scenario, options.seed.value_or(1), std::cout, std::cerr);
     sv::Engine::Reset();
     return code;
 }
@@ -302,13 +384,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.dataDir) {
+        sv::Application::SetPersistentDataPath(options.dataDir->string());
+    }
     // The engine's start-up stages, in order, around the first scene load.
     // Failures of a silenced run still land in the data folder.
     sv::Debug::AddSink(std::make_shared<sv::CrashLogSink>(
         (std::filesystem::path(sv::Application::persistentDataPath()) /
          std::string(sv::CrashLogSink::kFileName))
             .string()));
-    HandInDeviceServices();
+    const std::shared_ptr<sv::ISaveStore> saveStore = HandInDeviceServices(options);
+    std::unique_ptr<sv::Autopilot> pilot;
     sv::Vantrell::RegisterModules();
     sv::VantrellApp::AfterAssembliesLoaded();
     sv::VantrellApp::BeforeSplashScreen();
@@ -326,8 +412,14 @@ int main(int argc, char** argv) {
     sv::VantrellApp::BeforeStart();
     sv::Vantrell::InitDebugPages();
 
-    const int frames = options.frames.value_or(window ? -1 : 600);
-    RunFrames(frames < 0 ? -1 : frames - 1, window.get(), !options.frames.has_value());
+    bool autopilotFailed = false;
+    if (options.autopilot) {
+        pilot = LoadAutopilot(*options.autopilot, saveStore);
+        autopilotFailed = !pilot || !RunAutopilot(*pilot);
+    } else {
+        const int frames = options.frames.value_or(window ? -1 : 600);
+        RunFrames(frames < 0 ? -1 : frames - 1, window.get(), !options.frames.has_value());
+    }
     std::printf("stormvale: %lld frames, %.2f s of game time, %s\n%s\n",
                 static_cast<long long>(sv::Time::frameCount()), sv::Time::time(),
                 window ? "window" : "headless", SceneSummary().c_str());
@@ -336,13 +428,21 @@ int main(int argc, char** argv) {
     }
     const bool dumpFailed = options.uiDump && !WriteUiDump(*options.uiDump);
     const bool screenshotFailed = options.screenshot && !WriteScreenshot(*options.screenshot, window.get());
-    const bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed;
+    bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed || autopilotFailed;
     // The run ends as a phone closes the game: the focus goes (a level saves), then every
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
     // threads.
     sv::Lifecycle::SendApplicationFocus(false);
     const std::string level = LevelSummary();
     sv::Lifecycle::SendApplicationQuit();
+    if (options.stateOut) {
+        std::string error;
+        if (!saveStore || !sv::WritePlayState(*options.stateOut, *saveStore, error)) {
+            std::fprintf(stderr, "stormvale: %s\n", saveStore ? error.c_str() : "no save store to write out");
+            failed = true;
+        }
+    }
+    pilot.reset();
     sv::Vantrell::Shutdown();
     window.reset();
     // Every object goes while the engine's registries still stand, not in exit's own order.

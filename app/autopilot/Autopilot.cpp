@@ -1,0 +1,279 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "app/autopilot/PlayState.h"
+#include "app/autopilot/RunningGame.h"
+#include "game/data/enums/GameStatus.h"
+#include "game/data/models/IGameModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
+#include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/models/IUnitStackModel.h"
+#include "game/data/vo/GroundedDogTagsVo.h"
+#include "game/data/vo/RuntimeLevelDataVo.h"
+#include "game/data/vo/UnitStackBuildingVo.h"
+#include "game/entities/interaction/GenericInteractables.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/store/ISaveStore.h"
+
+namespace sv {
+namespace {
+
+constexpr float kFramesPerSecond = 60.0f;
+
+// The spot of the building the soldier acts on: its upgrade slot while one shows, else its
+// first zone that is on, else the building itself.
+std::optional<Vector3> BuildingSpot(BuildingType type) {
+    const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
+    const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
+    if (!building || !building->gameObjectRef) {
+        return std::nullopt;
+    }
+    GameObject& object = *building->gameObjectRef;
+    for (auto* slot : object.GetComponentsInChildren<UpgradeSlotInteractable>(false)) {
+        return slot->transform()->position();
+    }
+    for (auto* zone : object.GetComponentsInChildren<GenericBuildingInteractable>(false)) {
+        return zone->transform()->position();
+    }
+    return object.transform()->position();
+}
+
+std::optional<Vector3> EnemyFlag() {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return std::nullopt;
+    }
+    for (const auto& unit : units->AllUnits()) {
+        if (unit->poolKey == PoolKey::Flag_Enemy_1 && unit->gameObjectRef) {
+            return unit->gameObjectRef->transform()->position();
+        }
+    }
+    return std::nullopt;
+}
+
+// The middle of the player's units that are out fighting, or nothing when none is.
+std::optional<Vector3> ArmyMiddle() {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return std::nullopt;
+    }
+    const auto player = units->GetPlayer();
+    Vector3 sum;
+    int count = 0;
+    for (const auto& unit : units->AllUnits()) {
+        if (unit != player && unit->team == 0 && unit->isCombatUnit && unit->gameObjectRef &&
+            !unit->unitStatsVo.isDead()) {
+            sum = sum + unit->gameObjectRef->transform()->position();
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return sum / static_cast<float>(count);
+}
+
+std::optional<Vector3> NearestTag(const Vector3& from) {
+    const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>();
+    if (!level || !level->groundedDogTags()) {
+        return std::nullopt;
+    }
+    std::optional<Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<GameObject>& tag : level->groundedDogTags()->groundedCurrencyArray()) {
+        if (!tag || !tag->activeInHierarchy()) {
+            continue;
+        }
+        const Vector3 at = tag->transform()->position();
+        if (const float distance = (at - from).sqrMagnitude(); distance < best) {
+            best = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
+std::size_t StackedUnits(const HqBuildingVo& stack) {
+    const auto stacks = RunningGame::FromLevel<IUnitStackModel>();
+    const auto* units = stacks ? stacks->GetAllUnitsIn(stack.id) : nullptr;
+    return units != nullptr ? units->size() : 0;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISaveStore> store)
+    : steps_(std::move(steps)), store_(std::move(store)), answers_(std::make_unique<ScreenAnswers>()) {
+    for (const AutopilotStep& step : steps_) {
+        if (step.until.kind == AutopilotCondition::Kind::After && !SignalTally::Knows(step.until.signal)) {
+            Fail(step, "the level raises no signal called " + step.until.signal);
+            return;
+        }
+    }
+}
+
+void Autopilot::BeforeFrame() {
+    tally_.Follow();
+    answers_->AnswerPending();
+    if (std::exchange(focusLost_, false)) {
+        Lifecycle::SendApplicationFocus(true);
+    }
+    while (!finished()) {
+        const AutopilotStep& step = steps_[next_];
+        if (!std::exchange(begun_, true)) {
+            Begin(step);
+        }
+        if (!Advance(step)) {
+            return;
+        }
+        begun_ = false;
+        ++next_;
+    }
+}
+
+void Autopilot::Begin(const AutopilotStep& step) {
+    std::printf("stormvale: autopilot: frame %lld: line %d: %s\n",
+                static_cast<long long>(Time::frameCount()), step.line, step.text.c_str());
+    framesInStep_ = 0;
+    signalCountAtBegin_ = step.until.kind == AutopilotCondition::Kind::After ? tally_.Count(step.until.signal) : 0;
+}
+
+bool Autopilot::Advance(const AutopilotStep& step) {
+    using Action = AutopilotStep::Action;
+    bool done = false;
+    switch (step.action) {
+        case Action::Walk:
+            done = Walk(step);
+            break;
+        case Action::Wait:
+            done = step.until.kind == AutopilotCondition::Kind::None
+                       ? framesInStep_ >= static_cast<std::int64_t>(step.seconds * kFramesPerSecond + 0.5f)
+                       : Holds(step.until);
+            break;
+        case Action::FocusLoss:
+            if (step.quit) {
+                quit_ = true;  // the game closes as a phone does: focus loss, then quit
+            } else {
+                Lifecycle::SendApplicationFocus(false);
+                focusLost_ = true;
+            }
+            return true;
+        case Action::StateOut: {
+            std::string error;
+            if (!store_ || !WritePlayState(step.path, *store_, error)) {
+                Fail(step, store_ ? error : "there is no save store to write out");
+            }
+            return true;
+        }
+    }
+    if (done) {
+        return true;
+    }
+    if (++framesInStep_ > static_cast<std::int64_t>(step.limitSeconds * kFramesPerSecond)) {
+        finger_.Lift();
+        Fail(step, "not done within " + std::to_string(static_cast<int>(step.limitSeconds)) + " s");
+    }
+    return false;
+}
+
+bool Autopilot::Walk(const AutopilotStep& step) {
+    const std::optional<Vector3> soldier = SoldierPosition();
+    const std::optional<Vector3> target = soldier ? TargetPosition(step.target) : std::nullopt;
+    bool arrived = false;
+    if (soldier && target) {
+        Vector3 delta = *target - *soldier;
+        delta.y = 0.0f;
+        arrived = delta.magnitude() <= step.within;
+        if (!arrived) {
+            finger_.Steer(StickFinger::AxisFor(delta));
+            steering_ = true;
+        }
+    }
+    const bool done = step.until.kind == AutopilotCondition::Kind::None ? arrived : Holds(step.until);
+    if ((done || arrived || !target) && std::exchange(steering_, false)) {
+        finger_.Lift();
+    }
+    return done;
+}
+
+bool Autopilot::Holds(const AutopilotCondition& condition) const {
+    using Kind = AutopilotCondition::Kind;
+    switch (condition.kind) {
+        case Kind::None:
+            return true;
+        case Kind::After:
+            return tally_.Count(condition.signal) > signalCountAtBegin_;
+        case Kind::BuildingLevel: {
+            const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
+            const auto building = hq ? hq->GetBuildingByType(condition.building) : nullptr;
+            return building && building->buildingStatsVo.buildingLevel >= condition.amount;
+        }
+        case Kind::StackCount:
+        case Kind::StackFull: {
+            const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
+            const auto stack = std::dynamic_pointer_cast<UnitStackBuildingVo>(
+                hq ? hq->GetBuildingByType(condition.building) : nullptr);
+            if (!stack) {
+                return false;
+            }
+            const std::size_t wanted = static_cast<std::size_t>(
+                condition.kind == Kind::StackFull ? stack->GetUnitCountLevelClamped() : condition.amount);
+            return StackedUnits(*stack) >= wanted;
+        }
+        case Kind::Wallet: {
+            const auto player = RunningGame::FromLevel<IPlayerModel>();
+            return player && player->PlayerCurrency() &&
+                   player->PlayerCurrency()->GetCurrency(condition.currency) >= condition.amount;
+        }
+        case Kind::Section: {
+            const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>();
+            return level && level->runtimeLevelDataVo() &&
+                   level->runtimeLevelDataVo()->currentSectionIndex >= condition.amount;
+        }
+        case Kind::NoTags: {
+            const std::optional<Vector3> soldier = SoldierPosition();
+            return soldier && !NearestTag(*soldier);
+        }
+        case Kind::Idle: {
+            const auto game = RunningGame::FromLevel<IGameModel>();
+            return game && game->Status() && game->Status()->Value() == GameStatus::ON_IDLE;
+        }
+    }
+    return false;
+}
+
+void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
+    failure_ = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+}
+
+std::optional<Vector3> Autopilot::SoldierPosition() const {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    const auto player = units ? units->GetPlayer() : nullptr;
+    if (!player || !player->gameObjectRef) {
+        return std::nullopt;
+    }
+    return player->gameObjectRef->transform()->position();
+}
+
+std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
+    switch (target.kind) {
+        case AutopilotTarget::Kind::Building:
+            return BuildingSpot(target.building);
+        case AutopilotTarget::Kind::Flag:
+            return EnemyFlag();
+        case AutopilotTarget::Kind::Army:
+            return ArmyMiddle();
+        case AutopilotTarget::Kind::Tags:
+            return NearestTag(*SoldierPosition());
+    }
+    return std::nullopt;
+}
+
+}  // namespace sv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/enums/BuildingType.h"
+#include "game/data/enums/CurrencyType.h"
+
+namespace sv {
+
+// A script the autopilot plays, one step a line ('#' starts a comment):
+//   walk TARGET [until CONDITION] [within METRES] [limit SECONDS]
+//   wait SECONDS
+//   wait until CONDITION [limit SECONDS]
+//   focus-loss [quit]
+//   state-out PATH
+// TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
+// soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
+// fighting units) or `tags` (the nearest tag on the ground). CONDITION is one of
+//   after SIGNAL                 the level's signal of that name was raised during the step
+//   level BUILDING_TYPE N        the building stands at level N or more
+//   stack BUILDING_TYPE N|full   the stack holds N units, or as many as it can
+//   wallet CURRENCY N            the player carries N or more of the currency
+//   section N                    the section of that index or a later one is in play
+//   no-tags                      no tag lies on the ground
+//   idle                         the level is idle (no fight, nothing blocking)
+// A walk ends on arrival, or when its condition holds; every step fails after its limit
+// (120 s of game time unless given).
+struct AutopilotCondition {
+    enum class Kind { None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle };
+    Kind kind = Kind::None;
+    std::string signal;
+    BuildingType building = BuildingType::NONE;
+    CurrencyType currency = CurrencyType::DOG_TAG_GREY;
+    int amount = 0;
+};
+
+struct AutopilotTarget {
+    enum class Kind { Building, Flag, Army, Tags };
+    Kind kind = Kind::Building;
+    BuildingType building = BuildingType::NONE;
+};
+
+struct AutopilotStep {
+    enum class Action { Walk, Wait, FocusLoss, StateOut };
+    static constexpr float kDefaultLimitSeconds = 120.0f;
+    static constexpr float kDefaultArrivalMetres = 0.5f;
+
+    Action action = Action::Wait;
+    int line = 0;
+    std::string text;  // the line as written, for messages
+    AutopilotTarget target;
+    AutopilotCondition until;
+    float within = kDefaultArrivalMetres;
+    float limitSeconds = kDefaultLimitSeconds;
+    float seconds = 0.0f;  // wait SECONDS
+    bool quit = false;     // focus-loss quit
+    std::string path;      // state-out PATH
+};
+
+// A script that cannot be read; the message names the line and what is wrong with it.
+class AutopilotScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The steps of a script text, in order; throws AutopilotScriptError on the first bad line.
+std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text);
+
+}  // namespace sv

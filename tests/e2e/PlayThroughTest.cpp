@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/GameRun.h"
+
+namespace sv::test {
+namespace {
+
+// The shipped first level played by the autopilot's script, as the stick and the buttons
+// would play it, on a fixed seed: won, saved and resumed across processes, the same every time.
+class PlayThrough : public ::testing::Test {
+protected:
+    // The script, whole or either side of the line where a run may close and the next resume.
+    static std::string Script() { return ReadText(SV_E2E_DIR "/autopilot/Level0.autopilot"); }
+    static std::string BeforeResumePoint() { return Script().substr(0, ResumePoint()); }
+    static std::string AfterResumePoint() { return Script().substr(ResumePoint()); }
+
+    // Runs the script in `home`'s data folder; the state it leaves goes to `stateName`.
+    GameRun Autopilot(const std::string& script, const std::string& stateName) const {
+        home.Write(stateName + ".autopilot", script);
+        return Stormvale(home, "--autopilot '" + Path(stateName + ".autopilot") + "' --data-dir '" +
+                                   Path("save") + "' --seed 7 --state-out '" + Path(stateName) + "'");
+    }
+    nlohmann::json State(const std::string& name) const {
+        return nlohmann::json::parse(ReadText(Path(name)), nullptr, false);
+    }
+    // The publisher analytics lines of that event the runs sent so far.
+    int PublisherEvents(const std::string& event) const {
+        std::ifstream lines(Path("save/publisher_analytics.jsonl"));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            count += nlohmann::json::parse(line, nullptr, false).value("event", "") == event ? 1 : 0;
+        }
+        return count;
+    }
+    std::string Path(const std::string& name) const { return (home.path() / name).string(); }
+
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::size_t ResumePoint() {
+        const std::size_t at = Script().find("# -- idle in section B");
+        EXPECT_NE(at, std::string::npos) << "the script marks where a run may resume";
+        return at;
+    }
+
+    const TempFolder home;
+};
+
+TEST_F(PlayThrough, TheScriptWinsTheFirstLevel) {
+    const GameRun run = Autopilot(Script(), "won.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json records = State("won.json")["records"];
+    EXPECT_EQ(records["loadLevelIndex"], 1) << "the campaign is one level on";
+    EXPECT_EQ(records["needsToPlayMapAnimation"], true);
+    EXPECT_EQ(PublisherEvents("mission_completed"), 1);
+    EXPECT_NE(run.output.find("wait until after OnContextDone"), std::string::npos)
+        << "the level's context ended: " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(Path("save/crash.log"))) << ReadText(Path("save/crash.log"));
+    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+}
+
+// The phone closes the game idle in section B; the next start restores the level as it was
+// saved, field by field, and wins it from there.
+TEST_F(PlayThrough, AClosedRunResumesFromItsSaveAndWins) {
+    const GameRun closed = Autopilot(BeforeResumePoint() + "focus-loss quit\n", "closed.json");
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    EXPECT_EQ(State("closed.json")["records"]["currentLevelHasSavedProgress"], true);
+
+    // Once the restored soldier has settled on the ground, the level saves itself again.
+    const std::string resume = "wait until idle limit 10\nwait 1\nfocus-loss\nstate-out " +
+                               Path("resumed.json") + "\n";
+    const GameRun resumed = Autopilot(resume + AfterResumePoint(), "won.json");
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+    EXPECT_NE(resumed.output.find("level 0 restored"), std::string::npos) << resumed.output;
+    EXPECT_EQ(State("resumed.json")["records"], State("closed.json")["records"]);
+    EXPECT_EQ(State("won.json")["records"]["loadLevelIndex"], 1);
+    EXPECT_EQ(PublisherEvents("mission_completed"), 1);
+}
+
+TEST_F(PlayThrough, TwoRunsOnOneSeedEndAlike) {
+    const GameRun first = Autopilot(Script(), "first.json");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::filesystem::remove_all(Path("save"));
+    const GameRun second = Autopilot(Script(), "second.json");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(ReadText(Path("first.json")), ReadText(Path("second.json")));
+    EXPECT_GT(State("first.json")["frames"].get<int>(), 0);
+    EXPECT_EQ(first.output, second.output) << "the same steps at the same frames";
+}
+
+}  // namespace
+}  // namespace sv::test
