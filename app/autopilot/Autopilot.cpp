@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "app/autopilot/PlayState.h"
-#include "app/autopilot/RunningGame.h"
+#include "game/core/app/RunningGame.h"
+#include "game/core/app/StickFinger.h"
 #include "game/data/enums/GameStatus.h"
 #include "game/data/models/IGameModel.h"
 #include "game/data/models/IPlayerModel.h"
@@ -177,7 +178,7 @@ bool Autopilot::Advance(const AutopilotStep& step) {
         return true;
     }
     if (++framesInStep_ > static_cast<std::int64_t>(step.limitSeconds * kFramesPerSecond)) {
-        finger_.Lift();
+        StickFinger::Lift();
         Fail(step, "not done within " + std::to_string(static_cast<int>(step.limitSeconds)) + " s");
     }
     return false;
@@ -192,13 +193,13 @@ bool Autopilot::Walk(const AutopilotStep& step) {
         delta.y = 0.0f;
         arrived = delta.magnitude() <= step.within;
         if (!arrived) {
-            finger_.Steer(StickFinger::AxisFor(delta));
+            StickFinger::Steer(StickFinger::AxisFor(delta));
             steering_ = true;
         }
     }
     const bool done = step.until.kind == AutopilotCondition::Kind::None ? arrived : Holds(step.until);
     if ((done || arrived || !target) && std::exchange(steering_, false)) {
-        finger_.Lift();
+        StickFinger::Lift();
     }
     return done;
 }

@@ -9,7 +9,6 @@
 #include "app/autopilot/AutopilotScript.h"
 #include "app/autopilot/ScreenAnswers.h"
 #include "app/autopilot/SignalTally.h"
-#include "app/autopilot/StickFinger.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace sv {
@@ -54,7 +53,6 @@ private:
     bool focusLost_ = false;
     bool quit_ = false;
     std::optional<std::string> failure_;
-    StickFinger finger_;
     SignalTally tally_;
     std::unique_ptr<ScreenAnswers> answers_;
 };

@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "app/autopilot/RunningGame.h"
+#include "game/core/app/RunningGame.h"
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"

@@ -1,6 +1,6 @@
 #include "app/autopilot/SignalTally.h"
 
-#include "app/autopilot/RunningGame.h"
+#include "game/core/app/RunningGame.h"
 #include "game/data/signals/GameSignals.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/LevelSignals.h"

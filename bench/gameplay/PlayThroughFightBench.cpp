@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/autopilot/Autopilot.h"
-#include "app/autopilot/RunningGame.h"
+#include "game/core/app/RunningGame.h"
 #include "app/autopilot/SignalTally.h"
 #include "bench/support/ShippedLevelBoot.h"
 #include "game/data/models/IRuntimeUnitModel.h"

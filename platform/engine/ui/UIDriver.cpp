@@ -7,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Joystick.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace sv {
@@ -87,6 +88,25 @@ void UIDriver::Hold(const Vector2& from, const Vector2& to, int frames, int poin
         EventSystem::InjectPointer(PointerAction::Move, Vector2::LerpUnclamped(from, to, t),
                                    pointerId);
         Engine::Step(kFrame);
+    }
+}
+
+void UIDriver::PushStick(Joystick& stick, const Vector2& direction) {
+    const Vector2 centre = ScreenCentre(*stick.gameObject());
+    const auto* area = static_cast<const RectTransform*>(stick.transform());
+    const Vector2 radius = area->rect().size() * 0.5f;
+    const Vector3 scale = area->lossyScale();
+    const Vector2 reach{direction.x * radius.x * scale.x, direction.y * radius.y * scale.y};
+    if (!stick.isHeld()) {
+        EventSystem::InjectPointer(PointerAction::Down, centre);
+    }
+    EventSystem::InjectPointer(PointerAction::Move, centre + reach);
+}
+
+void UIDriver::LiftStick(Joystick& stick) {
+    if (stick.isHeld()) {
+        EventSystem::InjectPointer(PointerAction::Up, ScreenCentre(*stick.gameObject()));
+        stick.Release();
     }
 }
 

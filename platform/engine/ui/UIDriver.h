@@ -7,6 +7,8 @@
 
 namespace sv {
 
+class Joystick;
+
 // Plays the player's part for tests and screen reviews, through the event system only.
 class UIDriver {
 public:
@@ -26,6 +28,12 @@ public:
     static void Drag(const Vector2& from, const Vector2& to, int frames, int pointerId = 0);
     // The same without lifting: the finger stays down at `to`.
     static void Hold(const Vector2& from, const Vector2& to, int frames, int pointerId = 0);
+
+    // A finger on the stick, pushed `direction` of the way to its rim (each axis in -1..1);
+    // it presses first if it is not down yet, and stays down.
+    static void PushStick(Joystick& stick, const Vector2& direction);
+    // The finger leaves the stick.
+    static void LiftStick(Joystick& stick);
 };
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
+#include "game/core/app/RunningGame.h"
 #include "game/data/locator/GameContextLocator.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/ui/SafeAreaCanvas.h"
@@ -65,18 +66,7 @@ protected:
     // the survivors.
     template <class T>
     static T* FindRoot(std::string_view name) {
-        std::vector<Scene> scenes{SurvivorScene()};
-        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-            scenes.push_back(SceneManager::GetSceneAt(i));
-        }
-        for (const Scene& scene : scenes) {
-            for (GameObject* root : scene.GetRootGameObjects()) {
-                if (root->name() == name) {
-                    return root->GetComponent<T>();
-                }
-            }
-        }
-        return nullptr;
+        return RunningGame::FindRoot<T>(name);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
+#include "game/core/app/StickFinger.h"
 #include "game/core/contexts/UIContext.h"
 #include "game/core/contexts/UIRoot.h"
 #include "game/core/level/LevelContext.h"
@@ -136,45 +137,14 @@ protected:
     }
     // Points the joystick in `direction` for the coming steps: the HUD's stick when it is on
     // screen (it streams its direction every physics step), else the signal it sends.
-    void Steer(Vector2 direction) {
-        if (Joystick* stick = OnScreenJoystick()) {
-            const Vector2 centre = UIDriver::ScreenCentre(*stick->gameObject());
-            const auto* area = static_cast<const RectTransform*>(stick->transform());
-            const Vector2 radius = area->rect().size() * 0.5f;
-            const Vector3 scale = area->lossyScale();
-            const Vector2 reach{direction.x * radius.x * scale.x, direction.y * radius.y * scale.y};
-            if (!stick->isHeld()) {
-                EventSystem::InjectPointer(PointerAction::Down, centre);
-            }
-            EventSystem::InjectPointer(PointerAction::Move, centre + reach);
-            return;
-        }
-        Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>(direction));
-    }
+    void Steer(Vector2 direction) { StickFinger::Steer(direction); }
     void Stop() {
-        if (Joystick* stick = OnScreenJoystick(); stick && stick->isHeld()) {
-            EventSystem::InjectPointer(PointerAction::Up, UIDriver::ScreenCentre(*stick->gameObject()));
-            stick->Release();
-        }
-        Get<InputSignals>()->OnJoystickAxis.Dispatch(std::make_shared<Vector2>());
+        StickFinger::Lift();
         Step();
     }
 
     // The stick of the HUD's joystick screen, or null while it is not open.
-    static Joystick* OnScreenJoystick() {
-        auto* root = FindRoot<UIRoot>("UIRoot");
-        const auto ui = root ? std::dynamic_pointer_cast<UIContext>(root->currentContext()) : nullptr;
-        if (!ui) {
-            return nullptr;
-        }
-        for (const PanelRef& panel : ui->screenModel->CurrentPanels()) {
-            if (panel && panel->vo() != nullptr && panel->vo()->Key() == GameScreens::Joystick &&
-                panel->GetGameObject() != nullptr) {
-                return panel->GetGameObject()->GetComponentInChildren<Joystick>();
-            }
-        }
-        return nullptr;
-    }
+    static Joystick* OnScreenJoystick() { return StickFinger::OnScreenStick(); }
 
     static bool IsLoaded(const std::string& scene) {
         for (int i = 0; i < SceneManager::sceneCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/app/StickFinger.h"
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/IRuntimeHqModel.h"
 #include "game/data/models/IRuntimeLevelDataModel.h"
@@ -116,20 +117,7 @@ protected:
 
     // The joystick direction that moves the soldier along `delta`, through the camera as the
     // player sees it.
-    static Vector2 AxisFor(const Vector3& delta) {
-        Camera* camera = CameraBrain::active() != nullptr ? CameraBrain::active()->OutputCamera()
-                                                          : nullptr;
-        if (camera == nullptr) {
-            camera = Camera::main();
-        }
-        Vector3 forward = camera != nullptr ? camera->transform()->forward() : Vector3::forward();
-        Vector3 right = camera != nullptr ? camera->transform()->right() : Vector3::right();
-        forward.y = 0.0f;
-        right.y = 0.0f;
-        const Vector3 d = delta / delta.magnitude();
-        return {Vector3::Dot(d, right) / right.sqrMagnitude(),
-                Vector3::Dot(d, forward) / forward.sqrMagnitude()};
-    }
+    static Vector2 AxisFor(const Vector3& delta) { return StickFinger::AxisFor(delta); }
 
 private:
     static constexpr float kArrived = 0.2f;

@@ -1,17 +1,15 @@
-#include "app/autopilot/StickFinger.h"
+#include "game/core/app/StickFinger.h"
 
 #include <memory>
 
-#include "app/autopilot/RunningGame.h"
+#include "game/core/app/RunningGame.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/signals/InputSignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/cameras/Camera.h"
 #include "platform/engine/cameras/CameraBrain.h"
-#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Joystick.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UIDriver.h"
 
 namespace sv {
@@ -31,21 +29,12 @@ void StickFinger::Steer(Vector2 direction) {
         SendAxis(direction);
         return;
     }
-    const Vector2 centre = UIDriver::ScreenCentre(*stick->gameObject());
-    const auto* area = static_cast<const RectTransform*>(stick->transform());
-    const Vector2 radius = area->rect().size() * 0.5f;
-    const Vector3 scale = area->lossyScale();
-    const Vector2 reach{direction.x * radius.x * scale.x, direction.y * radius.y * scale.y};
-    if (!stick->isHeld()) {
-        EventSystem::InjectPointer(PointerAction::Down, centre);
-    }
-    EventSystem::InjectPointer(PointerAction::Move, centre + reach);
+    UIDriver::PushStick(*stick, direction);
 }
 
 void StickFinger::Lift() {
-    if (Joystick* stick = OnScreenStick(); stick != nullptr && stick->isHeld()) {
-        EventSystem::InjectPointer(PointerAction::Up, UIDriver::ScreenCentre(*stick->gameObject()));
-        stick->Release();
+    if (Joystick* stick = OnScreenStick()) {
+        UIDriver::LiftStick(*stick);
     }
     SendAxis(Vector2());
 }

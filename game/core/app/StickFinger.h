@@ -7,15 +7,15 @@ namespace sv {
 
 class Joystick;
 
-// A finger on the HUD's stick: it presses the stick on screen and pushes it the way asked
+// A finger on the HUD's stick, for what plays the game from outside (a script, a test): it presses the stick on screen and pushes it the way asked
 // (the stick then streams its direction every physics step); without the stick on screen it
 // sends the direction the stick would.
 class StickFinger {
 public:
     // Points the stick in `direction` (each axis in -1..1) for the coming steps.
-    void Steer(Vector2 direction);
+    static void Steer(Vector2 direction);
     // Lets go of the stick; the soldier stops.
-    void Lift();
+    static void Lift();
 
     // The stick direction that walks the soldier along the ground `delta`, through the camera
     // the player sees the battlefield with.

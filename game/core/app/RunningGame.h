@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <vector>
+
+#include "framework/context/MVCContext.h"
+#include "game/core/contexts/UIContext.h"
+#include "game/core/level/LevelContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sv {
+
+// Where the running game keeps its contexts: the application's, the level's (while a level
+// runs) and the UI's, for what drives the game from outside (a script, a test).
+class RunningGame {
+public:
+    // The context of the level in play, or null between levels.
+    static std::shared_ptr<LevelContext> Level();
+    static std::shared_ptr<UIContext> Ui();
+    static std::shared_ptr<MVCContext> App() { return MVCContext::firstContext(); }
+
+    // What the level's context injects for T, or null when no level runs or T is not bound.
+    template <class T>
+    static std::shared_ptr<T> FromLevel() {
+        const auto level = Level();
+        if (!level || !level->injectionBinder()->GetBinding<T>()) {
+            return nullptr;
+        }
+        return level->injectionBinder()->GetInstance<T>();
+    }
+    template <class T>
+    static std::shared_ptr<T> FromApp() {
+        const auto app = App();
+        if (!app || !app->injectionBinder()->GetBinding<T>()) {
+            return nullptr;
+        }
+        return app->injectionBinder()->GetInstance<T>();
+    }
+
+    // The component T of the first root object called `name`, among the survivors of scene
+    // loads or in a loaded scene.
+    template <class T>
+    static T* FindRoot(std::string_view name) {
+        const auto app = App();
+        if (!app || !app->RootObject()) {
+            return nullptr;
+        }
+        // The start scene's root survives, so its scene is the survivors'.
+        std::vector<Scene> scenes{app->RootObject()->scene()};
+        for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+            scenes.push_back(SceneManager::GetSceneAt(i));
+        }
+        for (const Scene& scene : scenes) {
+            for (GameObject* root : scene.GetRootGameObjects()) {
+                if (root->name() == name) {
+                    return root->GetComponent<T>();
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace sv
