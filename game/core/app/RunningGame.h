@@ -25,19 +25,11 @@ public:
     // What the level's context injects for T, or null when no level runs or T is not bound.
     template <class T>
     static std::shared_ptr<T> FromLevel() {
-        const auto level = Level();
-        if (!level || !level->injectionBinder()->GetBinding<T>()) {
-            return nullptr;
-        }
-        return level->injectionBinder()->GetInstance<T>();
+        return Injected<T>(Level());
     }
     template <class T>
     static std::shared_ptr<T> FromApp() {
-        const auto app = App();
-        if (!app || !app->injectionBinder()->GetBinding<T>()) {
-            return nullptr;
-        }
-        return app->injectionBinder()->GetInstance<T>();
+        return Injected<T>(App());
     }
 
     // The component T of the first root object called `name`, among the survivors of scene
@@ -61,6 +53,15 @@ public:
             }
         }
         return nullptr;
+    }
+
+private:
+    template <class T>
+    static std::shared_ptr<T> Injected(const std::shared_ptr<MVCContext>& context) {
+        if (!context || !context->injectionBinder()->GetBinding<T>()) {
+            return nullptr;
+        }
+        return context->injectionBinder()->template GetInstance<T>();
     }
 };
 
