@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/autopilot/BuildingSpot.h"
 #include "app/autopilot/PlayState.h"
 #include "game/core/app/RunningGame.h"
 #include "game/core/app/StickFinger.h"
@@ -17,7 +18,6 @@
 #include "game/data/vo/GroundedDogTagsVo.h"
 #include "game/data/vo/RuntimeLevelDataVo.h"
 #include "game/data/vo/UnitStackBuildingVo.h"
-#include "game/entities/interaction/GenericInteractables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Time.h"
@@ -29,22 +29,13 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
-// The spot of the building the soldier acts on: its upgrade slot while one shows, else its
-// first zone that is on, else the building itself.
-std::optional<Vector3> BuildingSpot(BuildingType type) {
+std::optional<Vector3> BuildingOfType(BuildingType type) {
     const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
     const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
     if (!building || !building->gameObjectRef) {
         return std::nullopt;
     }
-    GameObject& object = *building->gameObjectRef;
-    for (auto* slot : object.GetComponentsInChildren<UpgradeSlotInteractable>(false)) {
-        return slot->transform()->position();
-    }
-    for (auto* zone : object.GetComponentsInChildren<GenericBuildingInteractable>(false)) {
-        return zone->transform()->position();
-    }
-    return object.transform()->position();
+    return BuildingSpot(*building);
 }
 
 std::optional<Vector3> EnemyFlag() {
@@ -122,6 +113,7 @@ Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISa
 
 void Autopilot::BeforeFrame() {
     tally_.Follow();
+    hint_.Follow();
     answers_->AnswerPending();
     if (std::exchange(focusLost_, false)) {
         Lifecycle::SendApplicationFocus(true);
@@ -266,13 +258,15 @@ std::optional<Vector3> Autopilot::SoldierPosition() const {
 std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
     switch (target.kind) {
         case AutopilotTarget::Kind::Building:
-            return BuildingSpot(target.building);
+            return BuildingOfType(target.building);
         case AutopilotTarget::Kind::Flag:
             return EnemyFlag();
         case AutopilotTarget::Kind::Army:
             return ArmyMiddle();
         case AutopilotTarget::Kind::Tags:
             return NearestTag(*SoldierPosition());
+        case AutopilotTarget::Kind::Hint:
+            return hint_.Position();
     }
     return std::nullopt;
 }

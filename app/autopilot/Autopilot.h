@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autopilot/AutopilotScript.h"
+#include "app/autopilot/LocationHint.h"
 #include "app/autopilot/ScreenAnswers.h"
 #include "app/autopilot/SignalTally.h"
 #include "platform/engine/math/Vector3.h"
@@ -54,6 +55,7 @@ private:
     bool quit_ = false;
     std::optional<std::string> failure_;
     SignalTally tally_;
+    LocationHint hint_;
     std::unique_ptr<ScreenAnswers> answers_;
 };
 

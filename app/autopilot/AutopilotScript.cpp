@@ -87,10 +87,12 @@ AutopilotTarget ReadTarget(LineReader& reader) {
         target.kind = AutopilotTarget::Kind::Army;
     } else if (word == "tags") {
         target.kind = AutopilotTarget::Kind::Tags;
+    } else if (word == "hint") {
+        target.kind = AutopilotTarget::Kind::Hint;
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {
-        reader.Fail("'" + word + "' is no target (a building type, flag, army or tags)");
+        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags or hint)");
     }
     return target;
 }

@@ -20,6 +20,7 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "  walk flag within 2   # the flag's zone\n"
         "walk army until after OnCombatDone\n"
         "walk tags until no-tags\n"
+        "walk hint until level TENT 1\n"
         "wait 2.5\n"
         "wait until stack SOLIDER_STACK full limit 90\n"
         "wait until stack TANK_STACK 3\n"
@@ -29,7 +30,7 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "focus-loss\n"
         "focus-loss quit\n"
         "state-out /tmp/state.json\n");
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 14u);
 
     EXPECT_EQ(steps[0].action, Action::Walk);
     EXPECT_EQ(steps[0].line, 3);
@@ -48,22 +49,23 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
     EXPECT_EQ(steps[2].target.kind, AutopilotTarget::Kind::Army);
     EXPECT_EQ(steps[2].until.signal, "OnCombatDone");
     EXPECT_EQ(steps[3].until.kind, Kind::NoTags);
+    EXPECT_EQ(steps[4].target.kind, AutopilotTarget::Kind::Hint);
 
-    EXPECT_EQ(steps[4].action, Action::Wait);
-    EXPECT_FLOAT_EQ(steps[4].seconds, 2.5f);
-    EXPECT_EQ(steps[5].until.kind, Kind::StackFull);
-    EXPECT_EQ(steps[5].until.building, BuildingType::SOLIDER_STACK);
-    EXPECT_EQ(steps[6].until.kind, Kind::StackCount);
-    EXPECT_EQ(steps[6].until.amount, 3);
-    EXPECT_EQ(steps[7].until.kind, Kind::BuildingLevel);
-    EXPECT_EQ(steps[8].until.kind, Kind::Section);
-    EXPECT_EQ(steps[9].until.kind, Kind::Idle);
+    EXPECT_EQ(steps[5].action, Action::Wait);
+    EXPECT_FLOAT_EQ(steps[5].seconds, 2.5f);
+    EXPECT_EQ(steps[6].until.kind, Kind::StackFull);
+    EXPECT_EQ(steps[6].until.building, BuildingType::SOLIDER_STACK);
+    EXPECT_EQ(steps[7].until.kind, Kind::StackCount);
+    EXPECT_EQ(steps[7].until.amount, 3);
+    EXPECT_EQ(steps[8].until.kind, Kind::BuildingLevel);
+    EXPECT_EQ(steps[9].until.kind, Kind::Section);
+    EXPECT_EQ(steps[10].until.kind, Kind::Idle);
 
-    EXPECT_EQ(steps[10].action, Action::FocusLoss);
-    EXPECT_FALSE(steps[10].quit);
-    EXPECT_TRUE(steps[11].quit);
-    EXPECT_EQ(steps[12].action, Action::StateOut);
-    EXPECT_EQ(steps[12].path, "/tmp/state.json");
+    EXPECT_EQ(steps[11].action, Action::FocusLoss);
+    EXPECT_FALSE(steps[11].quit);
+    EXPECT_TRUE(steps[12].quit);
+    EXPECT_EQ(steps[13].action, Action::StateOut);
+    EXPECT_EQ(steps[13].path, "/tmp/state.json");
 }
 
 TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
@@ -73,7 +75,7 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
     };
     const std::vector<Case> cases{
         {"jump TENT", "line 1: 'jump' is no action (walk, wait, focus-loss, state-out)"},
-        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army or tags)"},
+        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags or hint)"},
         {"walk", "line 1: expected a target"},
         {"walk TENT until level TENT one", "line 1: 'one' is not a whole number (building level)"},
         {"walk TENT until wallet GOLD 3", "line 1: 'GOLD' is not a currency type"},

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/math/Vector3.h"
+
+namespace sv {
+
+class HqBuildingVo;
+
+// Where the soldier stands to act on the building: its upgrade slot while one shows, else its
+// first zone that is on, else the building itself.
+Vector3 BuildingSpot(const HqBuildingVo& building);
+
+}  // namespace sv
