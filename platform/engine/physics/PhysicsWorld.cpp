@@ -859,12 +859,6 @@ Collision PhysicsWorld::ContactFor(int self, int other) const {
 
 // ---- queries --------------------------------------------------------------------------------
 
-void PhysicsWorld::PrefetchShape(std::span<const SpatialGrid::Found> found, std::size_t i) const {
-    if (i < found.size()) {
-        __builtin_prefetch(&colliders_[found[i].id].shape);
-    }
-}
-
 bool PhysicsWorld::PassesQuery(const ColliderSlot& slot, int layerMask,
                                QueryTriggerInteraction triggers) const {
     if (!slot.live) {
@@ -934,10 +928,7 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     // nearest so far cannot beat it.
     float nearest = Mathf::Infinity;
     grid_.QuerySweep(origin, dir, reach, radius, FilterOf(layerMask, triggers), swept_);
-    const std::span<const SpatialGrid::Found> candidates = swept_.found();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        PrefetchShape(candidates, i + kShapesAhead);
-        const SpatialGrid::Found& f = candidates[i];
+    for (const SpatialGrid::Found& f : swept_.found()) {
         const ColliderSlot& slot = colliders_[f.id];
         ShapeCastHit h;
         if (f.at <= nearest && ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
@@ -969,9 +960,7 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
         // A collider whose bounds lie inside the sphere needs no exact test.
         grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_);
         const std::span<const SpatialGrid::Found> near = within_.found();
-        for (std::size_t i = 0; i < near.size(); ++i) {
-            PrefetchShape(near, i + kShapesAhead);
-            const SpatialGrid::Found& f = near[i];
+        for (const SpatialGrid::Found& f : near) {
             if (f.at == SpatialGrid::kInside ||
                 ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
                 found_.Add(f.id);

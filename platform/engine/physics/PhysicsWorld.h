@@ -164,10 +164,6 @@ private:
     SpatialGrid::Filter FilterOf(int layerMask, QueryTriggerInteraction triggers) const;
     static SpatialGrid::Tag TagOf(const ColliderSlot& slot);
     void Candidates(const Bounds& bounds, std::vector<int>& out);
-    // The exact tests read the shapes of what the grid found in an order of their own: each
-    // is asked for a few entries ahead.
-    static constexpr std::size_t kShapesAhead = 4;
-    void PrefetchShape(std::span<const SpatialGrid::Found> found, std::size_t i) const;
     void DropPairsOf(int colliderId);
 
     void MoveBody(int bodyId, float dt);
