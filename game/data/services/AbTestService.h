@@ -21,6 +21,17 @@ public:
     // A won level gives a chest.
     virtual bool HaveLevelReward() const { return true; }
     std::string InterstitialLobby() const { return "active"; }
+
+    // The quick-break variant: with "show_when_box_touched" an ad crate touched starts a break.
+    virtual std::string QuickBreakType() const { return "show_quick_break_box_after"; }
+    // "active": the break's countdown can be skipped with a coupon or bought away.
+    virtual std::string SkippableBreak() const { return "active"; }
+    // Quick breaks shown in this run of the game.
+    int QuickBreakCount() const { return quickBreakCount_; }
+    void CountQuickBreak() { ++quickBreakCount_; }
+
+private:
+    int quickBreakCount_ = 0;
 };
 
 }  // namespace sv

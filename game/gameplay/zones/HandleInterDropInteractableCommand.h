@@ -1,11 +1,76 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
+#include "framework/screen/ScreenSignals.h"
+#include "game/data/models/IIAPModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/services/AbTestService.h"
+#include "game/data/signals/AdSignals.h"
+#include "game/data/signals/CameraSignals.h"
+#include "game/data/signals/GameplaySignals.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
+#include "game/ui/game/IncomingAdWindow.h"
+#include "platform/engine/Routine.h"
+#include "platform/store/IRandom.h"
 
 namespace sv {
 
-// A zone handler: it hears the soldier's zone events from its signal until the level ends,
-// with no work of its own until its behaviour is built.
-class HandleInterDropInteractableCommand : public BaseOnPlayerInteractableCommand {};
+class DropBox;
+class PlayerSoldier;
+
+// The quick-break crate: touched in the A/B variant that drops them, it announces an ad break,
+// shows an interstitial and spills a few grey tags. One break at a time, across every crate;
+// the soldier cannot interact meanwhile, and a break cut short by the level's end leaves
+// nothing locked or paused behind.
+class HandleInterDropInteractableCommand : public BaseOnPlayerInteractableCommand {
+public:
+    static constexpr std::string_view kTouchVariant = "show_when_box_touched";
+    static constexpr std::string_view kSkippableBreak = "active";
+    static constexpr const char* kPlacement = "quick_break";
+    static constexpr std::string_view kPauseHold = "QuickBreak";
+    static constexpr int kLootTags = 5;
+    static constexpr float kDestroyAfter = 1.0f;
+    static constexpr float kAdBreakSeconds = 2.0f;
+    static constexpr IncomingAdData kCountdown{5, 5};
+    // Breaks of the first two levels are not counted as interstitials.
+    static constexpr int kCountedFromLevel = 2;
+
+    Inject<IPlayerModel> playerModel{this};
+    Inject<ScreenSignals> screenSignals{this};
+    Inject<AdSignals> adSignals{this};
+    Inject<GameplaySignals> gameplaySignals{this};
+    Inject<CameraSignals> cameraSignals{this};
+    Inject<IIAPModel> iapModel{this};
+    Inject<AbTestService> abTestService{this};
+    Inject<IRandom> random{this};
+
+protected:
+    void OnInit() override;
+    void OnRemove() override;
+    void OnInteractableEnter(IInteractable& zone) override;
+
+private:
+    void StartBreak(DropBox& box);
+    Routine AdRoutine();
+    // Leaves the announcement's answer in incomingState_.
+    Routine AdIncoming();
+    // The interstitial, when one is shown; false when none could be.
+    bool ShowInterstitial();
+    void CountBreak();
+    // Unlocks the soldier, lets the game run and frees the crates; safe to call twice.
+    void EndBreak();
+    void SpawnLootAndOpenDropBox(DropBox& box);
+
+    // The break's state lives here, not in the routines' frames: they die with the level.
+    Ref<DropBox> breakBox_;
+    Ref<PlayerSoldier> lockedSoldier_;
+    bool inBreak_ = false;
+    std::shared_ptr<IncomingAdWindow::Status> incomingStatus_;
+    IncomingAdState incomingState_ = IncomingAdState::None;
+    // Shared with the ad's close callback, which may come after this command is gone.
+    std::shared_ptr<bool> adClosed_;
+};
 
 }  // namespace sv
