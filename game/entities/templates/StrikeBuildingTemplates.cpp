@@ -237,6 +237,9 @@ void Crate(ObjectBuilder& root) {
     building.buttonRoot = pad.object();
     ObjectBuilder dispenser = root.Child("Dispenser").Active(false);
     CurrencyRigs::BuildDispenserStacker(dispenser);
+    // Opened, the crate hands out its tags as a dispenser does.
+    ObjectBuilder handOut = dispenser.Child("Area");
+    Area(handOut, InteractableType::DISPENSER, root.object());
     building.dispenserInteractable = dispenser.object();
 }
 

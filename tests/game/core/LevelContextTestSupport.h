@@ -10,6 +10,7 @@
 #include "game/core/level/LevelContext.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/data/models/IAPModel.h"
+#include "game/data/services/AbTestService.h"
 #include "game/data/models/CustomPoolModel.h"
 #include "game/data/models/EntityDataModel.h"
 #include "game/data/models/GameModel.h"
@@ -148,6 +149,7 @@ protected:
             BX::BindCrossContextSingleton<IRuntimeHqModel, RuntimeHqModel>(binder);
             // The battle scene's context, below the level's, keeps the pools.
             BX::BindCrossContextSingleton<IObjectPoolModel, CustomPoolModel>(binder);
+            BX::BindCrossContextSingleton<AbTestService>(binder);
             uiSignals = BX::BindCrossContextSingletonInstance<UISignals>(binder);
             levelSignals = BX::BindCrossContextSingletonInstance<LevelSignals>(binder);
             globalSignals = BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);

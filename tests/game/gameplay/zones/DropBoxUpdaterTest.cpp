@@ -74,9 +74,10 @@ TEST_F(DropBoxUpdaterTest, ARequestedEmptyCrateGoesTheNextFrame) {
 }
 
 // A free crate opens once it has landed and the soldier, in its zone, is within 5 of it.
+// (Its tags are his from the start: more than he takes meanwhile.)
 TEST_F(DropBoxUpdaterTest, AFreeCrateOpensWithinReachOnceLanded) {
     Get<GameplaySignals>()->SpawnDropBoxAt.Dispatch(
-        std::make_shared<Vector3>(SoldierAt() + Vector3(0.0f, 0.0f, 1.0f)), 20, true);
+        std::make_shared<Vector3>(SoldierAt() + Vector3(0.0f, 0.0f, 1.0f)), 1000, true);
     const auto crate = Crates().at(0);
     RunFor(DropBox::kFoldDelay);
     EXPECT_FALSE(crate->hasOpened) << "still falling";

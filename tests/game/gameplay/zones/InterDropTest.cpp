@@ -90,6 +90,14 @@ protected:
         ASSERT_TRUE(Sdk::ads().IsInterstitialReady());
     }
 
+    // The game closed, for the next case to start its own level.
+    void NextRun() {
+        CloseApp();
+        ASSERT_TRUE(RegisterDataPack().empty());
+        loot.clear();
+        status.reset();
+        interShown = 0;
+    }
     std::size_t Opened(std::string_view key) const {
         return static_cast<std::size_t>(std::count(openedScreens.begin(), openedScreens.end(), key));
     }
@@ -173,11 +181,7 @@ TEST_F(InterDropTest, ASkippedOrBoughtOffCountdownLootsWithoutAnAd) {
         EXPECT_EQ(interShown, 1);
         EXPECT_TRUE(Unlocked());
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        CloseApp();
-        ASSERT_TRUE(RegisterDataPack().empty());
-        loot.clear();
-        status.reset();
-        interShown = 0;
+        NextRun();
     }
 }
 
@@ -265,9 +269,7 @@ TEST_F(InterDropTest, TheInterstitialCounterCountsFromTheThirdLevel) {
         Answer(IncomingAdState::Skipped);
         EXPECT_EQ(ShowInterstitialCommand::s_interstetialCounter, c.counted);
         EXPECT_EQ(abTests->QuickBreakCount(), breaks + 1);
-        CloseApp();
-        ASSERT_TRUE(RegisterDataPack().empty());
-        status.reset();
+        NextRun();
     }
 }
 

@@ -113,17 +113,19 @@ TEST_F(ServiceZonesTest, TheExchangeTurnsYellowIntoGreyOneAStepOnlyWhileStanding
 TEST_F(ServiceZonesTest, TheHealZoneHealsFiftyAtMostTenTimesASecondWalkingOrNot) {
     Open(BuildingType::HEAL_ZONE);
     UnitStatsVo& stats = Soldier().unitVo()->unitStatsVo;
+    // Low, but above the line where a revive is offered (and the game paused).
+    const std::int32_t low = stats.maxHealth / 10 + 1;
     const Vector3 area = AreaOf(*Building(BuildingType::HEAL_ZONE), InteractableType::HEAL_AREA);
     ASSERT_TRUE(WalkTo(area + Vector3(-6.0f, 0.0f, 0.0f)));
-    stats.SetCurrentHealth(1);
+    stats.SetCurrentHealth(low);
     ASSERT_TRUE(WalkTo(area + Vector3(6.0f, 0.0f, 0.0f)));
-    EXPECT_GT(stats.currentHealth(), 1) << "passing through heals";
+    EXPECT_GT(stats.currentHealth(), low) << "passing through heals";
 
     ASSERT_TRUE(WalkTo(area));
-    stats.SetCurrentHealth(1);
+    stats.SetCurrentHealth(low);
     RunFor(1.0f);
-    EXPECT_GE(stats.currentHealth(), 1 + 8 * 50);
-    EXPECT_LE(stats.currentHealth(), 1 + 10 * 50);
+    EXPECT_GE(stats.currentHealth(), low + 8 * 50);
+    EXPECT_LE(stats.currentHealth(), low + 10 * 50);
     RunFor(3.0f);
     EXPECT_EQ(stats.currentHealth(), stats.maxHealth) << "never past the maximum";
 }

@@ -122,6 +122,8 @@ TEST_F(RewardedPopupsTest, TheReviveOfferLetsGoAfterSevenRealSecondsNotCountingA
     EXPECT_TRUE(view->videoCouponVisuals->activeSelf());
     EXPECT_FALSE(view->rewardedVisuals->activeSelf());
     ExpectGolden(GameScreens::HealthRewarded);
+    // The tap asks for a video, which is never paid here: a paid one would close the offer.
+    iap().SetVideoCouponCount(0);
 
     UIDriver::Tap(*view->rewardedButton->gameObject());
     Step(1);
@@ -137,6 +139,9 @@ TEST_F(RewardedPopupsTest, TheReviveOfferLetsGoAfterSevenRealSecondsNotCountingA
     Step(120);
     EXPECT_EQ(skips, 1) << "once";
 
+    // That answer closed the offer; the next one is turned down by hand.
+    view = Open<HealthRewardedScreensView>(GameScreens::HealthRewarded);
+    ASSERT_NE(view, nullptr);
     UIDriver::Tap(*view->noThanksButton->gameObject());
     Step(1);
     EXPECT_EQ(skips, 2);
