@@ -16,6 +16,8 @@ public:
     virtual void AddTutorialKeyToQueue(TutorialType type) = 0;
     // Only the head of the queue can leave it.
     virtual void RemoveTutorialKeyFromQueue(TutorialType type) = 0;
+    // A tutorial that ends early leaves the queue from wherever it waits.
+    virtual void DropTutorialKeyFromQueue(TutorialType type) = 0;
     virtual bool CurrentTutorialKeyIs(TutorialType type) const = 0;
     virtual bool TutorialQueueContains(TutorialType type) const = 0;
     virtual bool IsTutorialsActive() const = 0;

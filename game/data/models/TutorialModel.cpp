@@ -23,6 +23,12 @@ void TutorialModel::RemoveTutorialKeyFromQueue(TutorialType type) {
     }
 }
 
+void TutorialModel::DropTutorialKeyFromQueue(TutorialType type) {
+    if (const auto it = std::find(queue_.begin(), queue_.end(), type); it != queue_.end()) {
+        queue_.erase(it);
+    }
+}
+
 bool TutorialModel::CurrentTutorialKeyIs(TutorialType type) const {
     return !queue_.empty() && queue_.front() == type;
 }

@@ -22,6 +22,7 @@ public:
     void SetTutorialCompleted(TutorialType type, std::int32_t levelIndex) override;
     void AddTutorialKeyToQueue(TutorialType type) override { queue_.push_back(type); }
     void RemoveTutorialKeyFromQueue(TutorialType type) override;
+    void DropTutorialKeyFromQueue(TutorialType type) override;
     bool CurrentTutorialKeyIs(TutorialType type) const override;
     bool TutorialQueueContains(TutorialType type) const override;
     bool IsTutorialsActive() const override { return !queue_.empty(); }

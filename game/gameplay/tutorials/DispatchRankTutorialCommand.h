@@ -1,13 +1,23 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/data/models/ILevelConfigDataModel.h"
+#include "game/data/models/IPlayerModel.h"
+#include "game/data/models/IRuntimeLevelDataModel.h"
+#include "game/data/signals/TutorialSignals.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
+// The last enemy of a tutorial level's last section is dead: show the flag, or first the rank
+// area when the flag asks for a rank the player has not reached.
 class DispatchRankTutorialCommand : public MVCCommand<> {
 public:
-    void Execute() override {}
+    Inject<TutorialSignals> tutorialSignals{this};
+    Inject<IRuntimeLevelDataModel> runtimeLevelDataModel{this};
+    Inject<ILevelConfigDataModel> levelConfig{this};
+    Inject<IPlayerModel> playerModel{this};
+
+    void Execute() override;
 };
 
 }  // namespace sv

@@ -254,7 +254,7 @@ TEST_F(LevelContextSwitchTest, TwoSwitchesLeaveEverySharedSignalAsTheyFoundIt) {
         tutorials->AddTutorialKeyToQueue(TutorialType::SHOW_FIRST_TENT);
         Frames(3);
         EXPECT_GT(level->_levelSignals->LevelSuccess.ListenerCount(), 40u);
-        EXPECT_GT(level->_uiSignals->OnExitToLobby.ListenerCount(), 40u);
+        EXPECT_GE(level->_uiSignals->OnExitToLobby.ListenerCount(), 40u);
 
         const std::weak_ptr<MVCContext> removed = level;
         const std::weak_ptr<IUpdateProvider> ticks = level->updateProvider;

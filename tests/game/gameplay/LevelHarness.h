@@ -16,6 +16,7 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/data/locator/GameContextLocator.h"
+#include "game/data/models/TutorialModel.h"
 #include "game/data/signals/InputSignals.h"
 #include "game/data/utils/GamePause.h"
 #include "game/data/utils/InterstitialFlowState.h"
@@ -206,6 +207,9 @@ protected:
     // Runs once the level's context is made, before its level starts: the place to listen
     // to what the start announces.
     std::function<void(MVCContext& level)> onLevelContext;
+    // The device has been through every tutorial, so a suite walks the first levels freely; a
+    // tutorial's own suite clears it before the boot.
+    bool tutorialsSeen = true;
 
 private:
     void HandInDevice() {
@@ -214,7 +218,17 @@ private:
         services.prefs = prefs;
         services.clock = clock;
         services.random = std::make_shared<Pcg32Random>(kSeed);
+        if (tutorialsSeen) {
+            MarkTutorialsSeen(*services.saveStore);
+        }
         ApplicationContext::HandIn(std::move(services));
+    }
+    static void MarkTutorialsSeen(ISaveStore& device) {
+        for (const EnumEntry& tutorial : Enum<TutorialType>::Entries()) {
+            for (std::int32_t level = 0; level <= 2; ++level) {
+                device.Save(TutorialModel::CompletedKey(Enum<TutorialType>::FromNumber(tutorial.number), level), true);
+            }
+        }
     }
     void AttachRecorders() {
         const auto app = MVCContext::firstContext();

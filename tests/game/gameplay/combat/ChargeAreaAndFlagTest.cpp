@@ -178,6 +178,7 @@ TEST_F(EnemyFlagTest, TheLastSectionWaitsForTheRequiredRank) {
     Enter(lastFlag);
     EXPECT_EQ(tutorials, 0) << "enemies live";
     KillAllEnemies();
+    tutorials = 0;  // the last death points there too; the flag's own pointer is counted here
     Leave(lastFlag);
     Enter(lastFlag);
     Leave(lastFlag);

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/screens/GameScreens.h"
+#include "tests/game/gameplay/level/SectionLevel.h"
+
+namespace sv::test {
+namespace {
+
+class CaptureEnemyFlagHintTest : public SectionLevel {
+protected:
+    static bool HintOpen() { return OpenScreen(GameScreens::CaptureEnemyFlagHint) != nullptr; }
+
+    // Section by section: whether the hint came with the last enemy's death. Each section's
+    // completion must close it.
+    std::vector<bool> HintPerSection(int levelIndex) {
+        StartAt(levelIndex);
+        std::vector<bool> shown;
+        const std::int32_t sections = LevelData().sectionCount();
+        for (std::int32_t section = 0; section < sections; ++section) {
+            EXPECT_FALSE(HintOpen()) << "section " << section << " before its last death";
+            for (const auto& enemy : Enemies()) {
+                Kill(enemy);
+            }
+            Step(2);
+            shown.push_back(HintOpen());
+            Get<LevelSignals>()->OnSectionComplete.Dispatch();
+            Step();
+            EXPECT_FALSE(HintOpen()) << "section " << section << " completed";
+            if (section + 1 < sections) {
+                EXPECT_TRUE(RunUntilMoved());
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(CaptureEnemyFlagHintTest, TheFourthLevelHintsInEverySection) {
+    const auto shown = HintPerSection(3);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown, std::vector<bool>(shown.size(), true));
+}
+
+// The third level's last section has the flag tutorial instead.
+TEST_F(CaptureEnemyFlagHintTest, TheThirdLevelHintsInAllButItsLastSection) {
+    const auto shown = HintPerSection(2);
+    ASSERT_GE(shown.size(), 2u);
+    std::vector<bool> expected(shown.size(), true);
+    expected.back() = false;
+    EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+}  // namespace sv::test
