@@ -9,7 +9,14 @@
 namespace sv::test {
 namespace {
 
-using NukeBuildingGrantTest = StrikeLevel;
+// The grants ask for the strike tutorials only on a device that has not been through them.
+class NukeBuildingGrantTest : public StrikeLevel {
+protected:
+    void SetUp() override {
+        StrikeLevel::SetUp();
+        tutorialsSeen = false;
+    }
+};
 
 constexpr auto SILO = BuildingType::NUKE_BUILDING;
 constexpr auto AIRPORT = BuildingType::AIRPORT_BUILDING;
