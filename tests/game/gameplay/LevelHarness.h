@@ -126,6 +126,17 @@ protected:
         }
     }
     static void RunFor(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
+    // Steps until `done`, for at most `seconds` of game time; true when it came.
+    template <class Done>
+    bool RunUntil(Done done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kStep); ++frame) {
+            if (done()) {
+                return true;
+            }
+            Step();
+        }
+        return done();
+    }
 
     // The joystick held in `direction` for `seconds`, then let go.
     void Walk(Vector2 direction, float seconds) {

@@ -98,17 +98,6 @@ protected:
     RuntimeLevelDataVo& LevelData() const {
         return *Get<IRuntimeLevelDataModel>()->runtimeLevelDataVo();
     }
-    // Steps until `done`, for at most `seconds`; true when it came.
-    template <class Done>
-    bool RunUntil(Done done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kStep); ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
 
     // The kinds of spawner that made a unit, in order.
     std::vector<BuildingType> spawned;

@@ -80,17 +80,6 @@ protected:
         }
         return enemies;
     }
-    // Steps until `done`, for at most `seconds`; true when it came.
-    template <class Done>
-    bool RunUntil(Done done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kStep); ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
 };
 
 }  // namespace sv::test

@@ -40,16 +40,6 @@ protected:
         }
         return nullptr;
     }
-    template <class Done>
-    bool RunUntil(Done done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kStep); ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
     // Steers towards the point until `arrived` holds (or the soldier stands on the point).
     template <class Arrived>
     bool WalkUntil(const Vector3& target, Arrived arrived, float seconds = 20.0f) {
