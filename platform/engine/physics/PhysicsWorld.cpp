@@ -90,6 +90,7 @@ void PhysicsWorld::Reset() {
     bodies_.clear();
     freeBodies_.clear();
     grid_.Clear();
+    staticGrid_.Clear();
     ignored_.fill(0u);
     pairs_.clear();
     moved_.clear();
@@ -188,6 +189,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     syncs_[id].live = false;
     AttachToBody(id, -1);
     grid_.Remove(id);
+    staticGrid_.Remove(id);
     // Leaving silently: no exit for contacts that end because the collider went away.
     DropPairsOf(id);
 }
@@ -360,6 +362,7 @@ void PhysicsWorld::AttachToBody(int colliderId, int bodyId) {
         auto& list = bodies_[bodyId].colliders;
         list.insert(std::lower_bound(list.begin(), list.end(), colliderId), colliderId);
     }
+    IndexStatic(colliderId);
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
@@ -389,10 +392,6 @@ PhysicsShape PhysicsWorld::ShapeOf(const Collider& collider) {
 void PhysicsWorld::DropPairsOf(int colliderId) {
     std::erase_if(pairs_,
                   [colliderId](const Pair& p) { return p.lo == colliderId || p.hi == colliderId; });
-}
-
-bool PhysicsWorld::DetectsCollisions(const ColliderSlot& slot) const {
-    return slot.body < 0 || bodies_[slot.body].body->detectCollisions();
 }
 
 // ---- transform sync ---------------------------------------------------------------------
@@ -441,6 +440,16 @@ void PhysicsWorld::Rebuild(int id) {
     if (slot.live) {
         grid_.Update(id, slot.bounds, TagOf(slot));
     }
+    IndexStatic(id);
+}
+
+void PhysicsWorld::IndexStatic(int id) {
+    const ColliderSlot& slot = colliders_[id];
+    if (slot.live && !slot.trigger && !BodyLike(slot)) {
+        staticGrid_.Update(id, slot.bounds);
+    } else {
+        staticGrid_.Remove(id);
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -459,11 +468,6 @@ void PhysicsWorld::SyncIfAuto() {
     }
 }
 
-void PhysicsWorld::Candidates(const Bounds& bounds, std::vector<int>& out) {
-    out.clear();
-    grid_.Query(bounds, [&](int id) { out.push_back(id); });
-}
-
 void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& out) {
     out.clear();
     if (movers.empty()) {
@@ -475,7 +479,7 @@ void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& 
     }
     // Room for the pushes of this step, so one gathering serves every pass.
     reach.Expand(kPushReach * 2.0f);
-    grid_.Query(reach, [&](int id) {
+    staticGrid_.Query(reach, [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         if (slot.live && !slot.trigger && !BodyLike(slot)) {
             out.push_back(id);
@@ -718,37 +722,134 @@ PhysicsWorld::Support PhysicsWorld::ResolveCharacter(CharacterController& contro
 
 // ---- triggers and contacts --------------------------------------------------------------
 
-void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    out.clear();
-    std::vector<int>& near = scratch_;
-    for (int a = 0; a < static_cast<int>(colliders_.size()); ++a) {
-        const ColliderSlot& sa = colliders_[a];
-        if (!sa.live || !BodyLike(sa) || !DetectsCollisions(sa)) {
+void PhysicsWorld::GatherPairSides() {
+    bodyDetects_.resize(bodies_.size());
+    for (std::size_t id = 0; id < bodies_.size(); ++id) {
+        bodyDetects_[id] = bodies_[id].live && bodies_[id].body->detectCollisions();
+    }
+    sides_.resize(colliders_.size());
+    controllers_.clear();
+    for (int id = 0; id < static_cast<int>(colliders_.size()); ++id) {
+        const ColliderSlot& slot = colliders_[id];
+        PairSide& side = sides_[id];
+        side.meets = slot.live && (slot.body < 0 || bodyDetects_[slot.body]);
+        if (!side.meets) {
             continue;
         }
-        Bounds reach = sa.bounds;
-        reach.Expand(kContactMargin * 2.0f);
-        Candidates(reach, near);
-        for (const int b : near) {
-            const ColliderSlot& sb = colliders_[b];
-            // Colliders of one body or one object never meet each other.
-            if (b == a || !sb.live || (BodyLike(sb) && b < a) ||
-                (sa.body >= 0 && sa.body == sb.body) || sa.gameObject == sb.gameObject ||
-                !DetectsCollisions(sb) || !Blocks(a, b)) {
-                continue;
-            }
-            const bool trigger = sa.trigger || sb.trigger;
-            const bool touching =
-                trigger ? ShapeTests::Overlap(sa.shape, sb.shape)
-                        : ShapeTests::Overlap(Inflate(sa.shape, kContactMargin), sb.shape);
-            if (touching) {
-                out.push_back({std::min(a, b), std::max(a, b),
-                               trigger ? PairKind::Trigger : PairKind::Contact});
-            }
+        const int layer = LayerOf(id);
+        side.gameObject = slot.gameObject;
+        side.body = slot.body;
+        side.layerBit = 1u << layer;
+        side.ignores = ignored_[layer];
+        side.bodyLike = BodyLike(slot);
+        side.trigger = slot.trigger;
+        if (slot.characterController) {
+            controllers_.push_back(id);
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void PhysicsWorld::PairsOf(int a, const Bounds& reach, std::span<const SpatialGrid::Found> near,
+                           std::vector<Pair>& out) {
+    const ColliderSlot& sa = colliders_[a];
+    const PairSide& pa = sides_[a];
+    const PhysicsShape inflated = Inflate(sa.shape, kContactMargin);
+    for (const SpatialGrid::Found& f : near) {
+        const int b = f.id;
+        const PairSide& pb = sides_[b];
+        // Colliders of one body or one object never meet each other; two bodies meet once.
+        if (b == a || !pb.meets || (pb.bodyLike && b < a) || (pa.body >= 0 && pa.body == pb.body) ||
+            pa.gameObject == pb.gameObject || (pa.ignores & pb.layerBit) != 0u) {
+            continue;
+        }
+        const ColliderSlot& sb = colliders_[b];
+        if (!reach.Intersects(sb.bounds)) {
+            continue;
+        }
+        const bool trigger = pa.trigger || pb.trigger;
+        const bool touching = trigger ? ShapeTests::Overlap(sa.shape, sb.shape)
+                                      : ShapeTests::Overlap(inflated, sb.shape);
+        if (touching) {
+            out.push_back(
+                {std::min(a, b), std::max(a, b), trigger ? PairKind::Trigger : PairKind::Contact});
+        }
+    }
+}
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+    out.clear();
+    GatherPairSides();
+    auto reachOf = [this](int id) {
+        Bounds reach = colliders_[id].bounds;
+        reach.Expand(kContactMargin * 2.0f);
+        return reach;
+    };
+    auto gather = [&](const Bounds& around) {
+        grid_.Gather(around, near_);
+        return near_.found();
+    };
+    // The colliders of a body look once around all of them; each then keeps what it reaches.
+    for (int bodyId = 0; bodyId < static_cast<int>(bodies_.size()); ++bodyId) {
+        if (!bodyDetects_[bodyId] || bodies_[bodyId].colliders.empty()) {
+            continue;
+        }
+        const std::vector<int>& carried = bodies_[bodyId].colliders;
+        if (carried.size() == 1) {
+            const Bounds reach = reachOf(carried.front());
+            PairsOf(carried.front(), reach, gather(reach), out);
+            continue;
+        }
+        Vector3 lo = reachOf(carried.front()).min();
+        Vector3 hi = reachOf(carried.front()).max();
+        for (const int id : carried) {
+            const Bounds reach = reachOf(id);
+            lo = Vector3::Min(lo, reach.min());
+            hi = Vector3::Max(hi, reach.max());
+        }
+        // A hair wider, so that rounding in the joined box cannot lose a collider that one
+        // reach just touches.
+        Bounds around;
+        around.SetMinMax(lo, hi);
+        const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z),
+                                    std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
+        around.Expand(1e-3f + 1e-5f * far);
+        const std::span<const SpatialGrid::Found> near = gather(around);
+        for (const int id : carried) {
+            PairsOf(id, reachOf(id), near, out);
+        }
+    }
+    for (const int id : controllers_) {
+        const Bounds reach = reachOf(id);
+        PairsOf(id, reach, gather(reach), out);
+    }
+    SortPairs(out);
+}
+
+void PhysicsWorld::SortPairs(std::vector<Pair>& pairs) {
+    // Counted into place by the lower id, then each id's few put in order of the higher: far
+    // cheaper than comparing them all. Each pair is found once, and its kind follows from its
+    // colliders, so the ids alone order them.
+    std::vector<int>& starts = pairStarts_;
+    starts.assign(colliders_.size() + 1, 0);
+    for (const Pair& p : pairs) {
+        ++starts[static_cast<std::size_t>(p.lo) + 1];
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        starts[i] += starts[i - 1];
+    }
+    sortedPairs_.resize(pairs.size());
+    for (const Pair& p : pairs) {
+        sortedPairs_[static_cast<std::size_t>(starts[p.lo]++)] = p;
+    }
+    for (std::size_t i = 1; i < sortedPairs_.size(); ++i) {
+        const Pair p = sortedPairs_[i];
+        std::size_t at = i;
+        for (; at > 0 && sortedPairs_[at - 1].lo == p.lo && sortedPairs_[at - 1].hi > p.hi; --at) {
+            sortedPairs_[at] = sortedPairs_[at - 1];
+        }
+        sortedPairs_[at] = p;
+    }
+    std::swap(pairs, sortedPairs_);
 }
 
 template <class Call>

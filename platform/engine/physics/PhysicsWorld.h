@@ -157,14 +157,14 @@ private:
     bool BodyLike(const ColliderSlot& slot) const {
         return slot.body >= 0 || slot.characterController;
     }
-    bool DetectsCollisions(const ColliderSlot& slot) const;
     bool PassesQuery(const ColliderSlot& slot, int layerMask,
                      QueryTriggerInteraction triggers) const;
     // The same rule as the grid reads it, from the collider's tag.
     SpatialGrid::Filter FilterOf(int layerMask, QueryTriggerInteraction triggers) const;
     static SpatialGrid::Tag TagOf(const ColliderSlot& slot);
-    void Candidates(const Bounds& bounds, std::vector<int>& out);
     void DropPairsOf(int colliderId);
+    // Keeps the solid colliders without a body, and only those, in the statics' grid.
+    void IndexStatic(int id);
 
     void MoveBody(int bodyId, float dt);
     void Integrate(Rigidbody& body, float dt);
@@ -179,6 +179,13 @@ private:
     void ResolveBody(int bodyId, bool dynamic, float dt);
 
     void FindPairs(std::vector<Pair>& out);
+    // What the pair rules read of each collider, packed for one step's pair search.
+    void GatherPairSides();
+    // The pairs `mover` (body-like, detecting collisions) makes with `near`.
+    void PairsOf(int mover, const Bounds& reach, std::span<const SpatialGrid::Found> near,
+                 std::vector<Pair>& out);
+    // Orders pairs of distinct colliders by their ids.
+    void SortPairs(std::vector<Pair>& pairs);
     void Dispatch(const std::vector<Pair>& exits, const std::vector<Pair>& enters);
     // What `self`'s side learns of a new contact, read before either side is told.
     Collision ContactFor(int self, int other) const;
@@ -199,6 +206,8 @@ private:
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodies_;
     SpatialGrid grid_;
+    // The solid colliders without a body again, so that a body's step meets only them.
+    SpatialGrid staticGrid_{8.0f, 1024};
     std::array<std::uint32_t, 32> ignored_{};
     std::vector<Pair> pairs_;
     struct CastFound {
@@ -208,12 +217,26 @@ private:
     };
     // Colliders whose shapes wait for the next sync (some may have been rebuilt meanwhile).
     std::vector<int> moved_;
-    std::vector<int> scratch_;
     std::vector<int> statics_;
     std::vector<CastFound> castHits_;
     IdSet found_;
     SpatialGrid::Gathered within_;
     SpatialGrid::Gathered swept_;
+    struct PairSide {
+        const GameObject* gameObject = nullptr;
+        int body = -1;
+        std::uint32_t layerBit = 0;  // of its clamped layer
+        std::uint32_t ignores = 0;   // the layers its layer ignores
+        bool meets = false;          // live and detecting collisions
+        bool bodyLike = false;
+        bool trigger = false;
+    };
+    std::vector<PairSide> sides_;
+    std::vector<char> bodyDetects_;
+    std::vector<int> controllers_;
+    SpatialGrid::Gathered near_;
+    std::vector<int> pairStarts_;
+    std::vector<Pair> sortedPairs_;
     std::vector<Pair> nowPairs_;
     std::vector<Pair> exits_;
     std::vector<Pair> enters_;

@@ -250,6 +250,19 @@ void SpatialGrid::Unlink(int id) {
     }
 }
 
+void SpatialGrid::Gather(const Bounds& bounds, Gathered& out) {
+    out.Open(items_.size());
+    const Vector3 lo = bounds.min();
+    const Vector3 hi = bounds.max();
+    auto keep = [&out, lo, hi](const Block& b) {
+        const Ints meets = (b.lox <= hi.x) & (b.hix >= lo.x) & (b.loy <= hi.y) & (b.hiy >= lo.y) &
+                           (b.loz <= hi.z) & (b.hiz >= lo.z);
+        out.Keep(b.ids, Floats{}, meets);
+    };
+    ForEachNear(bounds, keep,
+                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), keep); });
+}
+
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,
                               Gathered& out) {
     out.Open(items_.size());

@@ -100,6 +100,8 @@ public:
     // the grid.
     template <class Visit>
     void Query(const Bounds& bounds, Visit&& visit);
+    // The same items gathered, without a branch per item on whether it meets (each `at` is 0).
+    void Gather(const Bounds& bounds, Gathered& out);
     // The items that `filter` takes whose bounds a sphere reaches (or very nearly: a hair of
     // slack leaves the items that just touch to the caller's exact test), each once, marked
     // kInside or kEdge.
