@@ -26,6 +26,8 @@ constexpr float kContactMargin = 1e-3f;
 constexpr int kResolveIterations = 4;
 // How far one step's pushes may carry a body when gathering what it could touch.
 constexpr float kPushReach = 1.0f;
+// How far a body may walk before it looks for the statics near it again.
+constexpr float kStaticsSlack = 2.0f;
 constexpr float kFloorCos = 0.7f;
 constexpr float kGroundFriction = 0.6f;
 constexpr float kRestSpeed = 0.02f;
@@ -91,6 +93,7 @@ void PhysicsWorld::Reset() {
     freeBodies_.clear();
     grid_.Clear();
     staticGrid_.Clear();
+    ++staticsVersion_;
     ignored_.fill(0u);
     pairs_.clear();
     moved_.clear();
@@ -189,7 +192,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     syncs_[id].live = false;
     AttachToBody(id, -1);
     grid_.Remove(id);
-    staticGrid_.Remove(id);
+    IndexStatic(id);
     // Leaving silently: no exit for contacts that end because the collider went away.
     DropPairsOf(id);
 }
@@ -288,7 +291,9 @@ void PhysicsWorld::Register(Rigidbody& body) {
         id = TakeSlot(bodies_, freeBodies_);
         body.physicsId_ = id;
     }
-    bodies_[id] = BodySlot{&body, true, {}};
+    bodies_[id] = BodySlot{};
+    bodies_[id].body = &body;
+    bodies_[id].live = true;
     std::vector<int> below;
     for (Collider* c : body.GetComponentsInChildren<Collider>(true)) {
         if (const int at = SlotOf(*c); at >= 0) {
@@ -447,8 +452,10 @@ void PhysicsWorld::IndexStatic(int id) {
     const ColliderSlot& slot = colliders_[id];
     if (slot.live && !slot.trigger && !BodyLike(slot)) {
         staticGrid_.Update(id, slot.bounds);
-    } else {
+        ++staticsVersion_;
+    } else if (staticGrid_.Contains(id)) {
         staticGrid_.Remove(id);
+        ++staticsVersion_;
     }
 }
 
@@ -468,18 +475,23 @@ void PhysicsWorld::SyncIfAuto() {
     }
 }
 
+Bounds PhysicsWorld::StaticsReach(std::span<const int> movers,
+                                  const std::vector<ColliderSlot>& colliders) {
+    Bounds reach = colliders[movers.front()].bounds;
+    for (const int id : movers) {
+        reach.Encapsulate(colliders[id].bounds);
+    }
+    // Room for the pushes of this step, so one gathering serves every pass.
+    reach.Expand(kPushReach * 2.0f);
+    return reach;
+}
+
 void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& out) {
     out.clear();
     if (movers.empty()) {
         return;
     }
-    Bounds reach = colliders_[movers.front()].bounds;
-    for (const int id : movers) {
-        reach.Encapsulate(colliders_[id].bounds);
-    }
-    // Room for the pushes of this step, so one gathering serves every pass.
-    reach.Expand(kPushReach * 2.0f);
-    staticGrid_.Query(reach, [&](int id) {
+    staticGrid_.Query(StaticsReach(movers, colliders_), [&](int id) {
         const ColliderSlot& slot = colliders_[id];
         if (slot.live && !slot.trigger && !BodyLike(slot)) {
             out.push_back(id);
@@ -487,6 +499,46 @@ void PhysicsWorld::NearbyStatics(std::span<const int> movers, std::vector<int>& 
     });
     // By id, so that of two contacts equally deep the same one wins wherever they lie.
     std::sort(out.begin(), out.end());
+}
+
+void PhysicsWorld::NearbyStaticsOf(int bodyId, std::vector<int>& out) {
+    BodySlot& body = bodies_[bodyId];
+    out.clear();
+    if (body.colliders.empty()) {
+        return;
+    }
+    const Bounds reach = StaticsReach(body.colliders, colliders_);
+    const Vector3 lo = reach.min();
+    const Vector3 hi = reach.max();
+    const bool inside = lo.x >= body.lookedLo.x && lo.y >= body.lookedLo.y &&
+                        lo.z >= body.lookedLo.z && hi.x <= body.lookedHi.x &&
+                        hi.y <= body.lookedHi.y && hi.z <= body.lookedHi.z;
+    if (body.staticsSeen != staticsVersion_ || !inside) {
+        // A few steps' walk around it, so that the next steps need not look again.
+        Bounds looked = reach;
+        looked.Expand(kStaticsSlack * 2.0f);
+        body.lookedLo = looked.min();
+        body.lookedHi = looked.max();
+        body.staticsSeen = staticsVersion_;
+        body.nearStatics.clear();
+        staticGrid_.Query(looked, [&](int id) {
+            const ColliderSlot& slot = colliders_[id];
+            if (slot.live && !slot.trigger && !BodyLike(slot)) {
+                body.nearStatics.push_back(id);
+            }
+        });
+        std::sort(body.nearStatics.begin(), body.nearStatics.end());
+    }
+    // Whatever meets the reach met the box around it; the grid's own test picks them out.
+    for (const int id : body.nearStatics) {
+        const Bounds& b = colliders_[id].bounds;
+        const Vector3 blo = b.min();
+        const Vector3 bhi = b.max();
+        if (blo.x <= hi.x && bhi.x >= lo.x && blo.y <= hi.y && bhi.y >= lo.y && blo.z <= hi.z &&
+            bhi.z >= lo.z) {
+            out.push_back(id);
+        }
+    }
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -634,7 +686,7 @@ void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     Rigidbody& rb = *bodies_[bodyId].body;
     Transform& t = *rb.transform();
     bool grounded = false;
-    NearbyStatics(bodies_[bodyId].colliders, statics_);
+    NearbyStaticsOf(bodyId, statics_);
     // A push can carry the body into another collider it did not touch before; only a body
     // with nothing else near is done after its first push.
     const bool othersNear = statics_.size() + (groundPlaneEnabled ? 1u : 0u) > 1u;
@@ -737,6 +789,8 @@ void PhysicsWorld::GatherPairSides() {
             continue;
         }
         const int layer = LayerOf(id);
+        side.lo = slot.bounds.min();
+        side.hi = slot.bounds.max();
         side.gameObject = slot.gameObject;
         side.body = slot.body;
         side.layerBit = 1u << layer;
@@ -749,29 +803,42 @@ void PhysicsWorld::GatherPairSides() {
     }
 }
 
-void PhysicsWorld::PairsOf(int a, const Bounds& reach, std::span<const SpatialGrid::Found> near,
+void PhysicsWorld::PairsOf(std::span<const int> movers, std::span<const SpatialGrid::Found> near,
                            std::vector<Pair>& out) {
-    const ColliderSlot& sa = colliders_[a];
-    const PairSide& pa = sides_[a];
-    const PhysicsShape inflated = Inflate(sa.shape, kContactMargin);
+    movers_.clear();
+    for (const int a : movers) {
+        Bounds reach = colliders_[a].bounds;
+        reach.Expand(kContactMargin * 2.0f);
+        movers_.push_back(
+            {a, reach.min(), reach.max(), Inflate(colliders_[a].shape, kContactMargin)});
+    }
     for (const SpatialGrid::Found& f : near) {
         const int b = f.id;
         const PairSide& pb = sides_[b];
-        // Colliders of one body or one object never meet each other; two bodies meet once.
-        if (b == a || !pb.meets || (pb.bodyLike && b < a) || (pa.body >= 0 && pa.body == pb.body) ||
-            pa.gameObject == pb.gameObject || (pa.ignores & pb.layerBit) != 0u) {
+        if (!pb.meets) {
             continue;
         }
-        const ColliderSlot& sb = colliders_[b];
-        if (!reach.Intersects(sb.bounds)) {
-            continue;
-        }
-        const bool trigger = pa.trigger || pb.trigger;
-        const bool touching = trigger ? ShapeTests::Overlap(sa.shape, sb.shape)
-                                      : ShapeTests::Overlap(inflated, sb.shape);
-        if (touching) {
-            out.push_back(
-                {std::min(a, b), std::max(a, b), trigger ? PairKind::Trigger : PairKind::Contact});
+        for (const Mover& m : movers_) {
+            const int a = m.id;
+            const PairSide& pa = sides_[a];
+            // Colliders of one body or one object never meet each other; two bodies meet once.
+            if (b == a || (pb.bodyLike && b < a) || (pa.body >= 0 && pa.body == pb.body) ||
+                pa.gameObject == pb.gameObject || (pa.ignores & pb.layerBit) != 0u) {
+                continue;
+            }
+            // The box test the grid makes, for this collider's own reach.
+            if (!(m.lo.x <= pb.hi.x && m.hi.x >= pb.lo.x && m.lo.y <= pb.hi.y &&
+                  m.hi.y >= pb.lo.y && m.lo.z <= pb.hi.z && m.hi.z >= pb.lo.z)) {
+                continue;
+            }
+            const PhysicsShape& other = colliders_[b].shape;
+            const bool trigger = pa.trigger || pb.trigger;
+            const bool touching = trigger ? ShapeTests::Overlap(colliders_[a].shape, other)
+                                          : ShapeTests::Overlap(m.inflated, other);
+            if (touching) {
+                out.push_back({std::min(a, b), std::max(a, b),
+                               trigger ? PairKind::Trigger : PairKind::Contact});
+            }
         }
     }
 }
@@ -779,48 +846,38 @@ void PhysicsWorld::PairsOf(int a, const Bounds& reach, std::span<const SpatialGr
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     out.clear();
     GatherPairSides();
-    auto reachOf = [this](int id) {
-        Bounds reach = colliders_[id].bounds;
-        reach.Expand(kContactMargin * 2.0f);
-        return reach;
-    };
-    auto gather = [&](const Bounds& around) {
-        grid_.Gather(around, near_);
-        return near_.found();
-    };
     // The colliders of a body look once around all of them; each then keeps what it reaches.
     for (int bodyId = 0; bodyId < static_cast<int>(bodies_.size()); ++bodyId) {
-        if (!bodyDetects_[bodyId] || bodies_[bodyId].colliders.empty()) {
-            continue;
-        }
         const std::vector<int>& carried = bodies_[bodyId].colliders;
-        if (carried.size() == 1) {
-            const Bounds reach = reachOf(carried.front());
-            PairsOf(carried.front(), reach, gather(reach), out);
+        if (!bodyDetects_[bodyId] || carried.empty()) {
             continue;
         }
-        Vector3 lo = reachOf(carried.front()).min();
-        Vector3 hi = reachOf(carried.front()).max();
-        for (const int id : carried) {
-            const Bounds reach = reachOf(id);
-            lo = Vector3::Min(lo, reach.min());
-            hi = Vector3::Max(hi, reach.max());
+        Bounds around = colliders_[carried.front()].bounds;
+        around.Expand(kContactMargin * 2.0f);
+        if (carried.size() > 1) {
+            Vector3 lo = around.min();
+            Vector3 hi = around.max();
+            for (const int id : carried) {
+                Bounds reach = colliders_[id].bounds;
+                reach.Expand(kContactMargin * 2.0f);
+                lo = Vector3::Min(lo, reach.min());
+                hi = Vector3::Max(hi, reach.max());
+            }
+            // A hair wider, so that rounding in the joined box cannot lose a collider that one
+            // reach just touches.
+            around.SetMinMax(lo, hi);
+            const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z),
+                                        std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
+            around.Expand(1e-3f + 1e-5f * far);
         }
-        // A hair wider, so that rounding in the joined box cannot lose a collider that one
-        // reach just touches.
-        Bounds around;
-        around.SetMinMax(lo, hi);
-        const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z),
-                                    std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
-        around.Expand(1e-3f + 1e-5f * far);
-        const std::span<const SpatialGrid::Found> near = gather(around);
-        for (const int id : carried) {
-            PairsOf(id, reachOf(id), near, out);
-        }
+        grid_.Gather(around, near_);
+        PairsOf(carried, near_.found(), out);
     }
     for (const int id : controllers_) {
-        const Bounds reach = reachOf(id);
-        PairsOf(id, reach, gather(reach), out);
+        Bounds reach = colliders_[id].bounds;
+        reach.Expand(kContactMargin * 2.0f);
+        grid_.Gather(reach, near_);
+        PairsOf(std::span<const int>(&id, 1), near_.found(), out);
     }
     SortPairs(out);
 }

@@ -122,6 +122,12 @@ private:
         Rigidbody* body = nullptr;
         bool live = false;
         std::vector<int> colliders;  // live colliders it carries, by id
+        // The statics that met a box around it when last looked for, by id, while the
+        // statics stay as they were then.
+        std::vector<int> nearStatics;
+        Vector3 lookedLo;
+        Vector3 lookedHi;
+        std::uint64_t staticsSeen = 0;
     };
     enum class PairKind : std::uint8_t { Trigger, Contact };
     struct Pair {
@@ -171,6 +177,11 @@ private:
     void RebuildBodyColliders(int bodyId);
     // The solid colliders without a body near the given colliders.
     void NearbyStatics(std::span<const int> movers, std::vector<int>& out);
+    // The same for a body's colliders, looked up in the grid only when they leave the box the
+    // body last looked in or a static changed.
+    void NearbyStaticsOf(int bodyId, std::vector<int>& out);
+    static Bounds StaticsReach(std::span<const int> movers,
+                               const std::vector<ColliderSlot>& colliders);
     // Finds the deepest contact of the collider with the ground plane or one of `statics`;
     // returns how many it touches.
     int DeepestStaticContact(int colliderId, const std::vector<int>& statics, ShapeContact& out);
@@ -181,8 +192,8 @@ private:
     void FindPairs(std::vector<Pair>& out);
     // What the pair rules read of each collider, packed for one step's pair search.
     void GatherPairSides();
-    // The pairs `mover` (body-like, detecting collisions) makes with `near`.
-    void PairsOf(int mover, const Bounds& reach, std::span<const SpatialGrid::Found> near,
+    // The pairs `movers` (body-like, detecting collisions) make with `near`.
+    void PairsOf(std::span<const int> movers, std::span<const SpatialGrid::Found> near,
                  std::vector<Pair>& out);
     // Orders pairs of distinct colliders by their ids.
     void SortPairs(std::vector<Pair>& pairs);
@@ -208,6 +219,7 @@ private:
     SpatialGrid grid_;
     // The solid colliders without a body again, so that a body's step meets only them.
     SpatialGrid staticGrid_{8.0f, 1024};
+    std::uint64_t staticsVersion_ = 1;  // moves on whenever the statics' grid changes
     std::array<std::uint32_t, 32> ignored_{};
     std::vector<Pair> pairs_;
     struct CastFound {
@@ -223,6 +235,8 @@ private:
     SpatialGrid::Gathered within_;
     SpatialGrid::Gathered swept_;
     struct PairSide {
+        Vector3 lo;  // its bounds' corners
+        Vector3 hi;
         const GameObject* gameObject = nullptr;
         int body = -1;
         std::uint32_t layerBit = 0;  // of its clamped layer
@@ -232,6 +246,14 @@ private:
         bool trigger = false;
     };
     std::vector<PairSide> sides_;
+    // A collider looking for pairs: its reach's corners, and its shape grown for contacts.
+    struct Mover {
+        int id;
+        Vector3 lo;
+        Vector3 hi;
+        PhysicsShape inflated;
+    };
+    std::vector<Mover> movers_;
     std::vector<char> bodyDetects_;
     std::vector<int> controllers_;
     SpatialGrid::Gathered near_;

@@ -67,6 +67,44 @@ TEST_F(PhysicsTest, BodyMovedIntoAWallIsPushedBackOut) {
     EXPECT_EQ(walker->position(), Vector3(3, -0.5f, 0));
 }
 
+// A wall placed, moved, made a trigger, given a body of its own or switched off during play
+// blocks exactly while it is a live solid collider without a body, also for a walker that
+// keeps to a few steps around one spot.
+TEST_F(PhysicsTest, WallBlocksExactlyWhileItIsALiveSolidColliderWithoutABody) {
+    Rigidbody* walker = Walker("walker", {1.5f, 0, 0});
+    Physics1();
+    BoxCollider* wall = Wall("wall", {3, 1, 0}, {1, 2, 10});
+    // Where the walker ends when sent from clear ground to stand 0.3 inside the wall's face.
+    auto reach = [&] {
+        walker->MovePosition({1.5f, 0, 0});
+        Physics1();
+        walker->MovePosition({2.8f, 0, 0});
+        Physics1();
+        Take();
+        return walker->position().x;
+    };
+    constexpr float kBlocked = 2.0f;
+    constexpr float kThrough = 2.8f;
+    EXPECT_NEAR(reach(), kBlocked, 1e-4f) << "placed after the first step";
+    wall->transform()->SetPosition({20, 1, 0});
+    EXPECT_EQ(reach(), kThrough) << "moved away";
+    wall->transform()->SetPosition({3, 1, 0});
+    EXPECT_NEAR(reach(), kBlocked, 1e-4f) << "moved back";
+    wall->SetIsTrigger(true);
+    EXPECT_EQ(reach(), kThrough) << "a trigger";
+    wall->SetIsTrigger(false);
+    EXPECT_NEAR(reach(), kBlocked, 1e-4f) << "solid again";
+    auto* own = wall->gameObject()->AddComponent<Rigidbody>();
+    own->SetIsKinematic(true);
+    EXPECT_EQ(reach(), kThrough) << "carried by a body";
+    Object::DestroyImmediate(own);
+    EXPECT_NEAR(reach(), kBlocked, 1e-4f) << "its body gone";
+    wall->SetEnabled(false);
+    EXPECT_EQ(reach(), kThrough) << "switched off";
+    wall->SetEnabled(true);
+    EXPECT_NEAR(reach(), kBlocked, 1e-4f) << "switched on";
+}
+
 TEST_F(PhysicsTest, BodyMovedIntoACornerLeavesBothWalls) {
     Wall("east", {3, 1, 0}, {1, 2, 10});
     Wall("north", {0, 1, 3}, {10, 2, 1});

@@ -113,6 +113,13 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
             }
         }
         ASSERT_EQ(found, expected) << "box query, round " << round;
+        found.clear();
+        SpatialGrid::Gathered gathered;
+        grid.Gather(Bounds(at, Vector3::one() * radius), gathered);
+        for (const SpatialGrid::Found& f : gathered.found()) {
+            found.insert(f.id);
+        }
+        ASSERT_EQ(found, expected) << "gathered box query, round " << round;
 
         // The sphere may take in what lies a hair beyond it, for the exact test to settle.
         found.clear();

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/engine/physics/CharacterController.h"
 #include "tests/platform/engine/physics/PhysicsFixture.h"
 
 namespace sv {
@@ -65,6 +66,44 @@ TEST_F(PhysicsTest, TriggerNeedsABodyOnOneSide) {
     post->AddComponent<Rigidbody>()->SetIsKinematic(true);
     Physics1();
     EXPECT_EQ(Take(), (Events{"zone enter post", "post enter zone"}));
+}
+
+// A body's colliders look for their pairs together: one far from the others still finds its
+// own, each keeps only what it touches, and a pair whose other side moves off is left.
+TEST_F(PhysicsTest, CollidersOfOneBodyFarApartEachEnterAndExitTheirOwnPairs) {
+    GameObject* unit = Object("unit", {0, 0, 0});
+    unit->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    unit->AddComponent<SphereCollider>();
+    Object("scout", {12, 0, 0}, unit->transform())->AddComponent<SphereCollider>();
+    Zone("near", {0.9f, 0, 0}, {1, 1, 1});
+    BoxCollider* far = Zone("far", {12.9f, 0, 0}, {1, 1, 1});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"unit enter near", "near enter unit", "scout enter far",
+                              "unit enter far", "far enter scout"}));
+
+    far->transform()->SetPosition({12.9f, 0, 2});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"scout exit far", "unit exit far", "far exit scout"}));
+    // The body carries the scout onto the near zone and its own collider off it.
+    unit->GetComponent<Rigidbody>()->MovePosition({-11.8f, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"unit exit near", "near exit unit", "scout enter near",
+                              "unit enter near", "near enter scout"}));
+}
+
+// A character controller is a body of its own for triggers.
+TEST_F(PhysicsTest, CharacterControllerEntersAndLeavesAZone) {
+    GameObject* bearer = Object("bearer", {-3, 0, 0});
+    bearer->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+    Zone("zone", {0, 1, 0}, {2, 2, 2});
+    Physics1();
+    EXPECT_TRUE(Take().empty());
+    bearer->transform()->SetPosition({0, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"bearer enter zone", "zone enter bearer"}));
+    bearer->transform()->SetPosition({3, 0, 0});
+    Physics1();
+    EXPECT_EQ(Take(), (Events{"bearer exit zone", "zone exit bearer"}));
 }
 
 TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToItsBody) {
