@@ -56,6 +56,23 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freeIds) {
     return static_cast<int>(slots.size()) - 1;
 }
 
+// std::fmin and std::fmax as the C library here answers them (the first of two equal values,
+// the other side of a NaN from arithmetic), without a call for each.
+float Lesser(float a, float b) {
+    return a <= b || b != b ? a : b;
+}
+float Greater(float a, float b) {
+    return a >= b || b != b ? a : b;
+}
+
+// Bounds::Encapsulate to the bit, at a fraction of its cost.
+void Encapsulate(Bounds& bounds, const Vector3& p) {
+    const Vector3 lo = bounds.min();
+    const Vector3 hi = bounds.max();
+    bounds.SetMinMax({Lesser(lo.x, p.x), Lesser(lo.y, p.y), Lesser(lo.z, p.z)},
+                     {Greater(hi.x, p.x), Greater(hi.y, p.y), Greater(hi.z, p.z)});
+}
+
 bool IsSphere(const PhysicsShape& shape) {
     return !shape.isBox() && shape.a.x == shape.b.x && shape.a.y == shape.b.y &&
            shape.a.z == shape.b.z;
@@ -479,7 +496,8 @@ Bounds PhysicsWorld::StaticsReach(std::span<const int> movers,
                                   const std::vector<ColliderSlot>& colliders) {
     Bounds reach = colliders[movers.front()].bounds;
     for (const int id : movers) {
-        reach.Encapsulate(colliders[id].bounds);
+        Encapsulate(reach, colliders[id].bounds.min());
+        Encapsulate(reach, colliders[id].bounds.max());
     }
     // Room for the pushes of this step, so one gathering serves every pass.
     reach.Expand(kPushReach * 2.0f);
