@@ -310,6 +310,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     }
     bodies_[id] = BodySlot{};
     bodies_[id].body = &body;
+    bodies_[id].transform = body.transform();
     bodies_[id].live = true;
     std::vector<int> below;
     for (Collider* c : body.GetComponentsInChildren<Collider>(true)) {
@@ -585,7 +586,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::MoveBody(int bodyId, float dt) {
     Rigidbody& rb = *bodies_[bodyId].body;
-    Transform& t = *rb.transform();
+    Transform& t = *bodies_[bodyId].transform;
     const Vector3 before = t.position();
     bool moved = false;
     if (rb.pendingPosition_ || rb.pendingRotation_) {
@@ -689,7 +690,7 @@ void PhysicsWorld::PushOut(Transform& mover, int colliderId, const ShapeContact&
     if (contact.levelFloor) {
         // Rest exactly on the floor: the same height every step, however deep the step sank.
         const ColliderSlot& slot = colliders_[colliderId];
-        const Transform* own = slot.collider->transform();
+        const Transform* own = syncs_[colliderId].transform;
         const float below =
             slot.collider->BuildShape(Vector3::zero(), own->rotation(), own->lossyScale())
                 .LowestY() +
@@ -702,7 +703,7 @@ void PhysicsWorld::PushOut(Transform& mover, int colliderId, const ShapeContact&
 
 void PhysicsWorld::ResolveBody(int bodyId, bool dynamic, float dt) {
     Rigidbody& rb = *bodies_[bodyId].body;
-    Transform& t = *rb.transform();
+    Transform& t = *bodies_[bodyId].transform;
     bool grounded = false;
     NearbyStaticsOf(bodyId, statics_);
     // A push can carry the body into another collider it did not touch before; only a body
@@ -878,8 +879,10 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             for (const int id : carried) {
                 Bounds reach = colliders_[id].bounds;
                 reach.Expand(kContactMargin * 2.0f);
-                lo = Vector3::Min(lo, reach.min());
-                hi = Vector3::Max(hi, reach.max());
+                const Vector3 rlo = reach.min();
+                const Vector3 rhi = reach.max();
+                lo = {Lesser(lo.x, rlo.x), Lesser(lo.y, rlo.y), Lesser(lo.z, rlo.z)};
+                hi = {Greater(hi.x, rhi.x), Greater(hi.y, rhi.y), Greater(hi.z, rhi.z)};
             }
             // A hair wider, so that rounding in the joined box cannot lose a collider that one
             // reach just touches.

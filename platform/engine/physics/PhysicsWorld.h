@@ -120,6 +120,7 @@ private:
     };
     struct BodySlot {
         Rigidbody* body = nullptr;
+        Transform* transform = nullptr;  // the body's, kept to spare a look through its object
         bool live = false;
         std::vector<int> colliders;  // live colliders it carries, by id
         // The statics that met a box around it when last looked for, by id, while the
