@@ -17,7 +17,8 @@ SpatialGrid::Level::Level(float cellSize_, int bucketCount)
               2u),
       rowMask((1u << rowBits) - 1u),
       columnMask((static_cast<std::uint32_t>(bucketCount) >> rowBits) - 1u),
-      buckets(static_cast<std::size_t>(bucketCount)) {}
+      buckets(static_cast<std::size_t>(bucketCount)),
+      occupied(static_cast<std::size_t>(bucketCount), 0) {}
 
 int SpatialGrid::Level::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
@@ -223,6 +224,7 @@ void SpatialGrid::Clear() {
         for (Bucket& bucket : level.buckets) {
             bucket.Clear();
         }
+        std::fill(level.occupied.begin(), level.occupied.end(), 0);
     }
     itemsOnLevel_.assign(levels_.size(), 0);
     everywhere_.Clear();
@@ -239,14 +241,19 @@ void SpatialGrid::Link(int id) {
     BucketOf(item).Put(EntryOf(id));
     if (item.level != kEverywhere) {
         ++itemsOnLevel_[item.level];
+        Level& level = levels_[item.level];
+        level.occupied[level.IndexOf(item.cx, item.cz)] = 1;
     }
 }
 
 void SpatialGrid::Unlink(int id) {
     const Item& item = items_[id];
-    BucketOf(item).Erase(id);
+    Bucket& bucket = BucketOf(item);
+    bucket.Erase(id);
     if (item.level != kEverywhere) {
         --itemsOnLevel_[item.level];
+        Level& level = levels_[item.level];
+        level.occupied[level.IndexOf(item.cx, item.cz)] = bucket.empty() ? 0 : 1;
     }
 }
 
@@ -260,7 +267,7 @@ void SpatialGrid::Gather(const Bounds& bounds, Gathered& out) {
         out.Keep(b.ids, Floats{}, meets);
     };
     ForEachNear(bounds, keep,
-                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), keep); });
+                [&](Level& level) { ForEachOccupied(level, level.ReachOf(bounds), keep); });
 }
 
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,

@@ -179,6 +179,7 @@ private:
                 f(b);
             }
         }
+        bool empty() const { return count_ == 0; }
         // Adds the entry, or replaces the one of the same item.
         void Put(const Entry& entry);
         void Erase(int id);
@@ -203,10 +204,11 @@ private:
         bool Unwrapped(const CellRange& range) const {
             return range.width() <= columnMask + 1 && range.depth() <= rowMask + 1;
         }
-        Bucket& BucketOf(int cx, int cz) {
+        Bucket& BucketOf(int cx, int cz) { return buckets[IndexOf(cx, cz)]; }
+        std::uint32_t IndexOf(int cx, int cz) const {
             const auto column = static_cast<std::uint32_t>(cx) & columnMask;
             const auto row = static_cast<std::uint32_t>(cz) & rowMask;
-            return buckets[(column << rowBits) | row];
+            return (column << rowBits) | row;
         }
 
         float cellSize;
@@ -215,6 +217,9 @@ private:
         std::uint32_t rowMask;
         std::uint32_t columnMask;
         std::vector<Bucket> buckets;
+        // Whether each bucket holds anything, packed, so that a query passes over empty ones
+        // without reading them.
+        std::vector<std::uint8_t> occupied;
     };
     static constexpr int kEverywhere = -1;
     struct Item {
@@ -243,6 +248,9 @@ private:
     void ForEachItem(F& f);
     template <class F>
     void ForEachInRange(Level& level, const CellRange& range, F& f);
+    // The same, passing over the empty buckets unread.
+    template <class F>
+    void ForEachOccupied(Level& level, const CellRange& range, F& f);
     // The same over the cells of `range` whose items can come within `reach` of (x, z).
     template <class F>
     void ForEachInDisc(Level& level, const CellRange& range, float x, float z, float reach, F& f);
@@ -263,6 +271,18 @@ void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         for (int cz = range.z0; cz <= range.z1; ++cz) {
             level.BucketOf(cx, cz).ForEachBlock(f);
+        }
+    }
+}
+
+template <class F>
+void SpatialGrid::ForEachOccupied(Level& level, const CellRange& range, F& f) {
+    for (int cx = range.x0; cx <= range.x1; ++cx) {
+        for (int cz = range.z0; cz <= range.z1; ++cz) {
+            const std::uint32_t at = level.IndexOf(cx, cz);
+            if (level.occupied[at] != 0) {
+                level.buckets[at].ForEachBlock(f);
+            }
         }
     }
 }
@@ -377,7 +397,7 @@ void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
         }
     };
     ForEachNear(bounds, report,
-                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), report); });
+                [&](Level& level) { ForEachOccupied(level, level.ReachOf(bounds), report); });
 }
 
 }  // namespace sv
