@@ -80,31 +80,18 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     return found;
 }
 
-namespace {
-
-// One list that the buffer-filling queries reuse, so that they allocate nothing once warm.
-std::vector<Collider*>& OverlapScratch() {
-    static std::vector<Collider*> found;
-    return found;
-}
-
-}  // namespace
-
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius,
                                    std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers) {
-    std::vector<Collider*>& found = OverlapScratch();
-    PhysicsWorld::Get().Overlap(PhysicsShape::Sphere(position, radius), layerMask, triggers, found);
-    const std::size_t count = std::min(found.size(), results.size());
-    std::copy_n(found.begin(), count, results.begin());
-    return static_cast<int>(count);
+    return static_cast<int>(PhysicsWorld::Get().Overlap(PhysicsShape::Sphere(position, radius),
+                                                        layerMask, triggers, results));
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
                           QueryTriggerInteraction triggers) {
-    std::vector<Collider*>& found = OverlapScratch();
-    PhysicsWorld::Get().Overlap(PhysicsShape::Sphere(position, radius), layerMask, triggers, found);
-    return !found.empty();
+    Collider* first = nullptr;
+    return PhysicsWorld::Get().Overlap(PhysicsShape::Sphere(position, radius), layerMask,
+                                       triggers, std::span<Collider*>(&first, 1)) > 0;
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,

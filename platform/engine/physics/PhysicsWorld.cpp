@@ -1131,35 +1131,54 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     return static_cast<int>(count);
 }
 
-void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
-                           QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+std::size_t PhysicsWorld::Collect(const PhysicsShape& shape, int layerMask,
+                                  QueryTriggerInteraction triggers) {
     SyncIfAuto();
-    std::size_t most = 0;
-    if (IsSphere(shape)) {
-        // A collider whose bounds lie inside the sphere needs no exact test.
-        grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_);
-        const std::span<const SpatialGrid::Found> near = within_.found();
-        for (const SpatialGrid::Found& f : near) {
-            if (f.at == SpatialGrid::kInside ||
-                ShapeTests::Overlap(shape, colliders_[f.id].shape)) {
-                found_.Add(f.id);
-            }
-        }
-        most = near.size();
-    } else {
+    found_.Reserve(colliders_.size());
+    if (!IsSphere(shape)) {
+        std::size_t count = 0;
         grid_.Query(shape.bounds(), [&](int id) {
             const ColliderSlot& slot = colliders_[id];
             if (PassesQuery(slot, layerMask, triggers) && ShapeTests::Overlap(shape, slot.shape)) {
                 found_.Add(id);
-                ++most;
+                ++count;
             }
         });
+        return count;
     }
-    // Written in place, within room for all that was found.
-    out.resize(most);
-    Collider** next = out.data();
-    found_.Drain([&](int id) { *next++ = componentOf_[id]; });
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    // A collider whose bounds lie inside the sphere needs no exact test.
+    grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_);
+    found_.AddAll(within_.inside());
+    for (const int id : within_.edge()) {
+        found_.AddIf(id, ShapeTests::SphereOverlap(shape.a, shape.radius, colliders_[id].shape));
+    }
+    return within_.inside().size() + within_.edge().size();
+}
+
+std::size_t PhysicsWorld::WriteFound(std::span<Collider*> out) {
+    // Every id is taken out of the set, the ones beyond the room as well.
+    std::size_t count = 0;
+    Collider** const at = out.data();
+    const std::size_t room = out.size();
+    found_.Drain([&](int id) {
+        if (count < room) {
+            at[count] = componentOf_[id];
+        }
+        ++count;
+    });
+    return std::min(count, room);
+}
+
+void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
+                           QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    out.resize(Collect(shape, layerMask, triggers));
+    out.resize(WriteFound(out));
+}
+
+std::size_t PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
+                                  QueryTriggerInteraction triggers, std::span<Collider*> out) {
+    Collect(shape, layerMask, triggers);
+    return WriteFound(out);
 }
 
 }  // namespace sv

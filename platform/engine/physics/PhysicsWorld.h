@@ -71,6 +71,9 @@ public:
     // Colliders overlapping `shape`, by collider id.
     void Overlap(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers,
                  std::vector<Collider*>& out);
+    // The same, as many as `out` holds (the lowest ids); returns how many it wrote.
+    std::size_t Overlap(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers,
+                        std::span<Collider*> out);
 
     struct Support {
         bool grounded = false;
@@ -169,6 +172,10 @@ private:
     // The same rule as the grid reads it, from the collider's tag.
     SpatialGrid::Filter FilterOf(int layerMask, QueryTriggerInteraction triggers) const;
     static SpatialGrid::Tag TagOf(const ColliderSlot& slot);
+    // Puts the colliders overlapping `shape` in found_; returns at least how many it holds.
+    std::size_t Collect(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers);
+    // Empties found_ into `out` by id, as many as fit; returns how many it wrote.
+    std::size_t WriteFound(std::span<Collider*> out);
     void DropPairsOf(int colliderId);
     // Keeps the solid colliders without a body, and only those, in the statics' grid.
     void IndexStatic(int id);
@@ -233,7 +240,7 @@ private:
     std::vector<int> statics_;
     std::vector<CastFound> castHits_;
     IdSet found_;
-    SpatialGrid::Gathered within_;
+    SpatialGrid::Reached within_;
     SpatialGrid::Gathered swept_;
     struct PairSide {
         Vector3 lo;  // its bounds' corners

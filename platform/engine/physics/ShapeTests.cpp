@@ -435,6 +435,23 @@ bool SphereOverlaps(const Vector3& center, float radius, const PhysicsShape& sha
 
 }  // namespace
 
+bool ShapeTests::SphereOverlap(const Vector3& center, float radius, const PhysicsShape& shape) {
+    if (shape.isBox()) {
+        // The centre clamped into the box is the box's nearest point (itself when inside).
+        const Vector3 local = shape.ToBoxLocal(center);
+        const Vector3 gap = local - ClampToBox(local, shape.halfExtents);
+        return gap.sqrMagnitude() <= radius * radius;
+    }
+    // The nearest point of the capsule's segment, as the segment-to-segment test finds it for
+    // a segment of one point.
+    const Vector3 along = shape.b - shape.a;
+    const float length2 = along.sqrMagnitude();
+    const float t =
+        length2 <= kParallel ? 0.0f : Mathf::Clamp01(Vector3::Dot(along, center - shape.a) / length2);
+    const float reach = radius + shape.radius;
+    return (center - (shape.a + along * t)).sqrMagnitude() <= reach * reach;
+}
+
 bool ShapeTests::Overlap(const PhysicsShape& a, const PhysicsShape& b) {
     if (!a.isBox() && !b.isBox()) {
         const float reach = a.radius + b.radius;

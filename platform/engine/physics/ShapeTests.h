@@ -26,6 +26,8 @@ class ShapeTests {
 public:
     // Touching counts as overlapping.
     static bool Overlap(const PhysicsShape& a, const PhysicsShape& b);
+    // The same for a sphere against a shape, without making the sphere's shape.
+    static bool SphereOverlap(const Vector3& center, float radius, const PhysicsShape& shape);
     // False unless the shapes interpenetrate by more than zero.
     static bool Penetration(const PhysicsShape& a, const PhysicsShape& b, ShapeContact& contact);
     // `direction` must be a unit vector. A ray that starts inside the shape does not hit it.

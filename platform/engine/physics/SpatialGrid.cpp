@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <climits>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/engine/math/Mathf.h"
 
@@ -17,8 +20,53 @@ SpatialGrid::Level::Level(float cellSize_, int bucketCount)
               2u),
       rowMask((1u << rowBits) - 1u),
       columnMask((static_cast<std::uint32_t>(bucketCount) >> rowBits) - 1u),
-      buckets(static_cast<std::size_t>(bucketCount)),
-      occupied(static_cast<std::size_t>(bucketCount), 0) {}
+      start(static_cast<std::size_t>(bucketCount) + 1, 0u) {}
+
+void SpatialGrid::Level::Write(std::uint32_t at, const Entry& e) {
+    lox[at] = e.box.lo.x;
+    loy[at] = e.box.lo.y;
+    loz[at] = e.box.lo.z;
+    hix[at] = e.box.hi.x;
+    hiy[at] = e.box.hi.y;
+    hiz[at] = e.box.hi.z;
+    ids[at] = e.id;
+    layerBits[at] = static_cast<std::int32_t>(e.tag.layerBit);
+    triggers[at] = e.tag.trigger ? -1 : 0;
+}
+
+void SpatialGrid::Level::Swap(std::uint32_t a, std::uint32_t b) {
+    std::swap(lox[a], lox[b]);
+    std::swap(loy[a], loy[b]);
+    std::swap(loz[a], loz[b]);
+    std::swap(hix[a], hix[b]);
+    std::swap(hiy[a], hiy[b]);
+    std::swap(hiz[a], hiz[b]);
+    std::swap(ids[a], ids[b]);
+    std::swap(layerBits[a], layerBits[b]);
+    std::swap(triggers[a], triggers[b]);
+}
+
+SpatialGrid::Block SpatialGrid::Level::Lanes(std::uint32_t at, std::uint32_t end) const {
+    Block b;
+    std::memcpy(&b.lox, &lox[at], sizeof b.lox);
+    std::memcpy(&b.loy, &loy[at], sizeof b.loy);
+    std::memcpy(&b.loz, &loz[at], sizeof b.loz);
+    std::memcpy(&b.hix, &hix[at], sizeof b.hix);
+    std::memcpy(&b.hiy, &hiy[at], sizeof b.hiy);
+    std::memcpy(&b.hiz, &hiz[at], sizeof b.hiz);
+    std::memcpy(&b.ids, &ids[at], sizeof b.ids);
+    std::memcpy(&b.layerBits, &layerBits[at], sizeof b.layerBits);
+    std::memcpy(&b.triggers, &triggers[at], sizeof b.triggers);
+    // Lanes past the run belong to the next cells, or to nothing: inside out and on no layer,
+    // they meet nothing here.
+    const Ints lane = Ints{0, 1, 2, 3} + static_cast<std::int32_t>(at);
+    const Ints inRun = lane < static_cast<std::int32_t>(end);
+    const Ints inf = (Ints)(Floats{} + std::numeric_limits<float>::infinity());
+    b.lox = (Floats)(((Ints)b.lox & inRun) | (inf & ~inRun));
+    b.hix = (Floats)(((Ints)b.hix & inRun) | ((inf | (Ints{} + INT32_MIN)) & ~inRun));
+    b.layerBits &= inRun;
+    return b;
+}
 
 int SpatialGrid::Level::CellOf(float v) const {
     // Clamped so a huge or broken box cannot loop for ever or overflow.
@@ -163,6 +211,7 @@ void SpatialGrid::Place(Item& item, const Bounds& bounds) const {
             item.level = l;
             item.cx = levels_[l].CellOf(bounds.center.x);
             item.cz = levels_[l].CellOf(bounds.center.z);
+            item.bucket = levels_[l].BucketOf(item.cx, item.cz);
             return;
         }
     }
@@ -200,15 +249,36 @@ void SpatialGrid::Update(int id, const Bounds& bounds, const Tag& tag) {
     Place(moved, bounds);
     moved.tag = tag;
     Item& item = items_[id];
-    if (moved.level == item.level && moved.cx == item.cx && moved.cz == item.cz) {
-        item.box = moved.box;
-        item.tag = moved.tag;
-        BucketOf(item).Put(EntryOf(id));
+    if (moved.level != item.level) {
+        Unlink(id);
+        item = moved;
+        Link(id);
         return;
     }
-    Unlink(id);
-    item = moved;
-    Link(id);
+    item.box = moved.box;
+    item.tag = moved.tag;
+    if (item.level == kEverywhere) {
+        everywhere_.Put(EntryOf(id));
+        return;
+    }
+    item.cx = moved.cx;
+    item.cz = moved.cz;
+    Level& level = levels_[item.level];
+    if (level.stale) {
+        item.bucket = moved.bucket;  // written where it goes when the level is laid out
+        return;
+    }
+    if (moved.bucket != item.bucket) {
+        const std::uint32_t apart = moved.bucket > item.bucket ? moved.bucket - item.bucket
+                                                               : item.bucket - moved.bucket;
+        if (apart > kShiftReach) {
+            item.bucket = moved.bucket;
+            level.stale = stale_ = true;
+            return;
+        }
+        Shift(id, moved.bucket);
+    }
+    level.Write(item.slot, EntryOf(id));
 }
 
 void SpatialGrid::Remove(int id) {
@@ -221,40 +291,97 @@ void SpatialGrid::Remove(int id) {
 
 void SpatialGrid::Clear() {
     for (Level& level : levels_) {
-        for (Bucket& bucket : level.buckets) {
-            bucket.Clear();
-        }
-        std::fill(level.occupied.begin(), level.occupied.end(), 0);
+        std::fill(level.start.begin(), level.start.end(), 0u);
+        level.stale = false;
     }
+    stale_ = false;
     itemsOnLevel_.assign(levels_.size(), 0);
     everywhere_.Clear();
     items_.clear();
 }
 
-SpatialGrid::Bucket& SpatialGrid::BucketOf(const Item& item) {
-    return item.level == kEverywhere ? everywhere_
-                                     : levels_[item.level].BucketOf(item.cx, item.cz);
-}
-
 void SpatialGrid::Link(int id) {
     const Item& item = items_[id];
-    BucketOf(item).Put(EntryOf(id));
-    if (item.level != kEverywhere) {
-        ++itemsOnLevel_[item.level];
-        Level& level = levels_[item.level];
-        level.occupied[level.IndexOf(item.cx, item.cz)] = 1;
+    if (item.level == kEverywhere) {
+        everywhere_.Put(EntryOf(id));
+        return;
     }
+    ++itemsOnLevel_[item.level];
+    levels_[item.level].stale = stale_ = true;
 }
 
 void SpatialGrid::Unlink(int id) {
     const Item& item = items_[id];
-    Bucket& bucket = BucketOf(item);
-    bucket.Erase(id);
-    if (item.level != kEverywhere) {
-        --itemsOnLevel_[item.level];
-        Level& level = levels_[item.level];
-        level.occupied[level.IndexOf(item.cx, item.cz)] = bucket.empty() ? 0 : 1;
+    if (item.level == kEverywhere) {
+        everywhere_.Erase(id);
+        return;
     }
+    --itemsOnLevel_[item.level];
+    levels_[item.level].stale = stale_ = true;
+}
+
+void SpatialGrid::SwapEntries(Level& level, std::uint32_t a, std::uint32_t b) {
+    if (a == b) {
+        return;
+    }
+    level.Swap(a, b);
+    items_[level.ids[a]].slot = a;
+    items_[level.ids[b]].slot = b;
+}
+
+void SpatialGrid::Shift(int id, std::uint32_t toBucket) {
+    // Swapped with the last entry of its bucket, it becomes the first of the next one when that
+    // bucket ends one sooner; and the other way round.
+    Item& item = items_[id];
+    Level& level = levels_[item.level];
+    for (std::uint32_t b = item.bucket; b < toBucket; ++b) {
+        SwapEntries(level, item.slot, level.start[b + 1] - 1);
+        --level.start[b + 1];
+    }
+    for (std::uint32_t b = item.bucket; b > toBucket; --b) {
+        SwapEntries(level, item.slot, level.start[b]);
+        ++level.start[b];
+    }
+    item.bucket = toBucket;
+}
+
+void SpatialGrid::LayOut() {
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        Level& level = levels_[l];
+        if (!level.stale) {
+            continue;
+        }
+        // Counted by bucket, then placed: each bucket's entries in the order of their ids.
+        std::fill(level.start.begin(), level.start.end(), 0u);
+        for (const Item& item : items_) {
+            if (item.present && item.level == static_cast<int>(l)) {
+                ++level.start[item.bucket + 1];
+            }
+        }
+        for (std::size_t b = 1; b < level.start.size(); ++b) {
+            level.start[b] += level.start[b - 1];
+        }
+        const std::size_t room = level.size() + kLanes;
+        for (auto* field : {&level.lox, &level.loy, &level.loz}) {
+            field->assign(room, std::numeric_limits<float>::infinity());
+        }
+        for (auto* field : {&level.hix, &level.hiy, &level.hiz}) {
+            field->assign(room, -std::numeric_limits<float>::infinity());
+        }
+        level.ids.assign(room, -1);
+        level.layerBits.assign(room, 0);
+        level.triggers.assign(room, 0);
+        next_.assign(level.start.begin(), level.start.end() - 1);
+        for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
+            Item& item = items_[id];
+            if (item.present && item.level == static_cast<int>(l)) {
+                item.slot = next_[item.bucket]++;
+                level.Write(item.slot, EntryOf(id));
+            }
+        }
+        level.stale = false;
+    }
+    stale_ = false;
 }
 
 void SpatialGrid::Gather(const Bounds& bounds, Gathered& out) {
@@ -267,11 +394,11 @@ void SpatialGrid::Gather(const Bounds& bounds, Gathered& out) {
         out.Keep(b.ids, Floats{}, meets);
     };
     ForEachNear(bounds, keep,
-                [&](Level& level) { ForEachOccupied(level, level.ReachOf(bounds), keep); });
+                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), keep); });
 }
 
 void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter& filter,
-                              Gathered& out) {
+                              Reached& out) {
     out.Open(items_.size());
     const float reach = radius * (1.0f + 1e-4f) + 1e-4f;
     const Bounds bounds(center, Vector3{reach, reach, reach} * 2.0f);
@@ -280,15 +407,13 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
     const float inner = radius * (1.0f - 1e-4f);
     const float innerSqr = inner * inner;
     const LaneFilter takes(filter);
-    // The mark of an edge item, as the bits of its float.
-    const Ints edgeBits = (Ints)(Floats{} + kEdge);
+    const Floats cx = Floats{} + center.x;
+    const Floats cy = Floats{} + center.y;
+    const Floats cz = Floats{} + center.z;
     // Within the reach of the centre means within the sphere's box too.
-    auto keep = [&, center, reachSqr, innerSqr, takes, edgeBits](const Block& b) {
+    auto keep = [&out, cx, cy, cz, reachSqr, innerSqr, takes](const Block& b) {
         // From the centre to the nearest point of each box, by clamping the centre into it,
         // and to the farthest corner.
-        const Floats cx = Floats{} + center.x;
-        const Floats cy = Floats{} + center.y;
-        const Floats cz = Floats{} + center.z;
         const Floats nx = cx - Min(Max(cx, b.lox), b.hix);
         const Floats ny = cy - Min(Max(cy, b.loy), b.hiy);
         const Floats nz = cz - Min(Max(cz, b.loz), b.hiz);
@@ -297,7 +422,7 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
         const Floats fz = Max(cz - b.loz, b.hiz - cz);
         const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & takes(b);
         const Ints beyond = fx * fx + fy * fy + fz * fz > innerSqr;
-        out.Keep(b.ids, (Floats)(beyond & edgeBits), near);
+        out.Keep(b.ids, near & ~beyond, near & beyond);
     };
     ForEachNear(bounds, keep, [&](Level& level) {
         ForEachInDisc(level, level.ReachOf(bounds), center.x, center.z, reach, keep);

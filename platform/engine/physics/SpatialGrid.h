@@ -18,11 +18,13 @@ namespace sv {
 // each level and meets every item once, without sorting out repeats. Soldiers sit in the
 // finest cells, zones and walls a level or two up, so that neither crowds the other's cells;
 // an item wider than the widest cells (a ground box under everything) sits in a list that
-// every query visits. The cells of a level wrap onto a fixed table of buckets laid out as the
-// cells are, so that neighbouring cells sit side by side in memory; a bucket keeps its entries
-// in blocks of four, its first block inline, so that a query tests four at a time. An item's
-// tag (layer and trigger flag) sits beside its box, so that a filtered query needs nothing
-// else to choose it.
+// every query visits. The cells of a level wrap onto a fixed table of buckets, the rows of a
+// column side by side, and the level keeps its entries in bucket order, a field to an array:
+// the cells of a column that a query reaches are one run of memory, tested four at a time.
+// An item that moves to a nearby cell carries its entry there bucket by bucket; one that
+// comes, goes or jumps far has the level laid out again before the next query. An item's tag
+// (layer and trigger flag) sits beside its box, so that a filtered query needs nothing else
+// to choose it.
 class SpatialGrid {
     // Four lanes, the width of every target's vector unit (GCC and Clang vector types).
     using Floats = float __attribute__((vector_size(16)));
@@ -46,12 +48,8 @@ public:
     };
     struct Found {
         int id;
-        // How far along a sweep its bounds are first met; for a sphere, kInside when they lie
-        // wholly within it (so whatever they hold meets it) and kEdge when they reach its edge.
-        float at;
+        float at;  // how far along the sweep its bounds are first met
     };
-    static constexpr float kInside = 0.0f;
-    static constexpr float kEdge = 1.0f;
     // What a filtered query found. Each item it looks at is written down and counted only when
     // it passes, so that the scan takes no branch on the outcome (which way it goes is anyone's
     // guess, item after item).
@@ -83,6 +81,45 @@ public:
         std::vector<Found> found_;
         std::size_t count_ = 0;
     };
+    // What a sphere query found, each item once: those whose bounds lie wholly inside it (so
+    // whatever they hold meets it), and those whose bounds reach its edge, for the exact test.
+    // Kept apart as the scan goes, so that the caller takes no branch on which is which.
+    class Reached {
+    public:
+        std::span<const int> inside() const { return {inside_.data(), insideCount_}; }
+        std::span<const int> edge() const { return {edge_.data(), edgeCount_}; }
+
+    private:
+        friend class SpatialGrid;
+        // Room for `most` items, and a spare for the write after the last that is kept.
+        void Open(std::size_t most) {
+            if (inside_.size() < most + 1) {
+                inside_.resize(most + 1);
+                edge_.resize(most + 1);
+            }
+            insideCount_ = 0;
+            edgeCount_ = 0;
+        }
+        void Keep(const Ints& ids, const Ints& inside, const Ints& edge) {
+            int* const in = inside_.data();
+            int* const at = edge_.data();
+            std::size_t n = insideCount_;
+            std::size_t m = edgeCount_;
+            for (std::uint32_t l = 0; l < kLanes; ++l) {
+                in[n] = ids[l];
+                at[m] = ids[l];
+                n += static_cast<std::uint32_t>(inside[l]) & 1u;
+                m += static_cast<std::uint32_t>(edge[l]) & 1u;
+            }
+            insideCount_ = n;
+            edgeCount_ = m;
+        }
+
+        std::vector<int> inside_;
+        std::vector<int> edge_;
+        std::size_t insideCount_ = 0;
+        std::size_t edgeCount_ = 0;
+    };
 
     // `cellSize` is the finest level's; `bucketCountPowerOfTwo` its bucket table's size.
     explicit SpatialGrid(float cellSize = 8.0f, int bucketCountPowerOfTwo = 4096);
@@ -103,9 +140,8 @@ public:
     // The same items gathered, without a branch per item on whether it meets (each `at` is 0).
     void Gather(const Bounds& bounds, Gathered& out);
     // The items that `filter` takes whose bounds a sphere reaches (or very nearly: a hair of
-    // slack leaves the items that just touch to the caller's exact test), each once, marked
-    // kInside or kEdge.
-    void QuerySphere(const Vector3& center, float radius, const Filter& filter, Gathered& out);
+    // slack leaves the items that just touch to the caller's exact test), each once.
+    void QuerySphere(const Vector3& center, float radius, const Filter& filter, Reached& out);
     // The items that `filter` takes whose bounds, grown by `radius`, the segment from `from`
     // along the unit `direction` for `reach` meets, each once with the distance along it where
     // it first does (no exact hit comes sooner). The cells are those the sweep passes over,
@@ -133,8 +169,7 @@ private:
         explicit Box(const Bounds& b) : lo(b.min()), hi(b.max()) {}
         Box() = default;
     };
-    // An item's place in its bucket, with its box and tag, so that a query reads the bucket
-    // alone.
+    // An item's id beside its box and tag, so that a query reads the entries alone.
     struct Entry {
         int id = -1;
         Tag tag;
@@ -166,7 +201,7 @@ private:
         std::int32_t layers;
         std::int32_t triggers;
     };
-    // The entries of the cells that share a bucket: the first block inline, the rest beside.
+    // The entries of the items everywhere: the first block inline, the rest beside.
     class Bucket {
     public:
         template <class F>
@@ -179,7 +214,6 @@ private:
                 f(b);
             }
         }
-        bool empty() const { return count_ == 0; }
         // Adds the entry, or replaces the one of the same item.
         void Put(const Entry& entry);
         void Erase(int id);
@@ -194,7 +228,9 @@ private:
         std::vector<Block> rest_;
     };
     // One grid of square cells wrapped onto buckets: cell (x, z) lands on column x and row z
-    // modulo the bucket table's sides.
+    // modulo the bucket table's sides, so the rows of a column are buckets side by side. The
+    // entries are kept in bucket order, a field to an array: those of bucket b lie at
+    // [start[b], start[b + 1]), and the rows of a column a query reaches are one run of them.
     struct Level {
         Level(float cellSize, int bucketCount);
         int CellOf(float v) const;
@@ -204,22 +240,28 @@ private:
         bool Unwrapped(const CellRange& range) const {
             return range.width() <= columnMask + 1 && range.depth() <= rowMask + 1;
         }
-        Bucket& BucketOf(int cx, int cz) { return buckets[IndexOf(cx, cz)]; }
-        std::uint32_t IndexOf(int cx, int cz) const {
+        std::uint32_t BucketOf(int cx, int cz) const {
             const auto column = static_cast<std::uint32_t>(cx) & columnMask;
             const auto row = static_cast<std::uint32_t>(cz) & rowMask;
             return (column << rowBits) | row;
         }
+        std::uint32_t size() const { return start.back(); }
+        void Write(std::uint32_t at, const Entry& entry);
+        void Swap(std::uint32_t a, std::uint32_t b);
+        // The four entries from `at`, those at or past `end` emptied.
+        Block Lanes(std::uint32_t at, std::uint32_t end) const;
 
         float cellSize;
         float inverseCell;
         std::uint32_t rowBits;
         std::uint32_t rowMask;
         std::uint32_t columnMask;
-        std::vector<Bucket> buckets;
-        // Whether each bucket holds anything, packed, so that a query passes over empty ones
-        // without reading them.
-        std::vector<std::uint8_t> occupied;
+        std::vector<std::uint32_t> start;  // one more than the buckets
+        // Each a block longer than the entries, so that the last entries read four at a time.
+        std::vector<float> lox, loy, loz, hix, hiy, hiz;
+        std::vector<std::int32_t> ids, layerBits, triggers;
+        // Entries came or went: the arrays are laid out again before the next query.
+        bool stale = false;
     };
     static constexpr int kEverywhere = -1;
     struct Item {
@@ -228,14 +270,28 @@ private:
         int level = 0;  // or kEverywhere
         int cx = 0;     // its cell on its level
         int cz = 0;
+        std::uint32_t bucket = 0;  // its cell's bucket
+        std::uint32_t slot = 0;    // its entry in its level's arrays, while they are not stale
         bool present = false;
     };
+    // A move this many buckets away or fewer shifts the entries in between; a longer one lays
+    // the level out again.
+    static constexpr std::uint32_t kShiftReach = 256;
 
     void Place(Item& item, const Bounds& bounds) const;
-    Bucket& BucketOf(const Item& item);
     Entry EntryOf(int id) const { return {id, items_[id].tag, items_[id].box}; }
     void Link(int id);
     void Unlink(int id);
+    // Carries an item's entry to the bucket of its new cell, bucket by bucket.
+    void Shift(int id, std::uint32_t toBucket);
+    void SwapEntries(Level& level, std::uint32_t a, std::uint32_t b);
+    // Lays out again the levels whose entries came or went.
+    void Refresh() {
+        if (stale_) {
+            LayOut();
+        }
+    }
+    void LayOut();
     // Whether a query over `bounds` is better off walking every item.
     bool Wide(const Bounds& bounds) const;
     // Calls `f(block)` for blocks that hold every item whose bounds may meet `bounds`, each
@@ -248,9 +304,6 @@ private:
     void ForEachItem(F& f);
     template <class F>
     void ForEachInRange(Level& level, const CellRange& range, F& f);
-    // The same, passing over the empty buckets unread.
-    template <class F>
-    void ForEachOccupied(Level& level, const CellRange& range, F& f);
     // The same over the cells of `range` whose items can come within `reach` of (x, z).
     template <class F>
     void ForEachInDisc(Level& level, const CellRange& range, float x, float z, float reach, F& f);
@@ -259,53 +312,72 @@ private:
     template <class F>
     void ForEachOnSweep(Level& level, const Vector3& from, const Vector3& to, float radius, F& f);
 
+    // Each block of a run of entries from `begin` to `end`.
+    template <class F>
+    void ForEachInRun(const Level& level, std::uint32_t begin, std::uint32_t end, F& f);
+    // Each block of rows `z0` to `z1` of column `cx`, each bucket once.
+    template <class F>
+    void ForEachInColumn(const Level& level, int cx, int z0, int z1, F& f);
+
     std::vector<Level> levels_;
     float narrowWidth_ = 0.0f;  // a query no wider is never wide
     std::vector<int> itemsOnLevel_;  // levels without items cost a query nothing
     Bucket everywhere_;
     std::vector<Item> items_;
+    bool stale_ = false;  // some level is
+    std::vector<std::uint32_t> next_;  // laying out: where each bucket's next entry goes
 };
 
 template <class F>
-void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
-    for (int cx = range.x0; cx <= range.x1; ++cx) {
-        for (int cz = range.z0; cz <= range.z1; ++cz) {
-            level.BucketOf(cx, cz).ForEachBlock(f);
-        }
+void SpatialGrid::ForEachInRun(const Level& level, std::uint32_t begin, std::uint32_t end, F& f) {
+    for (std::uint32_t at = begin; at < end; at += kLanes) {
+        f(level.Lanes(at, end));
     }
 }
 
 template <class F>
-void SpatialGrid::ForEachOccupied(Level& level, const CellRange& range, F& f) {
+void SpatialGrid::ForEachInColumn(const Level& level, int cx, int z0, int z1, F& f) {
+    if (z0 > z1) {
+        return;
+    }
+    const std::uint32_t first = level.BucketOf(cx, z0);
+    const std::uint32_t last = level.BucketOf(cx, z1);
+    if (first <= last) {
+        ForEachInRun(level, level.start[first], level.start[last + 1], f);
+        return;
+    }
+    // The rows wrap past the end of the column's buckets.
+    const std::uint32_t column = first & ~level.rowMask;
+    ForEachInRun(level, level.start[first], level.start[column + level.rowMask + 1], f);
+    ForEachInRun(level, level.start[column], level.start[last + 1], f);
+}
+
+template <class F>
+void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
     for (int cx = range.x0; cx <= range.x1; ++cx) {
-        for (int cz = range.z0; cz <= range.z1; ++cz) {
-            const std::uint32_t at = level.IndexOf(cx, cz);
-            if (level.occupied[at] != 0) {
-                level.buckets[at].ForEachBlock(f);
-            }
-        }
+        ForEachInColumn(level, cx, range.z0, range.z1, f);
     }
 }
 
 template <class F>
 void SpatialGrid::ForEachInDisc(Level& level, const CellRange& range, float x, float z,
                                 float reach, F& f) {
-    // A cell's items lie within half a cell of it.
+    // Cell c holds items over [c * cell - half, (c + 1) * cell + half]. Each column's rows
+    // come from the disc's half-width there, a hair wider so that rounding never drops one.
     const float cell = level.cellSize;
     const float half = cell * 0.5f;
     const float reachSqr = reach * reach;
-    auto gap = [cell, half](int c, float v) {
-        const float lo = static_cast<float>(c) * cell - half;
-        return std::max({lo - v, v - (lo + cell + cell), 0.0f});
-    };
     for (int cx = range.x0; cx <= range.x1; ++cx) {
-        const float dx = gap(cx, x);
-        for (int cz = range.z0; cz <= range.z1; ++cz) {
-            const float dz = gap(cz, z);
-            if (dx * dx + dz * dz <= reachSqr) {
-                level.BucketOf(cx, cz).ForEachBlock(f);
-            }
+        const float lo = static_cast<float>(cx) * cell - half;
+        const float dx = std::max({lo - x, x - (lo + cell + cell), 0.0f});
+        const float left = reachSqr - dx * dx;
+        if (left < 0.0f) {
+            continue;
         }
+        const float across = std::sqrt(left) + 1e-3f;
+        const int z0 = std::max(range.z0, level.CellOf(z - across - half - cell));
+        const int z1 = std::min(range.z1, level.CellOf(z + across + half));
+        ForEachInColumn(level, cx, z0, z1, f);
     }
 }
 
@@ -371,6 +443,7 @@ void SpatialGrid::ForEachItem(F& f) {
 
 template <class F, class Cells>
 void SpatialGrid::ForEachNear(const Bounds& bounds, F& f, Cells&& cells) {
+    Refresh();
     if (Wide(bounds)) {
         ForEachItem(f);
         return;
@@ -397,7 +470,7 @@ void SpatialGrid::Query(const Bounds& bounds, Visit&& visit) {
         }
     };
     ForEachNear(bounds, report,
-                [&](Level& level) { ForEachOccupied(level, level.ReachOf(bounds), report); });
+                [&](Level& level) { ForEachInRange(level, level.ReachOf(bounds), report); });
 }
 
 }  // namespace sv

@@ -59,9 +59,12 @@ TEST(SpatialGrid, FindsEachItemOnceAndFollowsMoves) {
 }
 
 // Items of every size, from a soldier to a cliff, moved and removed at random: each query
-// finds what a walk over every box finds, once each.
-TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
-    SpatialGrid grid(4.0f, 256);  // a small table, so that far cells share buckets
+// finds what a walk over every box finds, once each. On a small table far cells share
+// buckets; on a large one a long move lays the cells out again rather than carrying the entry.
+class SpatialGridAgainstAWalk : public testing::TestWithParam<int> {};
+
+TEST_P(SpatialGridAgainstAWalk, QueriesAgreeWithAWalkOverEveryItem) {
+    SpatialGrid grid(4.0f, GetParam());
     std::mt19937 random(5);
     std::uniform_real_distribution<float> across(-150.0f, 150.0f);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -80,9 +83,9 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
     }
     auto sqrDistance = [](const Bounds& b, const Vector3& p) { return b.SqrDistance(p); };
     for (int round = 0; round < 200; ++round) {
-        for (int m = 0; m < 20; ++m) {  // moves, most of them short
+        for (int m = 0; m < 20; ++m) {  // moves, most of them short, then one comes or goes
             const auto i = static_cast<std::size_t>(random() % items.size());
-            if (m == 0) {
+            if (m == 19) {
                 present[i] = !present[i];
                 if (present[i]) {
                     grid.Insert(static_cast<int>(i), items[i]);
@@ -93,12 +96,23 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
             }
             const Vector3 step = m % 5 == 0 ? Vector3{across(random), 0, across(random)}
                                             : Vector3{unit(random) - 0.5f, 0, unit(random) - 0.5f};
+            const Bounds before = items[i];
             items[i].center += step;
             if (m % 7 == 0) {
                 items[i].extents = size() * 0.5f;
             }
             if (present[i]) {
                 grid.Update(static_cast<int>(i), items[i]);
+                // Found at once where it went, and where it was only if it still reaches there.
+                const Bounds there(items[i].center, Vector3::one() * 0.1f);
+                const Bounds was(before.center, Vector3::one() * 0.1f);
+                auto finds = [&](const Bounds& spot) {
+                    bool found = false;
+                    grid.Query(spot, [&](int id) { found = found || id == static_cast<int>(i); });
+                    return found;
+                };
+                ASSERT_TRUE(finds(there)) << "item " << i << " after move " << m;
+                ASSERT_EQ(finds(was), items[i].Intersects(was)) << "item " << i << " left behind";
             }
         }
         const Vector3 at{across(random), unit(random) * 4.0f, across(random)};
@@ -123,15 +137,16 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
 
         // The sphere may take in what lies a hair beyond it, for the exact test to settle.
         found.clear();
-        SpatialGrid::Gathered near;
+        SpatialGrid::Reached near;
         grid.QuerySphere(at, radius, {}, near);
-        for (const SpatialGrid::Found& f : near.found()) {
-            const int id = f.id;
+        const float slack = radius * 1.001f + 0.001f;
+        for (const int id : near.inside()) {
             found.insert(id);
             const Vector3 far = Vector3::Max(items[id].max() - at, at - items[id].min());
-            EXPECT_TRUE(f.at == SpatialGrid::kEdge || far.sqrMagnitude() <= radius * radius)
-                << id;
-            const float slack = radius * 1.001f + 0.001f;
+            EXPECT_LE(far.sqrMagnitude(), radius * radius) << id << " is not wholly inside";
+        }
+        for (const int id : near.edge()) {
+            found.insert(id);
             EXPECT_LE(sqrDistance(items[id], at), slack * slack) << id;
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -179,6 +194,15 @@ TEST(SpatialGrid, QueriesAgreeWithAWalkOverEveryItem) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Tables, SpatialGridAgainstAWalk, testing::Values(256, 4096));
+
+std::vector<int> Ids(const SpatialGrid::Reached& reached) {
+    std::vector<int> ids(reached.inside().begin(), reached.inside().end());
+    ids.insert(ids.end(), reached.edge().begin(), reached.edge().end());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 std::vector<int> Ids(const SpatialGrid::Gathered& gathered) {
     std::vector<int> ids;
     for (const SpatialGrid::Found& f : gathered.found()) {
@@ -209,7 +233,7 @@ TEST(SpatialGrid, FilteredQueriesTakeTheLayersAndTriggersAsked) {
         {{1u << 3, false}, {1}},
         {{0u, true}, {}},
     };
-    SpatialGrid::Gathered near;
+    SpatialGrid::Reached near;
     SpatialGrid::Gathered swept;
     for (const Case& c : cases) {
         grid.QuerySphere({0, 0, 0}, 2.0f, c.filter, near);
