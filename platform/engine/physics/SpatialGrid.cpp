@@ -34,6 +34,34 @@ void SpatialGrid::Level::Write(std::uint32_t at, const Entry& e) {
     triggers[at] = e.tag.trigger ? -1 : 0;
 }
 
+void SpatialGrid::Level::Empty(std::uint32_t at) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    lox[at] = loy[at] = loz[at] = inf;
+    hix[at] = hiy[at] = hiz[at] = -inf;
+    ids[at] = -1;
+    layerBits[at] = 0;
+    triggers[at] = 0;
+}
+
+void SpatialGrid::Level::Reserve(std::uint32_t entries) {
+    const std::size_t room = std::size_t{entries} + kLanes;
+    if (lox.size() >= room) {
+        return;
+    }
+    // Doubled, so that a tail growing one entry at a time costs little; new room is empty.
+    const std::size_t grown = std::max(room, lox.size() * 2);
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (auto* field : {&lox, &loy, &loz}) {
+        field->resize(grown, inf);
+    }
+    for (auto* field : {&hix, &hiy, &hiz}) {
+        field->resize(grown, -inf);
+    }
+    ids.resize(grown, -1);
+    layerBits.resize(grown, 0);
+    triggers.resize(grown, 0);
+}
+
 void SpatialGrid::Level::Swap(std::uint32_t a, std::uint32_t b) {
     std::swap(lox[a], lox[b]);
     std::swap(loy[a], loy[b]);
@@ -44,28 +72,6 @@ void SpatialGrid::Level::Swap(std::uint32_t a, std::uint32_t b) {
     std::swap(ids[a], ids[b]);
     std::swap(layerBits[a], layerBits[b]);
     std::swap(triggers[a], triggers[b]);
-}
-
-SpatialGrid::Block SpatialGrid::Level::Lanes(std::uint32_t at, std::uint32_t end) const {
-    Block b;
-    std::memcpy(&b.lox, &lox[at], sizeof b.lox);
-    std::memcpy(&b.loy, &loy[at], sizeof b.loy);
-    std::memcpy(&b.loz, &loz[at], sizeof b.loz);
-    std::memcpy(&b.hix, &hix[at], sizeof b.hix);
-    std::memcpy(&b.hiy, &hiy[at], sizeof b.hiy);
-    std::memcpy(&b.hiz, &hiz[at], sizeof b.hiz);
-    std::memcpy(&b.ids, &ids[at], sizeof b.ids);
-    std::memcpy(&b.layerBits, &layerBits[at], sizeof b.layerBits);
-    std::memcpy(&b.triggers, &triggers[at], sizeof b.triggers);
-    // Lanes past the run belong to the next cells, or to nothing: inside out and on no layer,
-    // they meet nothing here.
-    const Ints lane = Ints{0, 1, 2, 3} + static_cast<std::int32_t>(at);
-    const Ints inRun = lane < static_cast<std::int32_t>(end);
-    const Ints inf = (Ints)(Floats{} + std::numeric_limits<float>::infinity());
-    b.lox = (Floats)(((Ints)b.lox & inRun) | (inf & ~inRun));
-    b.hix = (Floats)(((Ints)b.hix & inRun) | ((inf | (Ints{} + INT32_MIN)) & ~inRun));
-    b.layerBits &= inRun;
-    return b;
 }
 
 int SpatialGrid::Level::CellOf(float v) const {
@@ -264,18 +270,19 @@ void SpatialGrid::Update(int id, const Bounds& bounds, const Tag& tag) {
     item.cx = moved.cx;
     item.cz = moved.cz;
     Level& level = levels_[item.level];
+    const std::uint32_t from = item.bucket;
+    item.bucket = moved.bucket;
     if (level.stale) {
-        item.bucket = moved.bucket;  // written where it goes when the level is laid out
-        return;
+        return;  // written where it goes when the level is laid out
     }
-    if (moved.bucket != item.bucket) {
-        const std::uint32_t apart = moved.bucket > item.bucket ? moved.bucket - item.bucket
-                                                               : item.bucket - moved.bucket;
+    if (!item.inTail && from != item.bucket) {
+        const std::uint32_t apart = from < item.bucket ? item.bucket - from : from - item.bucket;
         if (apart > kShiftReach) {
-            item.bucket = moved.bucket;
-            level.stale = stale_ = true;
+            TakeOut(id);
+            AppendToTail(id);
             return;
         }
+        item.bucket = from;
         Shift(id, moved.bucket);
     }
     level.Write(item.slot, EntryOf(id));
@@ -292,6 +299,8 @@ void SpatialGrid::Remove(int id) {
 void SpatialGrid::Clear() {
     for (Level& level : levels_) {
         std::fill(level.start.begin(), level.start.end(), 0u);
+        level.count = 0;
+        level.holes = 0;
         level.stale = false;
     }
     stale_ = false;
@@ -307,7 +316,7 @@ void SpatialGrid::Link(int id) {
         return;
     }
     ++itemsOnLevel_[item.level];
-    levels_[item.level].stale = stale_ = true;
+    AppendToTail(id);
 }
 
 void SpatialGrid::Unlink(int id) {
@@ -317,7 +326,41 @@ void SpatialGrid::Unlink(int id) {
         return;
     }
     --itemsOnLevel_[item.level];
-    levels_[item.level].stale = stale_ = true;
+    TakeOut(id);
+}
+
+void SpatialGrid::AppendToTail(int id) {
+    Item& item = items_[id];
+    Level& level = levels_[item.level];
+    if (level.stale || level.count - level.sorted() >= kTailMost) {
+        level.stale = stale_ = true;
+        return;
+    }
+    level.Reserve(level.count + 1);
+    item.slot = level.count++;
+    item.inTail = true;
+    level.Write(item.slot, EntryOf(id));
+}
+
+void SpatialGrid::TakeOut(int id) {
+    Item& item = items_[id];
+    Level& level = levels_[item.level];
+    if (level.stale) {
+        return;
+    }
+    if (item.inTail) {
+        // The last of the tail takes its place.
+        const std::uint32_t last = level.count - 1;
+        SwapEntries(level, item.slot, last);
+        level.Empty(last);
+        --level.count;
+        item.inTail = false;
+        return;
+    }
+    level.Empty(item.slot);
+    if (++level.holes * kHolesPerEntry > level.sorted()) {
+        level.stale = stale_ = true;
+    }
 }
 
 void SpatialGrid::SwapEntries(Level& level, std::uint32_t a, std::uint32_t b) {
@@ -325,8 +368,13 @@ void SpatialGrid::SwapEntries(Level& level, std::uint32_t a, std::uint32_t b) {
         return;
     }
     level.Swap(a, b);
-    items_[level.ids[a]].slot = a;
-    items_[level.ids[b]].slot = b;
+    // An empty entry has no item to tell.
+    if (level.ids[a] >= 0) {
+        items_[level.ids[a]].slot = a;
+    }
+    if (level.ids[b] >= 0) {
+        items_[level.ids[b]].slot = b;
+    }
 }
 
 void SpatialGrid::Shift(int id, std::uint32_t toBucket) {
@@ -361,24 +409,22 @@ void SpatialGrid::LayOut() {
         for (std::size_t b = 1; b < level.start.size(); ++b) {
             level.start[b] += level.start[b - 1];
         }
-        const std::size_t room = level.size() + kLanes;
-        for (auto* field : {&level.lox, &level.loy, &level.loz}) {
-            field->assign(room, std::numeric_limits<float>::infinity());
+        level.Reserve(level.sorted());
+        // Whatever lay beyond the sorted entries before is emptied.
+        for (std::uint32_t at = level.sorted(); at < level.count; ++at) {
+            level.Empty(at);
         }
-        for (auto* field : {&level.hix, &level.hiy, &level.hiz}) {
-            field->assign(room, -std::numeric_limits<float>::infinity());
-        }
-        level.ids.assign(room, -1);
-        level.layerBits.assign(room, 0);
-        level.triggers.assign(room, 0);
         next_.assign(level.start.begin(), level.start.end() - 1);
         for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
             Item& item = items_[id];
             if (item.present && item.level == static_cast<int>(l)) {
                 item.slot = next_[item.bucket]++;
+                item.inTail = false;
                 level.Write(item.slot, EntryOf(id));
             }
         }
+        level.count = level.sorted();
+        level.holes = 0;
         level.stale = false;
     }
     stale_ = false;

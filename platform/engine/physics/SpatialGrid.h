@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -231,6 +233,8 @@ private:
     // modulo the bucket table's sides, so the rows of a column are buckets side by side. The
     // entries are kept in bucket order, a field to an array: those of bucket b lie at
     // [start[b], start[b + 1]), and the rows of a column a query reaches are one run of them.
+    // Entries that came since the level was laid out follow, in a short tail every query
+    // reads whole; those that went leave empty entries behind until then.
     struct Level {
         Level(float cellSize, int bucketCount);
         int CellOf(float v) const;
@@ -245,8 +249,12 @@ private:
             const auto row = static_cast<std::uint32_t>(cz) & rowMask;
             return (column << rowBits) | row;
         }
-        std::uint32_t size() const { return start.back(); }
+        std::uint32_t sorted() const { return start.back(); }
         void Write(std::uint32_t at, const Entry& entry);
+        // An entry inside out and on no layer, which nothing meets.
+        void Empty(std::uint32_t at);
+        // Room for `entries` and the block read past the last of them.
+        void Reserve(std::uint32_t entries);
         void Swap(std::uint32_t a, std::uint32_t b);
         // The four entries from `at`, those at or past `end` emptied.
         Block Lanes(std::uint32_t at, std::uint32_t end) const;
@@ -257,10 +265,12 @@ private:
         std::uint32_t rowMask;
         std::uint32_t columnMask;
         std::vector<std::uint32_t> start;  // one more than the buckets
+        std::uint32_t count = 0;           // entries, the tail's among them
+        std::uint32_t holes = 0;           // empty entries among the sorted
         // Each a block longer than the entries, so that the last entries read four at a time.
         std::vector<float> lox, loy, loz, hix, hiy, hiz;
         std::vector<std::int32_t> ids, layerBits, triggers;
-        // Entries came or went: the arrays are laid out again before the next query.
+        // Too many entries came or went: the arrays are laid out again before the next query.
         bool stale = false;
     };
     static constexpr int kEverywhere = -1;
@@ -272,11 +282,15 @@ private:
         int cz = 0;
         std::uint32_t bucket = 0;  // its cell's bucket
         std::uint32_t slot = 0;    // its entry in its level's arrays, while they are not stale
+        bool inTail = false;       // its entry is in the tail
         bool present = false;
     };
     // A move this many buckets away or fewer shifts the entries in between; a longer one lays
     // the level out again.
     static constexpr std::uint32_t kShiftReach = 256;
+    // The longest tail, and the share of empty entries, before a level is laid out again.
+    static constexpr std::uint32_t kTailMost = 16;
+    static constexpr std::uint32_t kHolesPerEntry = 4;  // one in four
 
     void Place(Item& item, const Bounds& bounds) const;
     Entry EntryOf(int id) const { return {id, items_[id].tag, items_[id].box}; }
@@ -284,6 +298,11 @@ private:
     void Unlink(int id);
     // Carries an item's entry to the bucket of its new cell, bucket by bucket.
     void Shift(int id, std::uint32_t toBucket);
+    // Puts an item's entry at the end of its level's tail, or has the level laid out again.
+    void AppendToTail(int id);
+    // Takes an item's entry out of its level's arrays, leaving an empty one where that keeps
+    // the order.
+    void TakeOut(int id);
     void SwapEntries(Level& level, std::uint32_t a, std::uint32_t b);
     // Lays out again the levels whose entries came or went.
     void Refresh() {
@@ -327,6 +346,28 @@ private:
     bool stale_ = false;  // some level is
     std::vector<std::uint32_t> next_;  // laying out: where each bucket's next entry goes
 };
+
+inline SpatialGrid::Block SpatialGrid::Level::Lanes(std::uint32_t at, std::uint32_t end) const {
+    Block b;
+    std::memcpy(&b.lox, &lox[at], sizeof b.lox);
+    std::memcpy(&b.loy, &loy[at], sizeof b.loy);
+    std::memcpy(&b.loz, &loz[at], sizeof b.loz);
+    std::memcpy(&b.hix, &hix[at], sizeof b.hix);
+    std::memcpy(&b.hiy, &hiy[at], sizeof b.hiy);
+    std::memcpy(&b.hiz, &hiz[at], sizeof b.hiz);
+    std::memcpy(&b.ids, &ids[at], sizeof b.ids);
+    std::memcpy(&b.layerBits, &layerBits[at], sizeof b.layerBits);
+    std::memcpy(&b.triggers, &triggers[at], sizeof b.triggers);
+    // Lanes past the run belong to the next cells, or to nothing: inside out and on no layer,
+    // they meet nothing here.
+    const Ints lane = Ints{0, 1, 2, 3} + static_cast<std::int32_t>(at);
+    const Ints inRun = lane < static_cast<std::int32_t>(end);
+    const Ints inf = (Ints)(Floats{} + std::numeric_limits<float>::infinity());
+    b.lox = (Floats)(((Ints)b.lox & inRun) | (inf & ~inRun));
+    b.hix = (Floats)(((Ints)b.hix & inRun) | ((inf | (Ints{} + INT32_MIN)) & ~inRun));
+    b.layerBits &= inRun;
+    return b;
+}
 
 template <class F>
 void SpatialGrid::ForEachInRun(const Level& level, std::uint32_t begin, std::uint32_t end, F& f) {
@@ -451,7 +492,9 @@ void SpatialGrid::ForEachNear(const Bounds& bounds, F& f, Cells&& cells) {
     everywhere_.ForEachBlock(f);
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         if (itemsOnLevel_[l] > 0) {
-            cells(levels_[l]);
+            Level& level = levels_[l];
+            cells(level);
+            ForEachInRun(level, level.sorted(), level.count, f);
         }
     }
 }
