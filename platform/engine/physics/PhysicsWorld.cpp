@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
@@ -71,6 +72,11 @@ void Encapsulate(Bounds& bounds, const Vector3& p) {
     const Vector3 hi = bounds.max();
     bounds.SetMinMax({Lesser(lo.x, p.x), Lesser(lo.y, p.y), Lesser(lo.z, p.z)},
                      {Greater(hi.x, p.x), Greater(hi.y, p.y), Greater(hi.z, p.z)});
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool IsSphere(const PhysicsShape& shape) {
@@ -229,6 +235,7 @@ void PhysicsWorld::Forget(Collider& collider) {
 
 void PhysicsWorld::MarkDirty(const Collider& collider) {
     if (const int id = SlotOf(collider); id >= 0) {
+        syncs_[id].floorKnown = false;
         MarkStale(id);
     }
 }
@@ -689,12 +696,21 @@ void PhysicsWorld::PushOut(Transform& mover, int colliderId, const ShapeContact&
     const Vector3 position = mover.position();
     if (contact.levelFloor) {
         // Rest exactly on the floor: the same height every step, however deep the step sank.
-        const ColliderSlot& slot = colliders_[colliderId];
-        const Transform* own = syncs_[colliderId].transform;
-        const float below =
-            slot.collider->BuildShape(Vector3::zero(), own->rotation(), own->lossyScale())
-                .LowestY() +
-            (own->position().y - position.y);
+        SyncSlot& sync = syncs_[colliderId];
+        const Transform* own = sync.transform;
+        const Quaternion rotation = own->rotation();
+        const Vector3 scale = own->lossyScale();
+        // A walker rests on the floor step after step with the same rotation and scale.
+        if (!sync.floorKnown || !SameBits(sync.floorRotation, rotation) ||
+            !SameBits(sync.floorScale, scale)) {
+            sync.floorLowest = colliders_[colliderId]
+                                   .collider->BuildShape(Vector3::zero(), rotation, scale)
+                                   .LowestY();
+            sync.floorRotation = rotation;
+            sync.floorScale = scale;
+            sync.floorKnown = true;
+        }
+        const float below = sync.floorLowest + (own->position().y - position.y);
         mover.SetPosition({position.x, contact.floorY - below, position.z});
         return;
     }

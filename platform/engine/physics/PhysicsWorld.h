@@ -120,6 +120,12 @@ private:
         int nextOnTransform = -1;  // the next live collider its transform carries
         int depth = 0;
         std::array<Link, kChainDepth> chain{};
+        // The lowest height of its shape below its transform, for the rotation and scale it
+        // was found with, until a shape setting changes.
+        bool floorKnown = false;
+        Quaternion floorRotation;
+        Vector3 floorScale;
+        float floorLowest = 0.0f;
     };
     struct BodySlot {
         Rigidbody* body = nullptr;

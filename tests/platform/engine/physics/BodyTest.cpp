@@ -39,6 +39,24 @@ TEST_F(PhysicsTest, WalkingKinematicBodyStaysExactlyAtGroundHeight) {
     }
 }
 
+// The height a walker rests at follows its capsule when the capsule is reshaped mid-walk.
+TEST_F(PhysicsTest, ReshapedWalkerRestsOnTheGroundByItsNewShape) {
+    Rigidbody* walker = Walker("walker", {0, 0, 0});
+    auto* capsule = walker->GetComponent<CapsuleCollider>();
+    auto walk = [&] {
+        for (int frame = 0; frame < 5; ++frame) {
+            walker->MovePosition(walker->position() + Vector3{0.05f, -0.02f, 0});
+            Physics1();
+        }
+        return walker->position().y;
+    };
+    EXPECT_EQ(walk(), 0.0f);
+    capsule->SetCenter({0, 0.5f, 0});  // its lowest point half a unit below its origin
+    EXPECT_EQ(walk(), 0.5f);
+    capsule->SetHeight(3.0f);
+    EXPECT_EQ(walk(), 1.0f);
+}
+
 TEST_F(PhysicsTest, BodyMovedIntoAWallIsPushedBackOut) {
     Wall("wall", {3, 1, 0}, {1, 2, 10});
     Rigidbody* walker = Walker("walker", {0, 0, 0});
