@@ -89,8 +89,8 @@ int SpatialGrid::Level::CellOf(float v) const {
 SpatialGrid::CellRange SpatialGrid::Level::ReachOf(const Bounds& bounds) const {
     const Vector3 mn = bounds.min();
     const Vector3 mx = bounds.max();
-    const float half = cellSize * 0.5f;
-    return {CellOf(mn.x - half), CellOf(mn.z - half), CellOf(mx.x + half), CellOf(mx.z + half)};
+    return {CellOf(mn.x - spill), CellOf(mn.z - spill), CellOf(mx.x + spill),
+            CellOf(mx.z + spill)};
 }
 
 SpatialGrid::Block::Block() {
@@ -270,6 +270,7 @@ void SpatialGrid::Update(int id, const Bounds& bounds, const Tag& tag) {
     item.cx = moved.cx;
     item.cz = moved.cz;
     Level& level = levels_[item.level];
+    level.Spill(item.box);
     const std::uint32_t from = item.bucket;
     item.bucket = moved.bucket;
     if (level.stale) {
@@ -301,6 +302,7 @@ void SpatialGrid::Clear() {
         std::fill(level.start.begin(), level.start.end(), 0u);
         level.count = 0;
         level.holes = 0;
+        level.spill = 0.0f;
         level.stale = false;
     }
     stale_ = false;
@@ -316,6 +318,7 @@ void SpatialGrid::Link(int id) {
         return;
     }
     ++itemsOnLevel_[item.level];
+    levels_[item.level].Spill(item.box);
     AppendToTail(id);
 }
 
@@ -415,12 +418,14 @@ void SpatialGrid::LayOut() {
             level.Empty(at);
         }
         next_.assign(level.start.begin(), level.start.end() - 1);
+        level.spill = 0.0f;
         for (int id = 0; id < static_cast<int>(items_.size()); ++id) {
             Item& item = items_[id];
             if (item.present && item.level == static_cast<int>(l)) {
                 item.slot = next_[item.bucket]++;
                 item.inTail = false;
                 level.Write(item.slot, EntryOf(id));
+                level.Spill(item.box);
             }
         }
         level.count = level.sorted();

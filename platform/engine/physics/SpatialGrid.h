@@ -259,8 +259,16 @@ private:
         // The four entries from `at`, those at or past `end` emptied.
         Block Lanes(std::uint32_t at, std::uint32_t end) const;
 
+        // Its items reach no further out of their cells than this: the widest one's half-width
+        // and a hair, at most half a cell. It only grows until the level is laid out again.
+        void Spill(const Box& box) {
+            const float half = std::max(box.hi.x - box.lo.x, box.hi.z - box.lo.z) * 0.5f;
+            spill = std::max(spill, std::min(cellSize * 0.5f, half + cellSize * 0.01f));
+        }
+
         float cellSize;
         float inverseCell;
+        float spill = 0.0f;
         std::uint32_t rowBits;
         std::uint32_t rowMask;
         std::uint32_t columnMask;
@@ -403,10 +411,10 @@ void SpatialGrid::ForEachInRange(Level& level, const CellRange& range, F& f) {
 template <class F>
 void SpatialGrid::ForEachInDisc(Level& level, const CellRange& range, float x, float z,
                                 float reach, F& f) {
-    // Cell c holds items over [c * cell - half, (c + 1) * cell + half]. Each column's rows
+    // Cell c holds items over [c * cell - spill, (c + 1) * cell + spill]. Each column's rows
     // come from the disc's half-width there, a hair wider so that rounding never drops one.
     const float cell = level.cellSize;
-    const float half = cell * 0.5f;
+    const float half = level.spill;
     const float reachSqr = reach * reach;
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         const float lo = static_cast<float>(cx) * cell - half;
@@ -433,10 +441,10 @@ void SpatialGrid::ForEachOnSweep(Level& level, const Vector3& from, const Vector
         ForEachInRange(level, range, f);
         return;
     }
-    // The cells along the sweep are no rectangle. A cell's items lie within half a cell of
-    // it, so the sweep reaches them when its middle passes within that and the radius.
+    // The cells along the sweep are no rectangle. A cell's items lie within the level's spill
+    // of it, so the sweep reaches them when its middle passes within that and the radius.
     const float cell = level.cellSize;
-    const float reach = radius + cell * 0.5f;
+    const float reach = radius + level.spill;
     const float dx = to.x - from.x;
     const float dz = to.z - from.z;
     for (int cx = range.x0; cx <= range.x1; ++cx) {

@@ -58,6 +58,23 @@ TEST(SpatialGrid, FindsEachItemOnceAndFollowsMoves) {
     EXPECT_EQ(Found(grid, Bounds({-300, 0, 515.5f}, {1, 1, 1})), (std::vector<int>{0, 3, 5}));
 }
 
+// A query looks only as far past each cell as the widest item of its level reaches, so an
+// item that grows where it stands must be found at its new edge, in the next cell.
+TEST(SpatialGrid, AnItemThatGrowsInPlaceIsFoundAtItsNewEdge) {
+    SpatialGrid grid(4.0f, 64);
+    grid.Insert(0, Bounds({1, 0, 1}, {0.2f, 1, 0.2f}));
+    for (int id = 1; id < 40; ++id) {  // enough to have the cells laid out, not just listed
+        grid.Insert(id, Bounds({30.0f + static_cast<float>(id), 0, 30}, {0.2f, 1, 0.2f}));
+    }
+    const Bounds nextCell({-0.5f, 0, 1}, {0.1f, 0.1f, 0.1f});
+    EXPECT_EQ(Found(grid, nextCell), (std::vector<int>{}));
+    grid.Update(0, Bounds({1, 0, 1}, {3.8f, 1, 3.8f}));  // still on the finest cells
+    EXPECT_EQ(Found(grid, nextCell), (std::vector<int>{0}));
+    SpatialGrid::Reached near;
+    grid.QuerySphere({-0.5f, 0, 1}, 0.1f, {}, near);
+    EXPECT_EQ(near.inside().size() + near.edge().size(), 1u);
+}
+
 // Items of every size, from a soldier to a cliff, moved and removed at random: each query
 // finds what a walk over every box finds, once each. On a small table far cells share
 // buckets; on a large one a long move lays the cells out again rather than carrying the entry.
