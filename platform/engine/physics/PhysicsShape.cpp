@@ -86,16 +86,7 @@ Vector3 PhysicsShape::ClosestPoint(const Vector3& p) const {
         }
         return inside ? p : FromBoxLocal(local);
     }
-    const Vector3 ab = b - a;
-    const float len2 = ab.sqrMagnitude();
-    const float t = len2 > 0.0f ? Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2) : 0.0f;
-    const Vector3 onAxis = a + ab * t;
-    const Vector3 d = p - onAxis;
-    const float dist2 = d.sqrMagnitude();
-    if (dist2 <= radius * radius) {
-        return p;
-    }
-    return onAxis + d * (radius / std::sqrt(dist2));
+    return ClosestPointOnCapsule(p);
 }
 
 float PhysicsShape::LowestY() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/math/Bounds.h"
@@ -32,6 +33,8 @@ struct PhysicsShape {
     Bounds bounds() const;
     // The point of the solid nearest to `p`; `p` itself when it lies inside.
     Vector3 ClosestPoint(const Vector3& p) const;
+    // The same for a capsule (or sphere), for a caller that knows the kind.
+    Vector3 ClosestPointOnCapsule(const Vector3& p) const;
     // The lowest height the solid reaches.
     float LowestY() const;
 
@@ -39,5 +42,18 @@ struct PhysicsShape {
     Vector3 ToBoxLocal(const Vector3& p) const;
     Vector3 FromBoxLocal(const Vector3& local) const;
 };
+
+inline Vector3 PhysicsShape::ClosestPointOnCapsule(const Vector3& p) const {
+    const Vector3 ab = b - a;
+    const float len2 = ab.sqrMagnitude();
+    const float t = len2 > 0.0f ? Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2) : 0.0f;
+    const Vector3 onAxis = a + ab * t;
+    const Vector3 d = p - onAxis;
+    const float dist2 = d.sqrMagnitude();
+    if (dist2 <= radius * radius) {
+        return p;
+    }
+    return onAxis + d * (radius / std::sqrt(dist2));
+}
 
 }  // namespace sv

@@ -1133,12 +1133,25 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
             }
         }
     }
-    // Only the hits that fit in `results` need their order.
+    // Only the hits that fit in `results` need their order; a cast meets a handful, which an
+    // insertion sort orders soonest.
     const std::size_t count = std::min(hits.size(), results.size());
-    std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(),
-                      [](const CastFound& a, const CastFound& b) {
-                          return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
-                      });
+    auto before = [](const CastFound& a, const CastFound& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+    };
+    if (hits.size() <= 16) {
+        for (std::size_t i = 1; i < hits.size(); ++i) {
+            const CastFound next = hits[i];
+            std::size_t j = i;
+            for (; j > 0 && before(next, hits[j - 1]); --j) {
+                hits[j] = hits[j - 1];
+            }
+            hits[j] = next;
+        }
+    } else {
+        std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count),
+                          hits.end(), before);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const CastFound& f = hits[i];
         results[i] =

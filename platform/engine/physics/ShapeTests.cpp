@@ -314,6 +314,19 @@ bool BoxBox(const PhysicsShape& a, const PhysicsShape& b, ShapeContact& contact,
     return true;
 }
 
+// The point of segment a-b nearest `p`: what SegmentSegment finds for a segment of no length,
+// to the bit, without its general case.
+Vector3 NearestOnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 ab = b - a;
+    const float e = ab.sqrMagnitude();
+    const float t = e <= kParallel ? 0.0f : Mathf::Clamp01(Vector3::Dot(ab, p - a) / e);
+    return a + ab * t;
+}
+
+bool IsPoint(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float& t) {
     const Vector3 m = o - c;
     const float b = Vector3::Dot(m, d);
@@ -332,6 +345,16 @@ bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, fl
 // Entry distance of the ray into a capsule that the origin lies outside of.
 bool RayCapsule(const Vector3& o, const Vector3& d, const Vector3& a, const Vector3& b, float r,
                 float& t) {
+    // A sphere: its two ends are one and it has no side. The bound keeps what the general
+    // case refuses (a NaN or endless distance).
+    if (IsPoint(a, b)) {
+        float ts = 0.0f;
+        if (RaySphere(o, d, a, r, ts) && ts < std::numeric_limits<float>::max()) {
+            t = ts;
+            return true;
+        }
+        return false;
+    }
     bool found = false;
     float best = std::numeric_limits<float>::max();
     float ts = 0.0f;
@@ -373,8 +396,7 @@ bool Contains(const PhysicsShape& s, const Vector3& p) {
     if (s.isBox()) {
         return InsideBox(s.ToBoxLocal(p), s.halfExtents);
     }
-    const ClosestPair pair = SegmentSegment(p, p, s.a, s.b);
-    return pair.sqrDistance <= s.radius * s.radius;
+    return (p - NearestOnSegment(p, s.a, s.b)).sqrMagnitude() <= s.radius * s.radius;
 }
 
 // Ray against the box grown by `r` with rounded edges (the swept-sphere test). Origin outside.
@@ -427,10 +449,34 @@ namespace {
 bool SphereOverlaps(const Vector3& center, float radius, const PhysicsShape& shape) {
     if (!shape.isBox()) {
         const float reach = radius + shape.radius;
-        return SegmentSegment(center, center, shape.a, shape.b).sqrDistance <= reach * reach;
+        return (center - NearestOnSegment(center, shape.a, shape.b)).sqrMagnitude() <=
+               reach * reach;
     }
     bool crosses = false;
     return SegmentBox(shape, center, center, crosses).sqrDistance <= radius * radius;
+}
+
+// SphereCast for a capsule or sphere, with the kind known.
+bool CapsuleCast(const PhysicsShape& shape, const Vector3& origin, float radius,
+                 const Vector3& direction, float maxDistance, ShapeCastHit& hit) {
+    const float reach = radius + shape.radius;
+    if ((origin - NearestOnSegment(origin, shape.a, shape.b)).sqrMagnitude() <= reach * reach) {
+        hit.distance = 0.0f;
+        hit.point = shape.ClosestPointOnCapsule(origin);
+        hit.normal = -direction;
+        return true;
+    }
+    float t = 0.0f;
+    if (direction.sqrMagnitude() < 0.5f || maxDistance <= 0.0f ||
+        !RayCapsule(origin, direction, shape.a, shape.b, reach, t) || t > maxDistance) {
+        return false;
+    }
+    const Vector3 centre = origin + direction * t;
+    hit.distance = t;
+    hit.point = shape.ClosestPointOnCapsule(centre);
+    const Vector3 away = centre - hit.point;
+    hit.normal = away.sqrMagnitude() > kParallel ? away.normalized() : -direction;
+    return true;
 }
 
 }  // namespace
@@ -512,13 +558,15 @@ bool ShapeTests::Raycast(const PhysicsShape& shape, const Vector3& origin, const
     }
     hit.distance = t;
     hit.point = origin + direction * t;
-    const ClosestPair axis = SegmentSegment(hit.point, hit.point, shape.a, shape.b);
-    hit.normal = (hit.point - axis.onSecond).normalized();
+    hit.normal = (hit.point - NearestOnSegment(hit.point, shape.a, shape.b)).normalized();
     return true;
 }
 
 bool ShapeTests::SphereCast(const PhysicsShape& shape, const Vector3& origin, float radius,
                             const Vector3& direction, float maxDistance, ShapeCastHit& hit) {
+    if (!shape.isBox()) {
+        return CapsuleCast(shape, origin, radius, direction, maxDistance, hit);
+    }
     if (SphereOverlaps(origin, radius, shape)) {
         hit.distance = 0.0f;
         hit.point = shape.ClosestPoint(origin);
@@ -529,12 +577,7 @@ bool ShapeTests::SphereCast(const PhysicsShape& shape, const Vector3& origin, fl
         return false;
     }
     float t = 0.0f;
-    if (shape.isBox()) {
-        if (!RayRoundedBox(shape, origin, direction, radius, maxDistance, t)) {
-            return false;
-        }
-    } else if (!RayCapsule(origin, direction, shape.a, shape.b, shape.radius + radius, t) ||
-               t > maxDistance) {
+    if (!RayRoundedBox(shape, origin, direction, radius, maxDistance, t)) {
         return false;
     }
     const Vector3 centre = origin + direction * t;
