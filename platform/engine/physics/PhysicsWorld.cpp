@@ -1086,23 +1086,26 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const float reach = Mathf::Min(maxDistance, kQueryReach);
     bool found = false;
     int bestId = -1;
-    RaycastHit best;
+    float bestDistance = 0.0f;
     grid_.QuerySweep(origin, dir, reach, 0.0f, FilterOf(layerMask, triggers), swept_);
     for (const SpatialGrid::Found& f : swept_.found()) {
-        const ColliderSlot& slot = colliders_[f.id];
-        ShapeCastHit h;
+        float distance = 0.0f;
         // A collider whose bounds the ray enters beyond the best hit cannot beat it.
-        if ((!found || f.at <= best.distance) &&
-            ShapeTests::Raycast(slot.shape, origin, dir, reach, h) &&
-            (!found || h.distance < best.distance ||
-             (h.distance == best.distance && f.id < bestId))) {
-            best = RaycastHit{h.point, h.normal, h.distance, slot.collider};
+        if ((!found || f.at <= bestDistance) &&
+            ShapeTests::RaycastDistance(colliders_[f.id].shape, origin, dir, reach, distance) &&
+            (!found || distance < bestDistance ||
+             (distance == bestDistance && f.id < bestId))) {
+            bestDistance = distance;
             bestId = f.id;
             found = true;
         }
     }
+    // The point and normal of the nearest alone.
     if (found && hit != nullptr) {
-        *hit = best;
+        const ColliderSlot& slot = colliders_[bestId];
+        ShapeCastHit h;
+        ShapeTests::RaycastContact(slot.shape, origin, dir, reach, bestDistance, h);
+        *hit = RaycastHit{h.point, h.normal, h.distance, slot.collider};
     }
     return found;
 }
@@ -1124,12 +1127,14 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
     float nearest = Mathf::Infinity;
     grid_.QuerySweep(origin, dir, reach, radius, FilterOf(layerMask, triggers), swept_);
     for (const SpatialGrid::Found& f : swept_.found()) {
-        const ColliderSlot& slot = colliders_[f.id];
-        ShapeCastHit h;
-        if (f.at <= nearest && ShapeTests::SphereCast(slot.shape, origin, radius, dir, reach, h)) {
-            hits.push_back({h.distance, f.id, h});
+        float distance = 0.0f;
+        bool inside = false;
+        if (f.at <= nearest && ShapeTests::SphereCastDistance(colliders_[f.id].shape, origin,
+                                                              radius, dir, reach, distance,
+                                                              inside)) {
+            hits.push_back({distance, f.id, inside});
             if (results.size() == 1) {
-                nearest = Mathf::Min(nearest, h.distance);
+                nearest = Mathf::Min(nearest, distance);
             }
         }
     }
@@ -1152,10 +1157,13 @@ int PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3&
         std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count),
                           hits.end(), before);
     }
+    // The point and normal of the kept hits alone, one after another with nothing between.
     for (std::size_t i = 0; i < count; ++i) {
         const CastFound& f = hits[i];
-        results[i] =
-            RaycastHit{f.hit.point, f.hit.normal, f.hit.distance, componentOf_[f.id]};
+        ShapeCastHit h;
+        ShapeTests::SphereCastContact(colliders_[f.id].shape, origin, dir, f.distance, f.inside,
+                                      h);
+        results[i] = RaycastHit{h.point, h.normal, h.distance, componentOf_[f.id]};
     }
     return static_cast<int>(count);
 }

@@ -236,10 +236,11 @@ private:
     std::uint64_t staticsVersion_ = 1;  // moves on whenever the statics' grid changes
     std::array<std::uint32_t, 32> ignored_{};
     std::vector<Pair> pairs_;
+    // A cast's hit before its point and normal are worked out.
     struct CastFound {
         float distance;
         int id;
-        ShapeCastHit hit;
+        bool inside;
     };
     // Colliders whose shapes wait for the next sync (some may have been rebuilt meanwhile).
     std::vector<int> moved_;

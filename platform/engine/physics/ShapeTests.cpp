@@ -445,6 +445,11 @@ bool RayRoundedBox(const PhysicsShape& box, const Vector3& o, const Vector3& d, 
 
 namespace {
 
+Vector3 BoxLocalDirection(const PhysicsShape& box, const Vector3& d) {
+    return {Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]),
+            Vector3::Dot(d, box.axes[2])};
+}
+
 // Overlap of a sphere with a shape, as Overlap finds it, without making the sphere's shape.
 bool SphereOverlaps(const Vector3& center, float radius, const PhysicsShape& shape) {
     if (!shape.isBox()) {
@@ -454,29 +459,6 @@ bool SphereOverlaps(const Vector3& center, float radius, const PhysicsShape& sha
     }
     bool crosses = false;
     return SegmentBox(shape, center, center, crosses).sqrDistance <= radius * radius;
-}
-
-// SphereCast for a capsule or sphere, with the kind known.
-bool CapsuleCast(const PhysicsShape& shape, const Vector3& origin, float radius,
-                 const Vector3& direction, float maxDistance, ShapeCastHit& hit) {
-    const float reach = radius + shape.radius;
-    if ((origin - NearestOnSegment(origin, shape.a, shape.b)).sqrMagnitude() <= reach * reach) {
-        hit.distance = 0.0f;
-        hit.point = shape.ClosestPointOnCapsule(origin);
-        hit.normal = -direction;
-        return true;
-    }
-    float t = 0.0f;
-    if (direction.sqrMagnitude() < 0.5f || maxDistance <= 0.0f ||
-        !RayCapsule(origin, direction, shape.a, shape.b, reach, t) || t > maxDistance) {
-        return false;
-    }
-    const Vector3 centre = origin + direction * t;
-    hit.distance = t;
-    hit.point = shape.ClosestPointOnCapsule(centre);
-    const Vector3 away = centre - hit.point;
-    hit.normal = away.sqrMagnitude() > kParallel ? away.normalized() : -direction;
-    return true;
 }
 
 }  // namespace
@@ -534,58 +516,93 @@ bool ShapeTests::Penetration(const PhysicsShape& a, const PhysicsShape& b, Shape
 
 bool ShapeTests::Raycast(const PhysicsShape& shape, const Vector3& origin, const Vector3& direction,
                          float maxDistance, ShapeCastHit& hit) {
+    float distance = 0.0f;
+    if (!RaycastDistance(shape, origin, direction, maxDistance, distance)) {
+        return false;
+    }
+    RaycastContact(shape, origin, direction, maxDistance, distance, hit);
+    return true;
+}
+
+bool ShapeTests::RaycastDistance(const PhysicsShape& shape, const Vector3& origin,
+                                 const Vector3& direction, float maxDistance, float& distance) {
     if (Contains(shape, origin)) {
         return false;
     }
-    float t = 0.0f;
     if (shape.isBox()) {
-        const Vector3 lo = shape.ToBoxLocal(origin);
-        const Vector3 ld{Vector3::Dot(direction, shape.axes[0]),
-                         Vector3::Dot(direction, shape.axes[1]),
-                         Vector3::Dot(direction, shape.axes[2])};
         int axis = 0;
         float sign = 0.0f;
-        if (!RayBoxLocal(lo, ld, shape.halfExtents, maxDistance, t, axis, sign) || axis < 0) {
-            return false;
-        }
+        return RayBoxLocal(shape.ToBoxLocal(origin), BoxLocalDirection(shape, direction),
+                           shape.halfExtents, maxDistance, distance, axis, sign) &&
+               axis >= 0;
+    }
+    return RayCapsule(origin, direction, shape.a, shape.b, shape.radius, distance) &&
+           !(distance > maxDistance);
+}
+
+void ShapeTests::RaycastContact(const PhysicsShape& shape, const Vector3& origin,
+                                const Vector3& direction, float maxDistance, float distance,
+                                ShapeCastHit& hit) {
+    hit.distance = distance;
+    hit.point = origin + direction * distance;
+    if (shape.isBox()) {
+        // The face it enters by, found again: the same test gives the same face.
+        int axis = 0;
+        float sign = 0.0f;
+        float again = 0.0f;
+        RayBoxLocal(shape.ToBoxLocal(origin), BoxLocalDirection(shape, direction),
+                    shape.halfExtents, maxDistance, again, axis, sign);
         hit.normal = shape.axes[axis] * sign;
-        hit.distance = t;
-        hit.point = origin + direction * t;
-        return true;
+        return;
     }
-    if (!RayCapsule(origin, direction, shape.a, shape.b, shape.radius, t) || t > maxDistance) {
-        return false;
-    }
-    hit.distance = t;
-    hit.point = origin + direction * t;
     hit.normal = (hit.point - NearestOnSegment(hit.point, shape.a, shape.b)).normalized();
-    return true;
 }
 
 bool ShapeTests::SphereCast(const PhysicsShape& shape, const Vector3& origin, float radius,
                             const Vector3& direction, float maxDistance, ShapeCastHit& hit) {
-    if (!shape.isBox()) {
-        return CapsuleCast(shape, origin, radius, direction, maxDistance, hit);
+    float distance = 0.0f;
+    bool inside = false;
+    if (!SphereCastDistance(shape, origin, radius, direction, maxDistance, distance, inside)) {
+        return false;
     }
+    SphereCastContact(shape, origin, direction, distance, inside, hit);
+    return true;
+}
+
+bool ShapeTests::SphereCastDistance(const PhysicsShape& shape, const Vector3& origin,
+                                    float radius, const Vector3& direction, float maxDistance,
+                                    float& distance, bool& inside) {
+    inside = false;
+    distance = 0.0f;
     if (SphereOverlaps(origin, radius, shape)) {
-        hit.distance = 0.0f;
-        hit.point = shape.ClosestPoint(origin);
-        hit.normal = -direction;
+        inside = true;
         return true;
     }
+    // Asked as refusals, so that a NaN length is left for the sweep test to settle.
     if (direction.sqrMagnitude() < 0.5f || maxDistance <= 0.0f) {
         return false;
     }
-    float t = 0.0f;
-    if (!RayRoundedBox(shape, origin, direction, radius, maxDistance, t)) {
-        return false;
+    if (shape.isBox()) {
+        return RayRoundedBox(shape, origin, direction, radius, maxDistance, distance);
     }
-    const Vector3 centre = origin + direction * t;
-    hit.distance = t;
-    hit.point = shape.ClosestPoint(centre);
+    return RayCapsule(origin, direction, shape.a, shape.b, radius + shape.radius, distance) &&
+           !(distance > maxDistance);
+}
+
+void ShapeTests::SphereCastContact(const PhysicsShape& shape, const Vector3& origin,
+                                   const Vector3& direction, float distance, bool inside,
+                                   ShapeCastHit& hit) {
+    const bool box = shape.isBox();
+    hit.distance = distance;
+    if (inside) {
+        hit.point = box ? shape.ClosestPoint(origin) : shape.ClosestPointOnCapsule(origin);
+        hit.normal = -direction;
+        return;
+    }
+    const Vector3 centre = origin + direction * distance;
+    hit.point = box ? shape.ClosestPoint(centre) : shape.ClosestPointOnCapsule(centre);
     const Vector3 away = centre - hit.point;
     hit.normal = away.sqrMagnitude() > kParallel ? away.normalized() : -direction;
-    return true;
 }
 
 }  // namespace sv

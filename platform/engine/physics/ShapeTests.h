@@ -33,11 +33,27 @@ public:
     // `direction` must be a unit vector. A ray that starts inside the shape does not hit it.
     static bool Raycast(const PhysicsShape& shape, const Vector3& origin, const Vector3& direction,
                         float maxDistance, ShapeCastHit& hit);
+    // Raycast in two halves, for a caller that keeps the nearest of many hits: the distance,
+    // then the point and normal of the hit that is kept (with the same length asked).
+    static bool RaycastDistance(const PhysicsShape& shape, const Vector3& origin,
+                                const Vector3& direction, float maxDistance, float& distance);
+    static void RaycastContact(const PhysicsShape& shape, const Vector3& origin,
+                               const Vector3& direction, float maxDistance, float distance,
+                               ShapeCastHit& hit);
     // A sphere of `radius` swept from `origin` along the unit `direction` (or the zero vector for
     // a cast that does not move). A sphere that starts overlapping hits at distance 0, with the
     // point nearest the origin and the normal against the direction.
     static bool SphereCast(const PhysicsShape& shape, const Vector3& origin, float radius,
                            const Vector3& direction, float maxDistance, ShapeCastHit& hit);
+    // SphereCast in two halves, for a caller that orders many hits before it keeps a few: how
+    // far the sphere goes before it meets the shape (`inside` when it starts overlapping it),
+    // then the point and normal of a hit that is kept. Together they give SphereCast's hit.
+    static bool SphereCastDistance(const PhysicsShape& shape, const Vector3& origin, float radius,
+                                   const Vector3& direction, float maxDistance, float& distance,
+                                   bool& inside);
+    static void SphereCastContact(const PhysicsShape& shape, const Vector3& origin,
+                                  const Vector3& direction, float distance, bool inside,
+                                  ShapeCastHit& hit);
 };
 
 }  // namespace sv

@@ -486,7 +486,9 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, floa
     const Vector3 to = from + direction * reach;
     Bounds bounds;
     const Vector3 r{radius, radius, radius};
-    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
+    const Vector3 lo{std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)};
+    const Vector3 hi{std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)};
+    bounds.SetMinMax(lo - r, hi + r);
     // The slab test of the segment against each box grown by the radius. An axis the sweep
     // runs along gets a huge but finite inverse, so that a box beside the path gives distances
     // far out of reach and one across it an interval around zero, never a NaN.
@@ -495,15 +497,24 @@ void SpatialGrid::QuerySweep(const Vector3& from, const Vector3& direction, floa
         inverse[i] = std::fabs(direction[i]) < 1e-12f ? 1e30f : 1.0f / direction[i];
     }
     const LaneFilter takes(filter);
-    auto keep = [&, from, inverse, radius, reach, takes](const Block& b) {
-        const Floats ax = (b.lox - radius - from.x) * inverse.x;
-        const Floats bx = (b.hix + radius - from.x) * inverse.x;
-        const Floats ay = (b.loy - radius - from.y) * inverse.y;
-        const Floats by = (b.hiy + radius - from.y) * inverse.y;
-        const Floats az = (b.loz - radius - from.z) * inverse.z;
-        const Floats bz = (b.hiz + radius - from.z) * inverse.z;
+    // Spread over the lanes once for every block.
+    const Floats grow = Floats{} + radius;
+    const Floats fx = Floats{} + from.x;
+    const Floats fy = Floats{} + from.y;
+    const Floats fz = Floats{} + from.z;
+    const Floats ix = Floats{} + inverse.x;
+    const Floats iy = Floats{} + inverse.y;
+    const Floats iz = Floats{} + inverse.z;
+    const Floats end = Floats{} + reach;
+    auto keep = [&](const Block& b) {
+        const Floats ax = (b.lox - grow - fx) * ix;
+        const Floats bx = (b.hix + grow - fx) * ix;
+        const Floats ay = (b.loy - grow - fy) * iy;
+        const Floats by = (b.hiy + grow - fy) * iy;
+        const Floats az = (b.loz - grow - fz) * iz;
+        const Floats bz = (b.hiz + grow - fz) * iz;
         const Floats enter = Max(Max(Min(ax, bx), Min(ay, by)), Max(Min(az, bz), Floats{}));
-        const Floats leave = Min(Min(Max(ax, bx), Max(ay, by)), Min(Max(az, bz), Floats{} + reach));
+        const Floats leave = Min(Min(Max(ax, bx), Max(ay, by)), Min(Max(az, bz), end));
         out.Keep(b.ids, enter, (enter <= leave) & takes(b));
     };
     ForEachNear(bounds, keep,

@@ -433,40 +433,34 @@ void SpatialGrid::ForEachInDisc(Level& level, const CellRange& range, float x, f
 template <class F>
 void SpatialGrid::ForEachOnSweep(Level& level, const Vector3& from, const Vector3& to,
                                  float radius, F& f) {
-    Bounds bounds;
-    const Vector3 r{radius, radius, radius};
-    bounds.SetMinMax(Vector3::Min(from, to) - r, Vector3::Max(from, to) + r);
-    const CellRange range = level.ReachOf(bounds);
-    if (range.count() <= 4) {
+    // A cell's items lie within the level's spill of it, so the sweep reaches them when its
+    // middle passes within that and the radius.
+    const float cell = level.cellSize;
+    const float reach = radius + level.spill;
+    const float xLo = std::min(from.x, to.x);
+    const float xHi = std::max(from.x, to.x);
+    const CellRange range{level.CellOf(xLo - reach),
+                          level.CellOf(std::min(from.z, to.z) - reach),
+                          level.CellOf(xHi + reach),
+                          level.CellOf(std::max(from.z, to.z) + reach)};
+    const float dx = to.x - from.x;
+    if (range.count() <= 4 || !(std::fabs(dx) > 1e-9f)) {
         ForEachInRange(level, range, f);
         return;
     }
-    // The cells along the sweep are no rectangle. A cell's items lie within the level's spill
-    // of it, so the sweep reaches them when its middle passes within that and the radius.
-    const float cell = level.cellSize;
-    const float reach = radius + level.spill;
-    const float dx = to.x - from.x;
-    const float dz = to.z - from.z;
+    // The cells along the sweep are no rectangle: each column takes the rows that the path
+    // passes within `reach` of while it is within `reach` of the column.
+    const float slope = (to.z - from.z) / dx;
     for (int cx = range.x0; cx <= range.x1; ++cx) {
-        float t0 = 0.0f;
-        float t1 = 1.0f;
-        if (std::fabs(dx) > 1e-9f) {
-            t0 = (static_cast<float>(cx) * cell - reach - from.x) / dx;
-            t1 = (static_cast<float>(cx + 1) * cell + reach - from.x) / dx;
-            if (t0 > t1) {
-                std::swap(t0, t1);
-            }
-            t0 = std::max(t0, 0.0f);
-            t1 = std::min(t1, 1.0f);
-            if (t0 > t1) {
-                continue;
-            }
+        const float xa = std::max(static_cast<float>(cx) * cell - reach, xLo);
+        const float xb = std::min(static_cast<float>(cx + 1) * cell + reach, xHi);
+        if (xa > xb) {
+            continue;
         }
-        const float za = from.z + dz * t0;
-        const float zb = from.z + dz * t1;
-        const CellRange column{cx, std::max(range.z0, level.CellOf(std::min(za, zb) - reach)), cx,
-                               std::min(range.z1, level.CellOf(std::max(za, zb) + reach))};
-        ForEachInRange(level, column, f);
+        const float za = from.z + (xa - from.x) * slope;
+        const float zb = from.z + (xb - from.x) * slope;
+        ForEachInColumn(level, cx, std::max(range.z0, level.CellOf(std::min(za, zb) - reach)),
+                        std::min(range.z1, level.CellOf(std::max(za, zb) + reach)), f);
     }
 }
 

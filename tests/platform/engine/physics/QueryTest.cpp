@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/engine/physics/ShapeTests.h"
 #include "tests/support/MathExpect.h"
 
 #include "tests/platform/engine/physics/PhysicsFixture.h"
@@ -111,6 +112,43 @@ TEST_F(QueryTest, SphereCastOrdersByDistanceThenIdAndStopsAtTheBufferSize) {
     ASSERT_TRUE(Physics::SphereCast({0, 0.6f, 0}, 0.5f, Vector3::right(), first));
     EXPECT_EQ(first.collider->name(), "near");
     EXPECT_GT(first.point.y, 0.0f);
+}
+
+// Every kept hit carries its own collider's point and normal, whatever order the colliders
+// were made in and however few hits the buffer keeps; the one the cast starts inside keeps the
+// point nearest the origin and the reversed direction.
+TEST_F(PhysicsTest, SphereCastHitsCarryTheirOwnPointsAndNormals) {
+    Wall("box", {9, 0.3f, 0}, {1, 1, 1});
+    Walker("walker", {6, -1.2f, 0.2f});
+    Object("ball", {3, 0.4f, 0})->AddComponent<SphereCollider>();
+    Object("start", {0.3f, 0, 0.1f})->AddComponent<SphereCollider>();
+    // The same shapes, nearest first.
+    const std::vector<PhysicsShape> shapes = {
+        PhysicsShape::Sphere({0.3f, 0, 0.1f}, 0.5f),
+        PhysicsShape::Sphere({3, 0.4f, 0}, 0.5f),
+        PhysicsShape::Capsule({6, -0.7f, 0.2f}, {6, 0.3f, 0.2f}, 0.5f),
+        PhysicsShape::Box({9, 0.3f, 0}, Quaternion::identity(), {0.5f, 0.5f, 0.5f}),
+    };
+    const Vector3 origin{0, 0.1f, 0};
+    const Vector3 along = Vector3{1, 0.02f, 0.01f}.normalized();
+    std::array<RaycastHit, 8> buffer{};
+    for (const std::size_t room : {std::size_t{8}, std::size_t{2}, std::size_t{1}}) {
+        const int n = Physics::SphereCastNonAlloc(origin, 0.25f, along,
+                                                  std::span(buffer.data(), room), 20.0f,
+                                                  LayerMask::Everything);
+        ASSERT_EQ(n, static_cast<int>(std::min(room, shapes.size()))) << room;
+        for (int i = 0; i < n; ++i) {
+            ShapeCastHit expected;
+            ASSERT_TRUE(ShapeTests::SphereCast(shapes[i], origin, 0.25f, along, 20.0f, expected));
+            const RaycastHit& hit = buffer[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(hit.distance, expected.distance, 1e-5f) << hit.collider->name();
+            test::ExpectNear(hit.point, expected.point, 1e-5f);
+            test::ExpectNear(hit.normal, expected.normal, 1e-5f);
+        }
+        EXPECT_EQ(buffer[0].collider->name(), "start");
+        EXPECT_EQ(buffer[0].distance, 0.0f);
+        test::ExpectNear(buffer[0].normal, -along, 1e-6f);
+    }
 }
 
 TEST_F(QueryTest, OverlapQueriesSeeTransformsWhereTheyStandNow) {

@@ -267,6 +267,32 @@ TEST(SpatialGrid, FilteredQueriesTakeTheLayersAndTriggersAsked) {
     EXPECT_EQ(Ids(swept), (std::vector<int>{})) << "passes above";
 }
 
+// A sweep along an axis, or a hair off one, walks the cells of a single column: it finds the
+// whole row on its path, and the small and wide items beside it stay out.
+TEST(SpatialGrid, SweepsAlongOrNearlyAlongAnAxisFindTheRowOnTheirPath) {
+    SpatialGrid grid(4.0f, 4096);  // room for the whole sweep without wrapping
+    std::vector<int> row;
+    for (int i = 0; i < 30; ++i) {
+        grid.Insert(i, Bounds({10.3f, 0, static_cast<float>(i) * 3.0f - 44.0f}, {0.5f, 1, 0.5f}));
+        row.push_back(i);
+    }
+    grid.Insert(30, Bounds({13.5f, 0, 0}, {7.0f, 1, 7.0f}));  // wide, a level up, on the path
+    row.push_back(30);
+    for (int i = 0; i < 10; ++i) {
+        grid.Insert(31 + i, Bounds({12.0f, 0, static_cast<float>(i) * 3.0f}, {0.5f, 1, 0.5f}));
+    }
+    grid.Insert(41, Bounds({5.0f, 0, 20.0f}, {7.0f, 1, 3.0f}));  // wide, beside the path
+    const Vector3 directions[] = {
+        {0, 0, 1}, {1e-7f, 0, 1}, {-1e-10f, 0, 1}, {3e-6f, 0, -1}, {0, 0, -1},
+    };
+    SpatialGrid::Gathered swept;
+    for (const Vector3& d : directions) {
+        const Vector3 from{10.3f, 0, d.z > 0 ? -50.0f : 50.0f};
+        grid.QuerySweep(from, d.normalized(), 100.0f, 0.2f, {}, swept);
+        EXPECT_EQ(Ids(swept), row) << d.x << " " << d.z;
+    }
+}
+
 TEST(LayerMask, NamesNumbersAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     const int border = LayerMask::NameToLayer("BorderCollider");
