@@ -22,16 +22,27 @@ SpatialGrid::Level::Level(float cellSize_, int bucketCount)
       columnMask((static_cast<std::uint32_t>(bucketCount) >> rowBits) - 1u),
       start(static_cast<std::size_t>(bucketCount) + 1, 0u) {}
 
+namespace {
+
+// Writes an entry at `at` of whatever keeps entries a field to an array: a block's lanes or a
+// level's arrays.
+template <class Fields, class Entry>
+void WriteEntry(Fields& fields, std::uint32_t at, const Entry& e) {
+    fields.lox[at] = e.box.lo.x;
+    fields.loy[at] = e.box.lo.y;
+    fields.loz[at] = e.box.lo.z;
+    fields.hix[at] = e.box.hi.x;
+    fields.hiy[at] = e.box.hi.y;
+    fields.hiz[at] = e.box.hi.z;
+    fields.ids[at] = e.id;
+    fields.layerBits[at] = static_cast<std::int32_t>(e.tag.layerBit);
+    fields.triggers[at] = e.tag.trigger ? -1 : 0;
+}
+
+}  // namespace
+
 void SpatialGrid::Level::Write(std::uint32_t at, const Entry& e) {
-    lox[at] = e.box.lo.x;
-    loy[at] = e.box.lo.y;
-    loz[at] = e.box.lo.z;
-    hix[at] = e.box.hi.x;
-    hiy[at] = e.box.hi.y;
-    hiz[at] = e.box.hi.z;
-    ids[at] = e.id;
-    layerBits[at] = static_cast<std::int32_t>(e.tag.layerBit);
-    triggers[at] = e.tag.trigger ? -1 : 0;
+    WriteEntry(*this, at, e);
 }
 
 void SpatialGrid::Level::Empty(std::uint32_t at) {
@@ -112,15 +123,7 @@ SpatialGrid::Entry SpatialGrid::Block::Lane(std::uint32_t lane) const {
 }
 
 void SpatialGrid::Block::Set(std::uint32_t lane, const Entry& e) {
-    ids[lane] = e.id;
-    layerBits[lane] = static_cast<std::int32_t>(e.tag.layerBit);
-    triggers[lane] = e.tag.trigger ? -1 : 0;
-    lox[lane] = e.box.lo.x;
-    loy[lane] = e.box.lo.y;
-    loz[lane] = e.box.lo.z;
-    hix[lane] = e.box.hi.x;
-    hiy[lane] = e.box.hi.y;
-    hiz[lane] = e.box.hi.z;
+    WriteEntry(*this, lane, e);
 }
 
 void SpatialGrid::Block::Clear(std::uint32_t lane) {
