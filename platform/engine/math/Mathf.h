@@ -20,6 +20,10 @@ struct Mathf {
     static int Abs(int v) { return v < 0 ? -v : v; }
     static float Min(float a, float b) { return a < b ? a : b; }
     static float Max(float a, float b) { return a > b ? a : b; }
+    // std::fmin and std::fmax as the C library answers them (the first of two equal values,
+    // the other side of a NaN), inline: bounds and boxes take them by the million.
+    static float Lesser(float a, float b) { return a <= b || b != b ? a : b; }
+    static float Greater(float a, float b) { return a >= b || b != b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
     static int Max(int a, int b) { return a > b ? a : b; }
     static float Sqrt(float f) { return std::sqrt(f); }

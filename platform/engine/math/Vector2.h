@@ -74,8 +74,12 @@ struct Vector2 {
         return sq > maxLength * maxLength ? v / std::sqrt(sq) * maxLength : v;
     }
     static constexpr Vector2 Perpendicular(const Vector2& d) { return {-d.y, d.x}; }
-    static Vector2 Min(const Vector2& a, const Vector2& b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
-    static Vector2 Max(const Vector2& a, const Vector2& b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
+    static Vector2 Min(const Vector2& a, const Vector2& b) {
+        return {Mathf::Lesser(a.x, b.x), Mathf::Lesser(a.y, b.y)};
+    }
+    static Vector2 Max(const Vector2& a, const Vector2& b) {
+        return {Mathf::Greater(a.x, b.x), Mathf::Greater(a.y, b.y)};
+    }
     static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
     static float Angle(const Vector2& from, const Vector2& to) {
         const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());

@@ -69,10 +69,10 @@ struct Vector3 {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
     static Vector3 Min(const Vector3& a, const Vector3& b) {
-        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
+        return {Mathf::Lesser(a.x, b.x), Mathf::Lesser(a.y, b.y), Mathf::Lesser(a.z, b.z)};
     }
     static Vector3 Max(const Vector3& a, const Vector3& b) {
-        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+        return {Mathf::Greater(a.x, b.x), Mathf::Greater(a.y, b.y), Mathf::Greater(a.z, b.z)};
     }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
     static float Magnitude(const Vector3& v) { return v.magnitude(); }

@@ -5,19 +5,6 @@
 #include "platform/engine/math/Mathf.h"
 
 namespace sv {
-namespace {
-
-// std::fmin and std::fmax as the C library here answers them (the first of two equal values,
-// the other side of a NaN from arithmetic), without a call for each: every shape rebuilt
-// takes its bounds.
-float Lesser(float a, float b) {
-    return a <= b || b != b ? a : b;
-}
-float Greater(float a, float b) {
-    return a >= b || b != b ? a : b;
-}
-
-}  // namespace
 
 PhysicsShape PhysicsShape::Sphere(const Vector3& center, float radius) {
     return Capsule(center, center, radius);
@@ -49,8 +36,8 @@ Bounds PhysicsShape::bounds() const {
     Bounds out;
     if (kind == Kind::Capsule) {
         const Vector3 r{radius, radius, radius};
-        const Vector3 lo{Lesser(a.x, b.x), Lesser(a.y, b.y), Lesser(a.z, b.z)};
-        const Vector3 hi{Greater(a.x, b.x), Greater(a.y, b.y), Greater(a.z, b.z)};
+        const Vector3 lo = Vector3::Min(a, b);
+        const Vector3 hi = Vector3::Max(a, b);
         out.SetMinMax(lo - r, hi + r);
         return out;
     }

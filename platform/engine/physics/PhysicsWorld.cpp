@@ -57,23 +57,6 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freeIds) {
     return static_cast<int>(slots.size()) - 1;
 }
 
-// std::fmin and std::fmax as the C library here answers them (the first of two equal values,
-// the other side of a NaN from arithmetic), without a call for each.
-float Lesser(float a, float b) {
-    return a <= b || b != b ? a : b;
-}
-float Greater(float a, float b) {
-    return a >= b || b != b ? a : b;
-}
-
-// Bounds::Encapsulate to the bit, at a fraction of its cost.
-void Encapsulate(Bounds& bounds, const Vector3& p) {
-    const Vector3 lo = bounds.min();
-    const Vector3 hi = bounds.max();
-    bounds.SetMinMax({Lesser(lo.x, p.x), Lesser(lo.y, p.y), Lesser(lo.z, p.z)},
-                     {Greater(hi.x, p.x), Greater(hi.y, p.y), Greater(hi.z, p.z)});
-}
-
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -504,8 +487,7 @@ Bounds PhysicsWorld::StaticsReach(std::span<const int> movers,
                                   const std::vector<ColliderSlot>& colliders) {
     Bounds reach = colliders[movers.front()].bounds;
     for (const int id : movers) {
-        Encapsulate(reach, colliders[id].bounds.min());
-        Encapsulate(reach, colliders[id].bounds.max());
+        reach.Encapsulate(colliders[id].bounds);
     }
     // Room for the pushes of this step, so one gathering serves every pass.
     reach.Expand(kPushReach * 2.0f);
@@ -897,8 +879,8 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
                 reach.Expand(kContactMargin * 2.0f);
                 const Vector3 rlo = reach.min();
                 const Vector3 rhi = reach.max();
-                lo = {Lesser(lo.x, rlo.x), Lesser(lo.y, rlo.y), Lesser(lo.z, rlo.z)};
-                hi = {Greater(hi.x, rhi.x), Greater(hi.y, rhi.y), Greater(hi.z, rhi.z)};
+                lo = Vector3::Min(lo, rlo);
+                hi = Vector3::Max(hi, rhi);
             }
             // A hair wider, so that rounding in the joined box cannot lose a collider that one
             // reach just touches.
