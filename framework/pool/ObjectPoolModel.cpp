@@ -22,24 +22,31 @@ void ObjectPoolModel::Pool(const std::string& key, const GameObject* prefab, int
     auto& queue = _objectQueues[key];
     Transform* parent = container()->transform();
     for (int i = 0; i < count; ++i) {
-        GameObject* copy = PoolSupport::MakeIdleCopy(prefab, key, parent);
-        if (copy == nullptr) {
-            continue;
+        if (GameObject* copy = PoolSupport::MakeIdleCopy(prefab, key, parent)) {
+            Enqueue(queue, copy);
         }
-        queue.emplace_back(copy);
-        _newObj = copy;
     }
 }
 
-GameObject* ObjectPoolModel::Dequeue(std::deque<Ref<GameObject>>& queue) {
+void ObjectPoolModel::Enqueue(Queue& queue, GameObject* object) {
+    queue.emplace_back(object);
+    idle_.emplace(object);
+}
+
+GameObject* ObjectPoolModel::Dequeue(Queue& queue) {
     while (!queue.empty()) {
-        GameObject* object = queue.front().get();
+        const Ref<GameObject> front = std::move(queue.front());
         queue.pop_front();
-        if (object != nullptr) {
-            return object;
+        idle_.erase(front);
+        if (front) {
+            return front.get();
         }
     }
     return nullptr;
+}
+
+bool ObjectPoolModel::IsIdle(const GameObject& object) const {
+    return idle_.contains(Ref<GameObject>(const_cast<GameObject*>(&object)));
 }
 
 GameObject* ObjectPoolModel::Get(const std::string& key, bool withParent) {
@@ -50,16 +57,17 @@ GameObject* ObjectPoolModel::Get(const std::string& key, bool withParent) {
     }
     GameObject* object = Dequeue(found->second);
     if (object == nullptr) {
-        Debug::LogWarning("Not enough object in pool with key " + key + ". Instantiating.");
+        if (warnWhenDry_) {
+            Debug::LogWarning("Not enough object in pool with key " + key + ". Instantiating.");
+        }
         Pool(key, _poolVos[key].Prefab.get(), 1);
-        object = Dequeue(_objectQueues[key]);
+        object = Dequeue(found->second);
         if (object == nullptr) {
-            return nullptr;
+            return nullptr;  // the template itself is gone
         }
     }
-    handedOut_.insert(Ref<GameObject>(object));
+    handedOut_.emplace(object);
     object->SetActive(true);
-    _newObj = object;
     if (!withParent) {
         PoolableOf(*object)->OnGetFromPool();
     }
@@ -73,7 +81,17 @@ GameObject* ObjectPoolModel::Get(const std::string& key, Transform* parent) {
     }
     object->transform()->SetParent(parent, false);
     PoolableOf(*object)->OnGetFromPool();
+    OnPlaced(*object);
     return object;
+}
+
+bool ObjectPoolModel::MayTakeBack(const GameObject& object) const {
+    if (handedOut_.contains(Ref<GameObject>(const_cast<GameObject*>(&object)))) {
+        return true;
+    }
+    Debug::LogWarning("You cant return " + object.name() +
+                      ". It is not handed out by the pool (already returned?)");
+    return false;
 }
 
 void ObjectPoolModel::Return(GameObject* object) {
@@ -85,25 +103,29 @@ void ObjectPoolModel::Return(GameObject* object) {
         Debug::LogError("You cant destroy " + object->name() + ". IPoolable class is missing");
         return;
     }
-    const auto handed = handedOut_.find(Ref<GameObject>(object));
-    if (handed == handedOut_.end()) {
-        Debug::LogWarning("You cant return " + object->name() +
-                          ". It is not handed out by the pool (already returned?)");
+    if (!MayTakeBack(*object)) {
         return;
     }
     const auto queue = _objectQueues.find(poolable->PoolKey());
     if (queue == _objectQueues.end()) {
-        return;  // not one of ours: left as it is
+        Debug::LogError("You cant return " + object->name() + ". No pool has the key " +
+                        poolable->PoolKey());
+        return;
     }
-    handedOut_.erase(handed);
+    handedOut_.erase(Ref<GameObject>(object));
     poolable->OnReturnFromPool();
     object->transform()->SetParent(container()->transform(), true);
     object->SetActive(false);
-    queue->second.emplace_back(object);
+    Enqueue(queue->second, object);
+    OnTakenBack(*object);
+}
+
+void ObjectPoolModel::ForgetDestroyed() {
+    std::erase_if(handedOut_, [](const Ref<GameObject>& object) { return !object; });
 }
 
 void ObjectPoolModel::HideAll() {
-    std::erase_if(handedOut_, [](const Ref<GameObject>& object) { return !object; });
+    ForgetDestroyed();
     for (auto& [key, queue] : _objectQueues) {
         for (const Ref<GameObject>& object : queue) {
             if (object) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 namespace sv {
 
@@ -58,7 +59,7 @@ void ScreenManagerMediator::OnDisplayPanel(const std::shared_ptr<IPanelVO>& vo) 
         Debug::LogError("There is no layer " + std::to_string(layer));
         return;
     }
-    pending_[layer].push_back(PendingOpen{vo, {}, false});
+    pending_[layer].push_back(vo);
     screenSignals->RetrievePanel.Dispatch(vo, vo->LoadSync());
 }
 
@@ -68,33 +69,18 @@ void ScreenManagerMediator::OnAfterRetrievedPanel(const std::shared_ptr<IPanelVO
     if (vo == nullptr || !IsLayer(vo->LayerIndex())) {
         return;
     }
-    const int layer = vo->LayerIndex();
-    auto& pending = pending_[layer];
-    const auto request = std::find_if(pending.begin(), pending.end(), [&](const PendingOpen& p) {
-        return p.vo == vo && !p.loaded;
-    });
+    auto& pending = pending_[vo->LayerIndex()];
+    const auto request = std::find(pending.begin(), pending.end(), vo);
     if (request == pending.end()) {
-        return;  // superseded by a later open, or cancelled by a clear
+        return;  // a later open was placed first, or a clear cancelled it
     }
-    if (panelTemplate) {
-        request->panelTemplate = panelTemplate;
-        request->loaded = true;
-    } else {
+    if (!panelTemplate) {
         pending.erase(request);
+        return;
     }
-    PlaceNewest(layer);
-}
-
-void ScreenManagerMediator::PlaceNewest(int layer) {
-    auto& pending = pending_[layer];
-    if (pending.empty() || !pending.back().loaded) {
-        return;  // the newest request is still loading
-    }
-    const PendingOpen newest = pending.back();
-    pending.clear();
-    if (newest.panelTemplate) {
-        CreatePanel(newest.vo, *newest.panelTemplate);
-    }
+    // The older requests lose to this one, whenever their loads end.
+    pending.erase(pending.begin(), request + 1);
+    CreatePanel(vo, *panelTemplate);
 }
 
 void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
@@ -116,8 +102,8 @@ void ScreenManagerMediator::CreatePanel(const std::shared_ptr<IPanelVO>& vo,
     if (vo->RemoveAll()) {
         CloseAllPanels();
     }
-    if (!layer || placements_[index] != chosen || !pending_[index].empty()) {
-        return;  // a closing listener asked for another screen here: the later request wins
+    if (!layer || placements_[index] != chosen) {
+        return;  // a closing listener placed another screen here: the later one stays
     }
 
     GameObject* object = Object::Instantiate(&panelTemplate, layer.get());
@@ -200,12 +186,25 @@ void ScreenManagerMediator::ClosePanel(IPanel& panel) {
     std::erase(screenModel->CurrentPanels(), ref);
 
     const std::shared_ptr<IPanelVO> vo = panel.vo();
+    StopInput(*panel.GetGameObject());
     Object::Destroy(panel.GetGameObject());
     if (vo == nullptr) {
         return;  // never placed by the manager: nobody waits for it
     }
     screenModel->ForgetParams(vo);
     screenSignals->OnPanelClosed.Dispatch(vo->Key(), vo->LayerIndex());
+}
+
+// The screen goes at the end of the frame; until then a tap passes it by, so a button of a
+// screen closed by its own tap cannot be tapped again.
+void ScreenManagerMediator::StopInput(GameObject& screen) {
+    auto* group = screen.GetComponent<CanvasGroup>();
+    if (group == nullptr) {
+        group = screen.AddComponent<CanvasGroup>();
+    }
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    group->ignoreParentGroups = false;
 }
 
 bool ScreenManagerMediator::IsClosed(const PanelRef& panel) const {

@@ -15,9 +15,10 @@ namespace sv {
 // Carries out the screen signals on the manager's layers: checks requests, asks for their
 // templates, places the screens that arrive and closes screens by layer.
 //
-// Each layer keeps its requests in the order they were asked for until the newest one's load
-// ends: the newest request that found its template wins whatever order the loads end in, the
-// older ones are dropped with it, and one whose template is missing supersedes nothing. A clear
+// Each screen asked for is created when its own load ends, and a screen asked for later on the
+// same layer then replaces it (the first closes with its notice). A request placed on a layer
+// drops the older requests still loading there, so a layer ends on the screen asked for last
+// whatever order the loads end in; one whose template is missing supersedes nothing. A clear
 // drops the layer's requests.
 class ScreenManagerMediator : public Mediator {
 public:
@@ -40,24 +41,18 @@ private:
     void OnGoBackScreen();
     void OnCloseSplashLayer();
 
-    // Places the layer's newest request once its template is there.
-    void PlaceNewest(int layer);
     void CreatePanel(const std::shared_ptr<IPanelVO>& vo, const GameObject& panelTemplate);
     void CloseSamePanels(Transform& layer, const std::string& key);
     void CloseLayerPanels(Transform& layer);
     void CloseAllPanels();
     void ClosePanel(IPanel& panel);
+    static void StopInput(GameObject& screen);
     bool IsClosed(const PanelRef& panel) const;
     bool IsLayer(int index) const { return index >= 0 && index < layerCount(); }
     void StopListening();
 
-    struct PendingOpen {
-        std::shared_ptr<IPanelVO> vo;
-        Ref<GameObject> panelTemplate;
-        bool loaded = false;
-    };
-    // Per layer, the requests whose loads may still decide what the layer shows, oldest first.
-    std::vector<std::vector<PendingOpen>> pending_;
+    // Per layer, the requests still loading that may yet be placed, oldest first.
+    std::vector<std::vector<std::shared_ptr<IPanelVO>>> pending_;
     // Per layer, how many screens were chosen: one chosen while the old screens close
     // supersedes the screen about to replace them.
     std::vector<unsigned> placements_;

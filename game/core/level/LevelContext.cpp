@@ -210,6 +210,7 @@
 #include "game/services/analytics/AnalyticsModel.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "platform/engine/Debug.h"
+#include "game/data/services/EntityIdSource.h"
 #include "platform/ioc/BindingExtension.h"
 #include "platform/store/IPlayerPrefs.h"
 
@@ -265,6 +266,7 @@ void LevelContext::MapCrossContextBindings() {
     BX::BindCrossContextSingleton<IAnalyticsModel, AnalyticsModel>(binder);
     BX::BindCrossContextSingleton<ITutorialModel, TutorialModel>(binder);
     BX::BindCrossContextSingleton<IBossRewardedModel, BossRewardedModel>(binder);
+    BX::BindCrossContextSingleton<EntityIdSource>(binder);
 
     BX::BindCrossContextSingleton<SRLevelDebuggerModel>(binder);
     _iapModel = BX::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder);

@@ -10,7 +10,7 @@ namespace sv {
 void SpawnAirSupportCommand::Execute() {
     const auto templateVo =
         std::dynamic_pointer_cast<UnitVo>(entityDataModel->GetDataFor(PoolKey::Helicopter_1_F));
-    const auto helicopter = EntityVoExt::CloneNewInstance(templateVo, *random);
+    const auto helicopter = EntityVoExt::CloneNewInstance(templateVo, *entityIds);
     if (!helicopter) {
         return;
     }

@@ -4,7 +4,7 @@
 #include "game/data/models/IEntityDataModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/signals/GameplaySignals.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -16,7 +16,7 @@ public:
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};
     Inject<GameplaySignals> gameplaySignals{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute() override;
 

@@ -52,7 +52,7 @@ std::shared_ptr<UnitVo> SpawnUnitFromSpawnerBuildingCommand::NewUnit(
         Debug::LogError(fmt::format("Cant spawn because {0} is not UnitVo Entity", found->name));
         return nullptr;
     }
-    std::shared_ptr<UnitVo> unit = EntityVoExt::CloneNewInstance(templateVo, *random);
+    std::shared_ptr<UnitVo> unit = EntityVoExt::CloneNewInstance(templateVo, *entityIds);
     if (data.overrideWeaponType != WeaponType::NONE) {
         unit->weaponType = data.overrideWeaponType;
     }

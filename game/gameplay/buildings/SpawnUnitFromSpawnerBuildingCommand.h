@@ -9,7 +9,7 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/entities/buildings/SpawnerHqBuildingMono.h"
 #include "platform/engine/Ref.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -21,7 +21,7 @@ public:
     Inject<Ref<SpawnerHqBuildingMono>> spawner{this};
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
     Inject<GameplaySignals> gameplaySignals{this};
     Inject<ModelSignals> modelSignals{this};
 

@@ -26,7 +26,7 @@ void SpawnLifeSaverUnitsCommand::Execute() {
     }
     const auto templateVo = std::dynamic_pointer_cast<UnitVo>(
         entityDataModel->GetDataFor(PoolKey::Solider_LifeSaver_F));
-    auto bearer = EntityVoExt::CloneNewInstance(templateVo, *random, "");
+    auto bearer = EntityVoExt::CloneNewInstance(templateVo, *entityIds, "");
     if (!bearer) {
         return;
     }

@@ -5,7 +5,7 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/vo/HqBuildingVo.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -16,7 +16,7 @@ public:
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<GameplaySignals> gameplaySignals{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute() override;
 };

@@ -43,7 +43,7 @@ std::shared_ptr<UnitVo> GenerateEnemyDataFromConfig::Place(const EnemyPlacement&
         throw std::runtime_error("No unit template for enemy " +
                                  Enum<PoolKey>::ToString(placement.enemyPoolKey));
     }
-    auto enemy = EntityVoExt::CloneNewInstance(templateVo, *random);
+    auto enemy = EntityVoExt::CloneNewInstance(templateVo, *entityIds);
     UnitVoExt::ApplyPlacementData(*enemy, placement);
     return enemy;
 }

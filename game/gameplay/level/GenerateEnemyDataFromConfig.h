@@ -5,7 +5,7 @@
 #include "game/data/models/ILevelConfigDataModel.h"
 #include "game/data/models/IRuntimeLevelDataModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -17,7 +17,7 @@ public:
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IRuntimeLevelDataModel> levelDataModel{this};
     Inject<ILevelConfigDataModel> levelConfig{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute(std::shared_ptr<LevelVo> level) override;
 

@@ -20,7 +20,7 @@ void GeneratePlayerFromConfig::Execute() {
     if (!rankArea) {
         throw std::runtime_error("The headquarters has no rank area to stand the player at");
     }
-    auto player = EntityVoExt::CloneNewInstance(templateVo, *random);
+    auto player = EntityVoExt::CloneNewInstance(templateVo, *entityIds);
     player->unitStatsVo.unitLevel = playerModel->playerRankIndex();
     player->cachedPosition = rankArea->cachedPosition.ToVector3() + kOffsetFromRankArea;
     unitModel->AddUnit(player);

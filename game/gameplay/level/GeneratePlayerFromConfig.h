@@ -6,7 +6,7 @@
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/IRuntimeHqModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -21,7 +21,7 @@ public:
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IPlayerModel> playerModel{this};
     Inject<IRuntimeHqModel> hqModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute() override;
 };

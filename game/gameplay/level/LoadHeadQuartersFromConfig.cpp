@@ -57,7 +57,7 @@ std::shared_ptr<HqBuildingVo> LoadHeadQuartersFromConfig::BuildFrom(
                                  Enum<PoolKey>::ToString(placement.buildingPoolKey) + " (" +
                                  placement.placementName + ")");
     }
-    auto building = EntityVoExt::CloneNewInstance(templateVo, *random, placement.placementName);
+    auto building = EntityVoExt::CloneNewInstance(templateVo, *entityIds, placement.placementName);
     BuildingVoExt::ApplyPlacementData(*building, placement);
     building->orderInHq = order;
     ApplyPrices(*priceConfig, *building);

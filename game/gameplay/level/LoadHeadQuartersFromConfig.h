@@ -7,7 +7,7 @@
 #include "game/data/models/IHqUnlockConfigModel.h"
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/IRuntimeHqModel.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -22,7 +22,7 @@ public:
     Inject<IBuildingUnlockHistoryModel> unlockHistoryModel{this};
     Inject<IHqUnlockConfigModel> unlockConfig{this};
     Inject<IPlayerModel> playerModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute() override;
 

@@ -29,7 +29,7 @@ std::shared_ptr<MountBuildingVo> MountRiding::AsMountBuilding(
 
 std::shared_ptr<UnitVo> PlaceMountCommand::CopyOf(PoolKey key, const std::string& name) {
     const auto templateVo = std::dynamic_pointer_cast<UnitVo>(entityDataModel->GetDataFor(key));
-    return templateVo ? EntityVoExt::CloneNewInstance(templateVo, *random, name) : nullptr;
+    return templateVo ? EntityVoExt::CloneNewInstance(templateVo, *entityIds, name) : nullptr;
 }
 
 BaseMount* PlaceMountCommand::Add(const PlayerSoldier& soldier,

@@ -12,7 +12,7 @@
 #include "game/data/vo/MountBuildingVo.h"
 #include "game/entities/mounts/BaseMount.h"
 #include "game/entities/units/PlayerSoldier.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -35,7 +35,7 @@ class PlaceMountCommand : public MVCCommand<> {
 public:
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};
     Inject<IEntityDataModel> entityDataModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
     Inject<MountSignals> mountSignals{this};
 
 protected:

@@ -11,7 +11,7 @@ void SpawnMinigunMountCommand::Execute() {
     if (!dead || !templateVo) {
         return;
     }
-    const auto turret = EntityVoExt::CloneNewInstance(templateVo, *random, "MountMinigun");
+    const auto turret = EntityVoExt::CloneNewInstance(templateVo, *entityIds, "MountMinigun");
     turret->cachedPosition = dead->cachedPosition;
     turret->cachedRotation = Quaternion::identity();
     runtimeUnitModel->AddUnit(turret);

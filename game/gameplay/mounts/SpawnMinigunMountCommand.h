@@ -4,7 +4,7 @@
 #include "game/data/models/IEntityDataModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/vo/UnitVo.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -14,7 +14,7 @@ public:
     Inject<UnitVo> deadMinigun{this};
     Inject<IRuntimeUnitModel> runtimeUnitModel{this};
     Inject<IEntityDataModel> entityDataModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     void Execute() override;
 };

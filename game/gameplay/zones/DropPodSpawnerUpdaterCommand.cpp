@@ -58,7 +58,7 @@ Routine DropPodSpawnerUpdaterCommand::SpawnRoutine() {
     const auto templateVo = std::dynamic_pointer_cast<DropPodBuildingVo>(
         entityDataModel->GetDataFor(PoolKey::Building_DropPod_1));
     const auto rankArea = runtimeHqModel->GetBuildingByType(BuildingType::RANK_AREA);
-    const auto pod = EntityVoExt::CloneNewInstance(templateVo, *random, "DropPod");
+    const auto pod = EntityVoExt::CloneNewInstance(templateVo, *entityIds, "DropPod");
     if (!pod || !rankArea || !rankArea->gameObjectRef) {
         Debug::LogError("The drop pod needs its template and the level's rank area; no pod lands");
         co_return;

@@ -11,7 +11,7 @@
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/gameplay/level/BaseUpdaterCommand.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -35,7 +35,7 @@ public:
     Inject<CameraSignals> cameraSignals{this};
     Inject<IPlayerModel> playerModel{this};
     Inject<IIAPModel> iapModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     bool CanSpawnDropPod() const;
     void SpawnDropPod();

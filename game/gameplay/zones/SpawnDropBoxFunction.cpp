@@ -8,7 +8,7 @@ namespace sv {
 std::shared_ptr<BuildingVo> SpawnDropBoxFunction::Execute(Vector3 position, std::int32_t count) {
     const auto templateVo =
         std::dynamic_pointer_cast<DropBoxBuildingVo>(entityDataModel->GetDataFor(PoolKey::Building_DropBox_1));
-    const auto crate = EntityVoExt::CloneNewInstance(templateVo, *random, "unassinged");
+    const auto crate = EntityVoExt::CloneNewInstance(templateVo, *entityIds, "unassinged");
     if (!crate) {
         return nullptr;
     }

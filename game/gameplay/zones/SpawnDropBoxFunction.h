@@ -5,7 +5,7 @@
 #include "framework/function/MVCFunction.h"
 #include "game/data/models/IEntityDataModel.h"
 #include "game/data/models/IRuntimeBuildingModel.h"
-#include "platform/store/IRandom.h"
+#include "game/data/services/EntityIdSource.h"
 
 namespace sv {
 
@@ -15,7 +15,7 @@ class SpawnDropBoxFunction : public MVCFunction<std::shared_ptr<BuildingVo>, Vec
 public:
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<IRuntimeBuildingModel> runtimeBuildingModel{this};
-    Inject<IRandom> random{this};
+    Inject<EntityIdSource> entityIds{this};
 
     std::shared_ptr<BuildingVo> Execute(Vector3 position, std::int32_t count) override;
 };

@@ -8,7 +8,6 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/utils/GameLinks.h"
-#include "game/data/utils/GamePause.h"
 #include "game/services/frontends/AdManager.h"
 #include "game/services/frontends/RemoteConfigVars.h"
 #include "game/ui/ButtonHooks.h"
@@ -209,7 +208,7 @@ void SettingsPanelScreensMediator::OnRegister() {
     view->RestorePurchase = [this] { iapSignals->RestorePurchasesOnIos.Dispatch(); };
     view->OnClose = [this] { Close(); };
     if (!view->isLobby) {
-        GamePause::Hold(kPauseHold);
+        uiSignals->PauseGame.Dispatch(true);
         gameplaySignals->OnLastEnemyFlagCaptured.AddListener(this,
                                                              &SettingsPanelScreensMediator::Close);
     }
@@ -226,7 +225,7 @@ void SettingsPanelScreensMediator::OnRemove() {
     view->RestorePurchase = nullptr;
     view->OnClose = nullptr;
     if (!view->isLobby) {
-        GamePause::Release(kPauseHold);
+        uiSignals->PauseGame.Dispatch(false);
         gameplaySignals->OnLastEnemyFlagCaptured.RemoveListener(
             this, &SettingsPanelScreensMediator::Close);
     }

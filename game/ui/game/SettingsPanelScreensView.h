@@ -97,7 +97,6 @@ private:
 
 class SettingsPanelScreensMediator : public Mediator {
 public:
-    static constexpr const char* kPauseHold = "Game/SettingsPanel";
     static constexpr const char* kLobbyPlacement = "back_to_lobby";
 
     Inject<SettingsPanelScreensView*> view{this};

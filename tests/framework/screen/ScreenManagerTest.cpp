@@ -149,6 +149,28 @@ TEST_F(ScreenSceneTest, OfTwoOpensOnOneLayerTheOneAskedForLastWinsWhateverArrive
     EXPECT_EQ(model->GetHistoryData(), "Test/B,");
 }
 
+// Two opens on one layer whose loads end in order: the first is made and then gives way to the
+// second, with its close heard; one whose load ends after a later open was placed is dropped.
+TEST_F(ScreenSceneTest, EachOpenIsMadeWhenItsLoadEndsAndALaterOneThenReplacesIt) {
+    Open("Test/A", 9);
+    Open("Test/B", 9);
+    Engine::Step(kFrame);
+    EXPECT_EQ(Journal(), (Lines{"cast Test/A", "register Test/A", "closed Test/A 9", "cast Test/B",
+                                "register Test/B", "remove Test/A"}));
+    EXPECT_EQ(Shown(9), Lines{"Test/B"});
+    EXPECT_EQ(model->GetHistoryData(), "Test/A,Test/B,");
+
+    ScreenJournal().clear();
+    Resources::SetHoldRequests(true);
+    Open("Test/A", 9);
+    Open("Test/C", 9, true);  // placed at once, over B
+    Resources::CompleteRequest("Screens/Test/A");
+    Engine::Step(kFrame);
+    Resources::SetHoldRequests(false);
+    EXPECT_EQ(Shown(9), Lines{"Test/C"});
+    EXPECT_EQ(Journal(), (Lines{"closed Test/B 9", "cast Test/C", "register Test/C", "remove Test/B"}));
+}
+
 // A later open whose template is missing supersedes nothing, whenever its load ends.
 TEST_F(ScreenSceneTest, AnOpenWhoseTemplateIsMissingLeavesTheEarlierOpenToWin) {
     struct Case {

@@ -109,6 +109,27 @@ TEST_F(CustomPoolModelTest, ReturningAnIdleObjectAgainDoesNothing) {
     EXPECT_NE(pool->Get(kKey), object) << "one object is never handed to two callers";
 }
 
+// The game switches objects off while they are out (a building not yet unlocked, a weapon
+// hidden while riding); they come back all the same, by hand or with the level's end.
+TEST_F(CustomPoolModelTest, AnObjectSwitchedOffWhileOutStillComesBack) {
+    pool->Pool(kKey, Template("Test/T"), 2);
+    GameObject* level = GameObject::Create("Level");
+    GameObject* placed = pool->Get(kKey, level->transform());
+    GameObject* loose = pool->Get(kKey);
+    placed->SetActive(false);
+    loose->SetActive(false);
+
+    pool->Return(loose);
+    pool->HideAll();
+    EXPECT_EQ(pool->idleCount(kKey), 2u);
+    EXPECT_EQ(placed->transform()->parent(), pool->container()->transform());
+    EXPECT_EQ(ProbeOf(placed).returns, 1);
+    EXPECT_EQ(ProbeOf(loose).returns, 1);
+    EXPECT_EQ(pool->spawnedCount(), 0u);
+    EXPECT_EQ(pool->Get(kKey), loose) << "oldest first";
+    EXPECT_EQ(pool->Get(kKey), placed);
+}
+
 TEST_F(CustomPoolModelTest, AnObjectWhoseKeyHasNoPoolIsLoggedAndLeftAlone) {
     pool->Pool(kKey, Template("Test/T"), 1);
     GameObject* level = GameObject::Create("Level");

@@ -19,23 +19,7 @@ TEST_F(FireNukeShippedLevelTest, TheSilosNukeFallsOnAFightThatIsThenWon) {
     RaiseFirstTent();
     ASSERT_EQ(LevelOf(BuildingType::NUKE_BUILDING), 1);
     RunFor(BuildingPanCommand::kPanSeconds + 0.5f);  // the granted silo's pan holds the control
-    for (int i = 0; i < 5; ++i) {
-        AddStacked(BuildingType::SOLIDER_STACK);
-    }
-    Get<GameplaySignals>()->OnSpawnerBuildingUnitSpawned.Dispatch(
-        AddStacked(BuildingType::SOLIDER_STACK));
-    RunFor(1.5f);
-    const auto area = Building(BuildingType::CHARGE_AREA);
-    ASSERT_TRUE(area && area->gameObjectRef);
-    Component<BaseUnitMono>(Get<IRuntimeUnitModel>()->GetPlayer())
-        ->transform()
-        ->SetPosition(area->gameObjectRef->transform()->position());
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            return std::count(openedScreens.begin(), openedScreens.end(),
-                              std::string("Game/ChargeButton")) == 1;
-        },
-        1.0f));
+    ASSERT_TRUE(StandAtTheChargeWithAnArmy());
 
     bool won = false;
     Get<GameplaySignals>()->OnCombatDone.AddListener([&won](bool hasWon) { won = hasWon; });

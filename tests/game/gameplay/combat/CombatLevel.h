@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/data/ext/EntityVoExt.h"
@@ -57,6 +59,28 @@ protected:
         auto unit = AddUnit(key, stand->GetStandPointFor(slot));
         stacks->AddUnitStack(unit, stack->id);
         return unit;
+    }
+    // Six soldiers in the stack, a tent's announcement among them, and the player in the
+    // charge area until its button is asked for; false when it is not.
+    bool StandAtTheChargeWithAnArmy() {
+        for (int i = 0; i < 5; ++i) {
+            AddStacked(BuildingType::SOLIDER_STACK);
+        }
+        Get<GameplaySignals>()->OnSpawnerBuildingUnitSpawned.Dispatch(
+            AddStacked(BuildingType::SOLIDER_STACK));
+        RunFor(1.5f);
+        const auto area = Get<IRuntimeHqModel>()->GetBuildingByType(BuildingType::CHARGE_AREA);
+        if (!area || !area->gameObjectRef) {
+            return false;
+        }
+        const auto asked = [this] {
+            return std::count(openedScreens.begin(), openedScreens.end(), std::string("Game/ChargeButton"));
+        };
+        const auto before = asked();
+        Component<BaseUnitMono>(Get<IRuntimeUnitModel>()->GetPlayer())
+            ->transform()
+            ->SetPosition(area->gameObjectRef->transform()->position());
+        return RunUntil([&] { return asked() == before + 1; }, 1.0f);
     }
     // The cluster manager takes the enemies added since the level started.
     void Recluster() { Get<LevelSignals>()->OnNewSectionLoaded.Dispatch(); }

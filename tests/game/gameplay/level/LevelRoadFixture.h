@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/context/MVCContext.h"
+#include "game/data/services/EntityIdSource.h"
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/config/CD_PlayerHqConfig.h"
 #include "game/data/models/BossRewardedModel.h"
@@ -298,6 +299,7 @@ protected:
         binder.Bind<IRuntimeLevelDataModel>().To<RuntimeLevelDataModel>().ToSingleton();
         binder.Bind<IBuildingUnlockHistoryModel>().To<BuildingUnlockHistoryModel>().ToSingleton();
         binder.Bind<IBossRewardedModel>().To<BossRewardedModel>().ToSingleton();
+        binder.Bind<EntityIdSource>().ToSingleton();
         units = binder.GetInstance<IRuntimeUnitModel>();
         hq = binder.GetInstance<IRuntimeHqModel>();
         player = binder.GetInstance<IPlayerModel>();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
 #include "framework/view/MVCView.h"
+#include "game/core/contexts/GameContext.h"
+#include "game/data/models/CustomPoolModel.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/PlayerPrefHelper.h"
 #include "game/data/screens/ScreenLayers.h"
@@ -32,6 +35,18 @@ protected:
         Step(3);
     }
     std::int32_t Stored(std::string_view key) const { return store->Load<std::int32_t>(key, -99); }
+    // From the lobby the won level leads to, the player plays on in the same process.
+    bool PlayOn() {
+        if (!RunUntil([] { return IsLoaded("Lobby"); }, 10.0f)) {
+            return false;
+        }
+        InitializeLevelCommand::ResetOutcome();
+        SceneManager::LoadScene("MainScene", LoadSceneMode::Single);
+        const bool started =
+            RunUntil([this] { return Level() && InitializeLevelCommand::lastOutcome().levelIndex >= 0; }, 10.0f);
+        Step();
+        return started;
+    }
 
     int contextsDone = 0;
 };
@@ -145,6 +160,50 @@ TEST_F(LevelSuccessTest, TheManagersStopAndTheScreensGoAFrameApart) {
     }
     EXPECT_EQ(cleared, belowTheTop);
     Step(2);
+}
+
+// The buildings the game switches off in play (the storage box, the first level's exchange
+// building) go back to their pools with the rest when a level is won: after two wins every
+// object under the pools' container waits in its queue, once.
+TEST_F(LevelSuccessTest, TwoWinsInOneProcessLeaveEveryPooledObjectInItsQueueOnce) {
+    Begin(0);
+    WinTheLevel();
+    ASSERT_EQ(contextsDone, 1);
+    ASSERT_TRUE(PlayOn()) << "the second level";
+    EXPECT_EQ(InitializeLevelCommand::lastOutcome().levelIndex, 1);
+    WinTheLevel();
+    ASSERT_TRUE(RunUntil([] { return IsLoaded("Lobby"); }, 10.0f));
+
+    auto* pools = dynamic_cast<CustomPoolModel*>(GameContext::GetPoolModel());
+    ASSERT_NE(pools, nullptr);
+    Transform* container = pools->container()->transform();
+    std::set<GameObject*> waiting;
+    std::set<std::string> keys;
+    for (int i = 0; i < container->childCount(); ++i) {
+        GameObject* object = container->GetChild(i)->gameObject();
+        EXPECT_FALSE(object->activeSelf()) << object->name();
+        waiting.insert(object);
+        keys.insert(object->name());
+    }
+    ASSERT_TRUE(keys.contains("HQ_StorageBox_1"));
+    std::set<GameObject*> drawn;
+    std::size_t draws = 0;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const std::size_t idle = pools->idleCount(key);
+        for (std::size_t i = 0; i < idle; ++i) {
+            drawn.insert(pools->Get(key, true));
+            ++draws;
+        }
+    }
+    EXPECT_EQ(draws, drawn.size()) << "an idle object was queued twice";
+    std::vector<std::string> outside;
+    for (GameObject* object : waiting) {
+        if (!drawn.contains(object)) {
+            outside.push_back(object->name());
+        }
+    }
+    EXPECT_EQ(outside, std::vector<std::string>{}) << "under the container but in no queue";
 }
 
 // The developer console's switch wins the level onto the asked one; never on a boss level.

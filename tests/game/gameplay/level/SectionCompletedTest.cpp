@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/data/signals/ModelSignals.h"
 #include "game/entities/buildings/MedicTentHqBuildingMono.h"
+#include "game/entities/buildings/SpawnerHqBuildingMono.h"
 #include "tests/game/gameplay/level/SectionLevel.h"
 
 namespace sv::test {
@@ -35,6 +37,45 @@ TEST_F(SectionCompletedTest, EachSectionButTheLastMovesOnTheLastWins) {
         EXPECT_EQ(SavedSection(), sections - 1) << "no section saved past the last";
         Step(3);  // the win's chain runs out
     }
+}
+
+// A run resumed on the same seed replays the draws of the run that saved it. The soldiers its
+// tent makes still get ids of their own, and the section change that clears them off the field
+// leaves the player.
+TEST_F(SectionCompletedTest, UnitsMadeInAResumedRunKeepClearOfTheSavedIdsAndThePlayerStays) {
+    const std::string playerId = Get<IRuntimeUnitModel>()->GetPlayer()->id;
+    ASSERT_TRUE(Restart());  // the focus loss saved the level
+    ASSERT_NE(Get<IRuntimeUnitModel>()->GetPlayer(), nullptr);
+    ASSERT_EQ(Get<IRuntimeUnitModel>()->GetPlayer()->id, playerId);
+    std::set<std::string> saved;
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        saved.insert(unit->id);
+    }
+    for (const auto& building : Get<IRuntimeHqModel>()->AllHqBuildings()) {
+        saved.insert(building->id);
+    }
+
+    const auto tent = Building(BuildingType::TENT);
+    tent->buildingStatsVo.buildingLevel = 1;
+    const Ref<SpawnerHqBuildingMono> spawner(tent->gameObjectRef->GetComponent<SpawnerHqBuildingMono>());
+    for (int i = 0; i < 40; ++i) {
+        Get<GameplaySignals>()->SpawnerBuildingSpawn.Dispatch(spawner);
+    }
+    Step();
+    std::set<std::string> ids;
+    int made = 0;
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        EXPECT_TRUE(ids.insert(unit->id).second) << "two units share " << unit->id;
+        made += saved.contains(unit->id) ? 0 : 1;
+    }
+    EXPECT_EQ(made, 40);
+
+    CompleteSection();
+    ASSERT_TRUE(RunUntilMoved());
+    const auto player = Get<IRuntimeUnitModel>()->GetPlayer();
+    ASSERT_NE(player, nullptr) << "the section change took the player out";
+    EXPECT_EQ(player->id, playerId);
+    EXPECT_TRUE(player->gameObjectRef && player->gameObjectRef->activeInHierarchy());
 }
 
 // Tags on the ground, stacked soldiers, a life saver and a wounded soldier at the medic tent

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/screen/ScreenSignals.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenLayers.h"
 #include "game/gameplay/level/LevelStartCommand.h"
@@ -58,6 +59,58 @@ TEST_F(LevelHudTest, TheLevelStartAsksForTheNineHudScreensInOrderAndEachTakesIts
 }
 
 TEST_F(LevelHudTest, TheWholeHudMatchesItsGolden) { ExpectDumpGolden(UITreeDump::DumpAll(), "Game/LevelHud"); }
+
+// What the screens do from the boot until the level has run a while: each request, and each
+// screen's close with its layer.
+class LevelStartScreensTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        LevelScreenTest::SetUp();
+        onBoot = [this](MVCContext& app) {
+            signals_ = app.injectionBinder()->GetInstance<ScreenSignals>();
+            openToken_ = signals_->OpenPanel.AddListener(
+                [this](const OpenNormalPanelArgs& args) { journal.push_back("open " + args.PanelKey); });
+            closeToken_ = signals_->OnPanelClosed.AddListener([this](const std::string& key, const int& layer) {
+                journal.push_back("closed " + key + " " + std::to_string(layer));
+            });
+        };
+    }
+    void TearDown() override {
+        if (signals_) {
+            signals_->OpenPanel.RemoveListener(openToken_);
+            signals_->OnPanelClosed.RemoveListener(closeToken_);
+        }
+        LevelScreenTest::TearDown();
+    }
+
+    std::vector<std::string> journal;
+
+private:
+    std::shared_ptr<ScreenSignals> signals_;
+    ListenerToken openToken_;
+    ListenerToken closeToken_;
+};
+
+// The plane counter and the offer buttons share layer 9: the counter is made when its template
+// arrives and the offer buttons, asked for after it, then take its place.
+TEST_F(LevelStartScreensTest, EveryScreenAskedForIsMadeAndTheOneItsLayerLosesCloses) {
+    ASSERT_TRUE(StartLevel(0));
+    Step(10);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "open Game/Joystick",
+                           "open Game/PlayerHealthBar",
+                           "open Game/WarProgress",
+                           "open Game/Fade",
+                           "open Game/SpecialItemProgress",
+                           "open Game/PlaneBomb",
+                           "open Game/Settings",
+                           "open Game/OffersContainer",
+                           "open Game/OfferButtonsHolder",
+                           "closed Game/PlaneBomb 9",
+                       }));
+    EXPECT_NE(ScreenObject(GameScreens::OfferButtonsHolder), nullptr);
+    EXPECT_EQ(ScreenObject(GameScreens::PlaneBomb), nullptr);
+}
 
 }  // namespace
 }  // namespace sv::test

@@ -32,7 +32,12 @@ protected:
     IPlayerModel& Player() const { return *Get<IPlayerModel>(); }
 };
 
+// The level form says so through UISignals.PauseGame: true when it opens, false when it goes;
+// the lobby form says nothing.
 TEST_F(SettingsPanelTest, TheLevelFormPausesUntilEitherCloseOrTheLastFlagRemovesIt) {
+    std::vector<bool> pauses;
+    const ListenerToken token =
+        Get<UISignals>()->PauseGame.AddListener([&pauses](const bool& pause) { pauses.push_back(pause); });
     const std::vector<std::pair<const char*, std::function<void(SettingsPanelScreensView&)>>> closes = {
         {"close button", [](SettingsPanelScreensView& panel) { Tap(panel.closeButton); }},
         {"background", [](SettingsPanelScreensView&) { TapBackground(); }},
@@ -40,17 +45,25 @@ TEST_F(SettingsPanelTest, TheLevelFormPausesUntilEitherCloseOrTheLastFlagRemoves
     };
     for (const auto& [name, close] : closes) {
         SCOPED_TRACE(name);
+        pauses.clear();
         SettingsPanelScreensView* panel = OpenPanel();
         ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(pauses, std::vector<bool>{true});
         EXPECT_EQ(Time::timeScale(), 0.0f);
         EXPECT_FALSE(panel->restoreButton->gameObject()->activeSelf());
         EXPECT_TRUE(panel->privacyButton->gameObject()->activeSelf());
         close(*panel);
         Step(2);
         EXPECT_EQ(ScreenObject(GameScreens::SettingsPanel), nullptr);
+        EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_FALSE(GamePause::IsHeldBy(SettingsPanelScreensMediator::kPauseHold));
+        EXPECT_EQ(GamePause::holdCount(), 0u);
     }
+    pauses.clear();
+    ASSERT_NE(OpenPanel(LobbyScreens::SettingsPanel), nullptr);
+    Close(LobbyScreens::SettingsPanel);
+    EXPECT_EQ(pauses, std::vector<bool>{}) << "the lobby form";
+    Get<UISignals>()->PauseGame.RemoveListener(token);
 }
 
 TEST_F(SettingsPanelTest, TheSliderAndTheHapticsToggleWriteThePlayerAndOpenWithItsValues) {
