@@ -47,6 +47,7 @@ protected:
         binder.Unbind<IRuntimeLevelDataModel>();
         binder.Unbind<IBuildingUnlockHistoryModel>();
         binder.Unbind<IBossRewardedModel>();
+        binder.Unbind<EntityIdSource>();
         BindSavedModels(binder);
     }
     int LinesWith(const std::string& text) const {

@@ -15,6 +15,8 @@
 #include "game/data/signals/DebuggerSignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
+#include "game/ui/lobby/CampaignWindow.h"
+#include "platform/engine/ui/UIDriver.h"
 #include "tests/game/gameplay/level/SectionLevel.h"
 
 namespace sv::test {
@@ -35,13 +37,24 @@ protected:
         Step(3);
     }
     std::int32_t Stored(std::string_view key) const { return store->Load<std::int32_t>(key, -99); }
-    // From the lobby the won level leads to, the player plays on in the same process.
+    // From the lobby the won level leads to, the player taps the campaign's play and plays on
+    // in the same process.
     bool PlayOn() {
-        if (!RunUntil([] { return IsLoaded("Lobby"); }, 10.0f)) {
+        CampaignWindow* campaign = nullptr;
+        const bool shown = RunUntil(
+            [&campaign] {
+                GameObject* screen = OpenScreen("Lobby/Campaign");
+                campaign = screen != nullptr ? screen->GetComponent<CampaignWindow>() : nullptr;
+                return campaign != nullptr && campaign->playButton &&
+                       campaign->playButton->gameObject()->activeInHierarchy();
+            },
+            10.0f);
+        if (!shown) {
             return false;
         }
+        RunFor(5.0f);  // the map's unlock animation
         InitializeLevelCommand::ResetOutcome();
-        SceneManager::LoadScene("MainScene", LoadSceneMode::Single);
+        UIDriver::Tap(*campaign->playButton->gameObject());
         const bool started =
             RunUntil([this] { return Level() && InitializeLevelCommand::lastOutcome().levelIndex >= 0; }, 10.0f);
         Step();
@@ -172,7 +185,10 @@ TEST_F(LevelSuccessTest, TwoWinsInOneProcessLeaveEveryPooledObjectInItsQueueOnce
     ASSERT_TRUE(PlayOn()) << "the second level";
     EXPECT_EQ(InitializeLevelCommand::lastOutcome().levelIndex, 1);
     WinTheLevel();
-    ASSERT_TRUE(RunUntil([] { return IsLoaded("Lobby"); }, 10.0f));
+    ASSERT_EQ(contextsDone, 2);
+    Step(3);
+    ASSERT_FALSE(IsLoaded("LevelContext")) << "the level's end has unloaded it, managers and all";
+    Step(3);
 
     auto* pools = dynamic_cast<CustomPoolModel*>(GameContext::GetPoolModel());
     ASSERT_NE(pools, nullptr);
