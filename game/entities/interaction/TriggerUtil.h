@@ -35,9 +35,7 @@ public:
     EngineEvent<Collider&> OnTriggerEnterEvent{"OnTriggerEnterEvent"};
     EngineEvent<Collider&> OnTriggerExitEvent{"OnTriggerExitEvent"};
 
-    // The object's collider, also before the object first wakes (a trigger sized while its
-    // object is still switched off keeps that size).
-    Collider* triggerCollider() const;
+    Collider* triggerCollider() const { return collider_.get(); }
 
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
