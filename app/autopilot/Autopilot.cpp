@@ -1,5 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -7,6 +8,10 @@
 #include "app/autopilot/BuildingSpot.h"
 #include "app/autopilot/PlayState.h"
 #include "framework/screen/IScreenModel.h"
+#include "game/data/config/CD_LevelConfigData.h"
+#include "game/data/models/ILevelConfigDataModel.h"
+#include "game/data/signals/LevelSignals.h"
+#include "platform/engine/Resources.h"
 #include "game/core/app/RunningGame.h"
 #include "game/core/app/StickFinger.h"
 #include "game/data/enums/GameStatus.h"
@@ -104,6 +109,16 @@ std::size_t StackedUnits(const HqBuildingVo& stack) {
     return units != nullptr ? units->size() : 0;
 }
 
+// The valid levels of the data pack: the campaign's length.
+int CampaignLength() {
+    const auto* config = Resources::Load<CD_LevelConfigData>(CD_LevelConfigData::kPath);
+    int count = 0;
+    for (const LevelVo& level : config != nullptr ? config->levels : std::vector<LevelVo>{}) {
+        count += level.isValid ? 1 : 0;
+    }
+    return count;
+}
+
 bool ScreenOpen(const std::string& key) {
     const auto screens = RunningGame::FromApp<IScreenModel>();
     return screens && screens->HasScreenOpened(key);
@@ -134,6 +149,7 @@ std::string Untappable(const std::string& path, Vector2& at) {
 
 Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISaveStore> store)
     : steps_(std::move(steps)), store_(std::move(store)) {
+    tally_.Watch("LevelSuccess", [this] { ReportWin(); });
     for (const AutopilotStep& step : steps_) {
         if (step.until.kind == AutopilotCondition::Kind::After && !SignalTally::Knows(step.until.signal)) {
             Fail(step, "the level raises no signal called " + step.until.signal);
@@ -145,6 +161,10 @@ Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISa
 void Autopilot::BeforeFrame() {
     tally_.Follow();
     hint_.Follow();
+    if (auto level = RunningGame::Level(); level && level != levelInPlay_) {
+        levelInPlay_ = std::move(level);
+        levelStartTime_ = Time::time();
+    }
     if (std::exchange(focusLost_, false)) {
         Lifecycle::SendApplicationFocus(true);
     }
@@ -202,6 +222,9 @@ bool Autopilot::Advance(const AutopilotStep& step) {
             }
             return true;
         }
+        case Action::Campaign:
+            ReportCampaign(step);
+            return true;
         case Action::Tap:
             done = Tap(step);
             break;
@@ -295,6 +318,31 @@ bool Autopilot::Holds(const AutopilotCondition& condition) const {
             return !ScreenOpen(condition.signal);
     }
     return false;
+}
+
+void Autopilot::ReportWin() const {
+    const auto player = RunningGame::FromLevel<IPlayerModel>();
+    const auto levels = RunningGame::FromLevel<ILevelConfigDataModel>();
+    const auto data = RunningGame::FromLevel<IRuntimeLevelDataModel>();
+    if (!player || !levels) {
+        return;
+    }
+    const int index = player->GetIndexDynamic();
+    const int sections = data && data->runtimeLevelDataVo() ? data->runtimeLevelDataVo()->sectionCount() : 0;
+    const int tags = player->PlayerCurrency() ? player->PlayerCurrency()->GetCurrency(CurrencyType::DOG_TAG_GREY) : 0;
+    std::printf("level %d %s won: sections %d, game time %.1f s, deaths %d, tags %d\n", index,
+                levels->GetLevelCycled(index).levelId.c_str(), sections, Time::time() - levelStartTime_,
+                static_cast<int>(player->deathCount()), tags);
+}
+
+void Autopilot::ReportCampaign(const AutopilotStep& step) {
+    const auto player = RunningGame::FromApp<IPlayerModel>();
+    const int length = CampaignLength();
+    const int won = std::min(player ? static_cast<int>(player->loadLevelIndex()) : 0, length);
+    std::printf("campaign: %d of %d won\n", won, length);
+    if (won < length) {
+        Fail(step, std::to_string(length - won) + " of the campaign's levels are not won");
+    }
 }
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {

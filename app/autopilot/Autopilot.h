@@ -46,6 +46,10 @@ private:
     bool Tap(const AutopilotStep& step);
     bool Holds(const AutopilotCondition& condition) const;
     void Fail(const AutopilotStep& step, const std::string& why);
+    // "level <index> <levelId> won: sections S, game time T s, deaths D, tags G".
+    void ReportWin() const;
+    // "campaign: W of N won"; fails the step unless every level of the pack is won.
+    void ReportCampaign(const AutopilotStep& step);
 
     std::optional<Vector3> SoldierPosition() const;
     std::optional<Vector3> TargetPosition(const AutopilotTarget& target) const;
@@ -64,6 +68,8 @@ private:
     SignalTally tally_;
     LocationHint hint_;
     FrameCapture capture_;
+    std::shared_ptr<void> levelInPlay_;  // the level's signals, to tell a new level
+    float levelStartTime_ = 0.0f;
 };
 
 }  // namespace sv

@@ -172,6 +172,8 @@ AutopilotStep ReadStep(LineReader& reader) {
     } else if (action == "state-out" || action == "screenshot") {
         step.action = action == "state-out" ? AutopilotStep::Action::StateOut : AutopilotStep::Action::Screenshot;
         step.path = reader.Take("a file path");
+    } else if (action == "campaign") {
+        step.action = AutopilotStep::Action::Campaign;
     } else if (action == "tap") {
         step.action = AutopilotStep::Action::Tap;
         step.path = reader.Take("an object path");
@@ -179,7 +181,7 @@ AutopilotStep ReadStep(LineReader& reader) {
             step.limitSeconds = reader.TakeSeconds("seconds");
         }
     } else {
-        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, focus-loss, state-out)");
+        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)");
     }
     if (!reader.AtEnd()) {
         reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");

@@ -18,6 +18,7 @@ namespace sv {
 //   state-out PATH
 //   tap PATH [limit SECONDS]
 //   screenshot PATH
+//   campaign                     says how many of the pack's levels are won; fails unless all
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
 // fighting units), `tags` (the nearest tag on the ground) or `hint` (where the location
@@ -53,7 +54,7 @@ struct AutopilotTarget {
 };
 
 struct AutopilotStep {
-    enum class Action { Walk, Wait, FocusLoss, StateOut, Tap, Screenshot };
+    enum class Action { Walk, Wait, FocusLoss, StateOut, Tap, Screenshot, Campaign };
     static constexpr float kDefaultLimitSeconds = 120.0f;
     static constexpr float kDefaultArrivalMetres = 0.5f;
 

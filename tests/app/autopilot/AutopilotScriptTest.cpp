@@ -78,7 +78,7 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump TENT", "line 1: 'jump' is no action (walk, wait, tap, screenshot, focus-loss, state-out)"},
+        {"jump TENT", "line 1: 'jump' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)"},
         {"wait 1\n\ntap", "line 3: expected an object path"},
         {"tap UIRoot/Play soon", "line 1: unexpected 'soon'"},
         {"tap UIRoot/Play limit", "line 1: expected seconds"},
@@ -123,8 +123,10 @@ TEST(AutopilotScriptTest, ReadsTheStepsAFingerAndTheScreensTake) {
         "tap UIRoot/ScreenManager/Layer1/ChargeButton/Button\n"
         "tap UIRoot/Lobby/Play limit 5\n"
         "wait until closed Game/LevelCompleted limit 20\n"
-        "screenshot /tmp/fight.png\n");
-    ASSERT_EQ(steps.size(), 5u);
+        "screenshot /tmp/fight.png\n"
+        "campaign\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[5].action, Action::Campaign);
     EXPECT_EQ(steps[0].until.kind, Kind::ScreenOpen);
     EXPECT_EQ(steps[0].until.signal, "Game/ChargeButton");
     EXPECT_EQ(steps[1].action, Action::Tap);
