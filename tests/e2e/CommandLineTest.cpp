@@ -50,10 +50,10 @@ TEST(CommandLineTest, HelpListsEveryOptionOnOneLineAndStartsNothing) {
     const TempFolder home;
     const GameRun run = RunBare(home, STORMVALE_EXE, "--help");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    ExpectOneLineEach(run.output,
-                      {"-h,--help", "--frames", "--headless", "--window", "--size", "--screenshot",
-                       "--data-dir", "--seed", "--check-data", "--dump-gizmos", "--dump-ui",
-                       "--options", "--scenario", "--autopilot", "--state-out", "--fail-start-up"});
+    ExpectOneLineEach(run.output, {"-h,--help", "--frames", "--headless", "--window", "--size",
+                                   "--screenshot", "--data-dir", "--seed", "--check-data",
+                                   "--dump-gizmos", "--dump-ui", "--options", "--scenario",
+                                   "--autopilot", "--speed", "--state-out", "--fail-start-up"});
     EXPECT_EQ(run.output.find("frames,"), std::string::npos) << "the game ran:\n" << run.output;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "data")) << run.output;
 }
