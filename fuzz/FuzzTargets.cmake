@@ -8,11 +8,14 @@ if(NOT SV_FUZZ_TARGETS_DEFERRED)
   return()
 endif()
 
+# sv_fuzz_target(name DEPS libraries... [SOURCES files...]): fuzz/<name>.cpp, linked with the
+# libraries it reads through; SOURCES compiles a reader in alone where its library would pull
+# in far more than the reader needs.
 function(sv_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
@@ -20,3 +23,9 @@ endfunction()
 
 sv_fuzz_target(PlanetFileFuzz DEPS worldmap)
 sv_fuzz_target(PlanetPayloadFuzz DEPS worldmap)
+sv_fuzz_target(DataPackFuzz DEPS app_scenarios entity_templates)
+sv_fuzz_target(SavedRecordFuzz DEPS game_data store)
+sv_fuzz_target(ServerAnswerFuzz DEPS kit framework_backend sdk)
+sv_fuzz_target(AutopilotScriptFuzz DEPS store
+               SOURCES ${CMAKE_SOURCE_DIR}/app/autopilot/AutopilotScript.cpp)
+sv_fuzz_target(PlanetSettingsFuzz DEPS worldmap_generator store)
