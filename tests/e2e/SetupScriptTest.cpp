@@ -21,13 +21,13 @@ protected:
         Stub("sudo", "exec \"$@\"");
         Stub("sleep", "exit 0");
         // Logs each call; the lists stay locked for the first $BUSY_TRIES updates.
-        Stub("apt-get", R"(echo "$*" >> "$APT_LOG"
+        Stub("apt-get", R"sh(echo "$*" >> "$APT_LOG"
 case " $* " in *" update "*)
   if [ "$(grep -cw update "$APT_LOG")" -le "$BUSY_TRIES" ]; then
     echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 7 (apt-get)" >&2
     exit 100
   fi;;
-esac)");
+esac)sh");
     }
 
     GameRun Setup(int busyTries, int timeoutSeconds) const {
