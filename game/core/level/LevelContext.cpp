@@ -225,6 +225,8 @@ using LevelDebugPageOff = SROptionsUnRegisterModelCommand<SRLevelDebuggerModel>;
 void LevelContext::mapBindings() {
     MVCContext::mapBindings();
     MapCrossContextBindings();
+    // This visit's own: a failure of its build is never heard by the next level.
+    injectionBinder()->Bind<LevelInitializationReport>().ToValue(initializationReport_);
     MapManagerMediators();
     MapPlayRows();
     MapLevelFlowRows();
@@ -444,6 +446,11 @@ void LevelContext::MapServiceRows() {
 void LevelContext::Launch() {
     MVCContext::Launch();
     TempFlags::temp_HasGameInitOnce = true;
+    // The level scene loads frames after this step returns: the build tells this launch of its
+    // failure when it comes.
+    initializationReport_->OnFailure([](const std::string& failure) {
+        Debug::LogError("Unhandled error in the level launch: " + failure);
+    });
     try {
         EmptyTutorialQueue();
         _levelSignals->InitializeCurrentLevel.Dispatch();
@@ -453,9 +460,8 @@ void LevelContext::Launch() {
         Debug::LogException(e, "Unhandled error in the level launch");
         return;
     }
-    // The level build answers its own failures with a recovery and hands the cause on.
-    if (const auto failure = InitializeLevelCommand::TakeFailure()) {
-        Debug::LogError("Unhandled error in the level launch: " + *failure);
+    // A build that ran and failed within the dispatch ends the launch step here.
+    if (initializationReport_->failure()) {
         return;
     }
     SendTestEventOncePerDevice();

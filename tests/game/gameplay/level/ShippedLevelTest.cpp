@@ -110,7 +110,7 @@ TEST_F(InitializeLevelShippedTest, AFreshFirstLevelIsBuiltFromTheShippedPackAndS
     const auto& outcome = InitializeLevelCommand::lastOutcome();
     EXPECT_EQ(outcome.levelIndex, 0);
     EXPECT_FALSE(outcome.restored);
-    EXPECT_FALSE(outcome.failure);
+    EXPECT_FALSE(Get<LevelInitializationReport>()->failure());
 
     const auto hq = Get<IRuntimeHqModel>();
     const auto prices = Get<IHqPriceConfigModel>();
@@ -174,7 +174,7 @@ TEST_F(InitializeLevelShippedTest, EveryShippedLevelBuildsWithoutAnErrorLine) {
         log->Clear();
         ASSERT_TRUE(index == 0 ? StartLevel() : Restart());
         EXPECT_EQ(InitializeLevelCommand::lastOutcome().levelIndex, index);
-        EXPECT_FALSE(InitializeLevelCommand::lastOutcome().failure);
+        EXPECT_FALSE(Get<LevelInitializationReport>()->failure());
         EXPECT_GT(Get<IRuntimeUnitModel>()->AllUnits().size(), 1u);
         EXPECT_TRUE(IsPlainIdle(Get<IGameModel>()));
         EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
