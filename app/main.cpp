@@ -5,8 +5,9 @@
 // PATH; with --options it lists the developer option pages after the last frame; with
 // --dump-ui PATH it writes what the screens show after the last frame to PATH; with
 // --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game;
-// with --autopilot FILE it plays the game as that script says, headless, on a clock that
-// runs with its frames, and --state-out FILE writes the saved records when it ends.
+// with --autopilot FILE it plays the game as that script says, headless (or in the window with
+// --window, --speed X times real time, 0 as fast as it goes), on a clock that runs with its
+// frames, and --state-out FILE writes the saved records when it ends.
 // --data-dir DIR keeps the save data in DIR; --seed N fixes every random draw.
 // It draws into a desktop window when a display is set and the window module loads (or with
 // --window, which fails without one), and runs headless otherwise (or with --headless);
@@ -94,8 +95,10 @@ struct Options {
     std::optional<std::string> scenario;
     // --seed N: every random draw follows from N (a scenario plays seed 1 without it).
     std::optional<std::uint64_t> seed;
-    // --autopilot FILE: the script that plays the game, headless.
+    // --autopilot FILE: the script that plays the game, headless unless --window.
     std::optional<std::filesystem::path> autopilot;
+    // --speed X: a window's autopilot plays X times as fast as real time (0: unpaced).
+    float speed = 1.0f;
     // --state-out FILE: the saved records, written when the run ends.
     std::optional<std::filesystem::path> stateOut;
     // --data-dir DIR: where the save data lives instead of the user's data folder.
@@ -134,12 +137,16 @@ Options ParseOptions(int argc, char** argv) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--autopilot") == 0 && i + 1 < argc) {
             options.autopilot = argv[++i];
-            options.frontEnd = FrontEnd::Headless;
+        } else if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc) {
+            options.speed = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
         } else if (std::strcmp(argv[i], "--state-out") == 0 && i + 1 < argc) {
             options.stateOut = argv[++i];
         } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
             options.dataDir = argv[++i];
         }
+    }
+    if (options.autopilot && options.frontEnd == FrontEnd::Automatic) {
+        options.frontEnd = FrontEnd::Headless;
     }
     return options;
 }
@@ -284,16 +291,28 @@ std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
     }
 }
 
-// Steps frames until the autopilot's script has run out, stopped or quit the game; false
-// (the reason on stderr) when a step failed.
-bool RunAutopilot(sv::Autopilot& pilot) {
+// Steps frames until the autopilot's script has run out, stopped or quit the game (or the
+// window closed); in a window each frame is drawn, `speed` times as fast as real time (0: as
+// fast as it goes). False (the reason on stderr) when a step failed.
+bool RunAutopilot(sv::Autopilot& pilot, sv::WindowFrontEnd* window, float speed) {
     constexpr float kStep = 1.0f / 60.0f;
+    if (window != nullptr) {
+        pilot.CaptureFramesWith(
+            [window](const std::string& path, std::string& error) { return window->SaveScreenshot(path, error); });
+    }
+    const auto frameTime = std::chrono::duration<double>(speed > 0.0f ? kStep / speed : 0.0);
+    auto next = std::chrono::steady_clock::now();
     for (;;) {
         pilot.BeforeFrame();
-        if (pilot.finished()) {
+        if (pilot.finished() || (window != nullptr && !window->PumpEvents())) {
             break;
         }
         sv::Engine::Step(kStep);
+        if (window != nullptr && speed > 0.0f) {
+            next = std::max(next + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime),
+                            std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+            std::this_thread::sleep_until(next);
+        }
     }
     if (pilot.failure()) {
         std::fprintf(stderr, "stormvale: autopilot: %s\n", pilot.failure()->c_str());
@@ -415,7 +434,7 @@ int main(int argc, char** argv) {
     bool autopilotFailed = false;
     if (options.autopilot) {
         pilot = LoadAutopilot(*options.autopilot, saveStore);
-        autopilotFailed = !pilot || !RunAutopilot(*pilot);
+        autopilotFailed = !pilot || !RunAutopilot(*pilot, window.get(), options.speed);
     } else {
         const int frames = options.frames.value_or(window ? -1 : 600);
         RunFrames(frames < 0 ? -1 : frames - 1, window.get(), !options.frames.has_value());

@@ -94,7 +94,6 @@ bool Skirmish::Fight() {
 }
 
 bool Skirmish::Settle() {
-    context_->driver()->CeaseFire();
     const ProjectileManagerView* view = projectiles();
     const auto settled = [view] {
         return view == nullptr ||

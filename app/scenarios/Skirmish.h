@@ -53,10 +53,10 @@ public:
     // Resets the engine and loads the scene; its context puts both teams on the field and starts
     // the fight. The data pack must be registered.
     void Begin();
-    // Frames until one side has no combat unit standing; false at the time bound.
+    // Frames until the fight is over; false at the time bound.
     bool Fight();
-    // Everyone holds fire; frames until every shot has landed and every bullet is back in its
-    // pool; false at the time bound.
+    // Frames until every shot has landed and every bullet is back in its pool; false at the
+    // time bound.
     bool Settle();
     // Every unit back to its pool, then the scene unloaded. The pools stay to be looked at.
     void End();

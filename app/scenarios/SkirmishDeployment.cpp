@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "framework/pool/IObjectPoolModel.h"
 #include "game/data/config/RD_PoolHelper.h"
@@ -9,7 +10,10 @@
 #include "game/data/ext/EntityVoExt.h"
 #include "game/data/ext/UnitVoExt.h"
 #include "game/data/models/IEntityDataModel.h"
+#include "game/data/models/IRuntimeHqModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
+#include "game/data/vo/HqBuildingVo.h"
+#include "game/data/vo/RuntimeLevelDataVo.h"
 #include "game/data/vo/UnitVo.h"
 
 namespace sv {
@@ -65,7 +69,10 @@ void SkirmishDeployment::FillPools(const SkirmishScenario& scenario, const RD_Po
 }
 
 void SkirmishDeployment::PlaceUnits(const SkirmishScenario& scenario, IEntityDataModel& entityData,
-                                    IRuntimeUnitModel& unitModel, IRandom& random) {
+                                    IRuntimeUnitModel& unitModel, IRandom& random,
+                                    RuntimeLevelDataVo& levelData) {
+    levelData.killedEnemyUnitCount = 0;
+    levelData.enemyUnitCount = 0;
     for (const SkirmishTeam& side : scenario.teams) {
         for (const EnemyPlacement& placement : side.placements) {
             auto unit = EntityVoExt::CloneNewInstance(TemplateOf(entityData, placement.enemyPoolKey),
@@ -75,7 +82,20 @@ void SkirmishDeployment::PlaceUnits(const SkirmishScenario& scenario, IEntityDat
             }
             UnitVoExt::ApplyPlacementData(*unit, placement);
             unitModel.AddUnit(unit);
+            if (unit->team != SkirmishScenario::kFriendlyTeam && unit->isCombatUnit) {
+                ++levelData.enemyUnitCount;
+            }
         }
+    }
+}
+
+void SkirmishDeployment::BuildStacks(IRuntimeHqModel& hqModel) {
+    for (const auto& [type, id] : {std::pair{BuildingType::SOLIDER_STACK, "SkirmishSoldierStack"},
+                                   std::pair{BuildingType::TANK_STACK, "SkirmishTankStack"}}) {
+        auto building = std::make_shared<HqBuildingVo>();
+        building->id = id;
+        building->buildingType = type;
+        hqModel.AddBuilding(building);
     }
 }
 

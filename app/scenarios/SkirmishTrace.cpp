@@ -13,6 +13,9 @@ void SkirmishRecorder::Start() {
     gameplaySignals_.OnUnitDied.AddListener(this, &SkirmishRecorder::OnUnitDied);
     projectileSignals_.OnProjectileSpawned.AddListener(this, &SkirmishRecorder::OnProjectileSpawned);
     projectileSignals_.OnProjectileHit.AddListener(this, &SkirmishRecorder::OnProjectileHit);
+    gameplaySignals_.OnPlayerUnitsStartedAttacking.AddListener(this, &SkirmishRecorder::OnAttackOrder);
+    gameplaySignals_.OnCombatFinishStatistics.AddListener(this,
+                                                          &SkirmishRecorder::OnCombatStatistics);
 }
 
 SkirmishRecorder::~SkirmishRecorder() {
@@ -20,6 +23,10 @@ SkirmishRecorder::~SkirmishRecorder() {
     projectileSignals_.OnProjectileSpawned.RemoveListener(this,
                                                           &SkirmishRecorder::OnProjectileSpawned);
     projectileSignals_.OnProjectileHit.RemoveListener(this, &SkirmishRecorder::OnProjectileHit);
+    gameplaySignals_.OnPlayerUnitsStartedAttacking.RemoveListener(this,
+                                                                  &SkirmishRecorder::OnAttackOrder);
+    gameplaySignals_.OnCombatFinishStatistics.RemoveListener(this,
+                                                             &SkirmishRecorder::OnCombatStatistics);
 }
 
 void SkirmishRecorder::OnUnitDied(const std::shared_ptr<UnitVo>& unit) {
@@ -34,6 +41,16 @@ void SkirmishRecorder::OnProjectileSpawned(const std::shared_ptr<Vector3>& /*muz
 
 void SkirmishRecorder::OnProjectileHit(const std::shared_ptr<Vector3>& /*landing*/, WeaponType /*weapon*/) {
     ++trace_.shotsResolved;
+}
+
+void SkirmishRecorder::OnAttackOrder(const UnitClusterVo& /*cluster*/) {
+    ++trace_.attackOrders;
+}
+
+void SkirmishRecorder::OnCombatStatistics(const CombatStatisticsArgs& statistics) {
+    trace_.deadArmyUnits = statistics.deadPlayerUnitCount;
+    trace_.deadEnemyUnits = statistics.deadEnemyUnitCount;
+    trace_.fightReported = true;
 }
 
 }  // namespace sv

@@ -70,14 +70,24 @@ TEST_F(SkirmishTest, FightsUntilOneSideIsWipedOutAndEveryShotLands) {
     Skirmish skirmish(scenario, kSeed);
     skirmish.Begin();
     const SkirmishContext& context = *skirmish.context();
-    // Both enemy groups are found and fought.
-    ASSERT_EQ(context.driver()->clusters().size(), 2u);
     ASSERT_TRUE(skirmish.Fight()) << "no side wiped out in " << Skirmish::kMaxFightFrames << " frames";
 
     const std::int32_t winner = *skirmish.winner();
     EXPECT_TRUE(CombatUnitStands(context, winner));
     EXPECT_FALSE(CombatUnitStands(context, 1 - winner));
     ASSERT_TRUE(skirmish.Settle());
+
+    // The level's fight command fought it: it gave the attack orders and counted the dead of
+    // its army, every friendly unit of the scenario.
+    const SkirmishTrace& fight = skirmish.trace();
+    EXPECT_TRUE(fight.fightReported);
+    EXPECT_GE(fight.attackOrders, 1);
+    std::int32_t armyDeaths = 0;
+    for (const SkirmishDeath& death : fight.deaths) {
+        armyDeaths += death.team == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(fight.deadArmyUnits, armyDeaths);
+    EXPECT_LE(fight.deadEnemyUnits, static_cast<std::int32_t>(fight.deaths.size()) - armyDeaths);
 
     // Each unit that fell was announced exactly once, and no living one was.
     const SkirmishTrace& trace = skirmish.trace();
