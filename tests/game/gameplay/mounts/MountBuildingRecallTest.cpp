@@ -37,6 +37,7 @@ TEST_F(CheckMountBuildingAvailableMountCommandTest, AMountKilledAtMostTwoFightsA
         EXPECT_EQ(updated, c.present ? 1 : 0);
     }
     updated = 0;
+    MountBuilding()->isMountPresent = true;
     LevelData().combatCount = 4;
     Level()->commandBinder->RunCommand<CheckMountBuildingAvailableMountCommand>();
     EXPECT_TRUE(MountBuilding()->isMountPresent);

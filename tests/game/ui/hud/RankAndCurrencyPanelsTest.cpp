@@ -56,7 +56,7 @@ TEST_F(PlayerCurrencyScreenTest, TheWarningNamesWhatIsFull) {
         std::int32_t grey, yellow;
         const char* warning;
     } cases[] = {
-        {100, 50, "MAX CAPACITY"}, {149, 0, ""}, {120, 10, "MAX GREY"},
+        {100, 50, "MAX CAPACITY"}, {110, 39, ""}, {120, 10, "MAX GREY"},
         {10, 120, "MAX YELLOW"},   {90, 59, ""}, {150, 0, "MAX CAPACITY"},
     };
     for (const auto& c : cases) {
@@ -71,6 +71,7 @@ TEST_F(PlayerCurrencyScreenTest, TheWarningNamesWhatIsFull) {
 
 // Half a second on, half a second off while full; once below, it goes and stays gone.
 TEST_F(PlayerCurrencyScreenTest, AtCapacityTheWarningBlinksAndBelowItIsOff) {
+    wallet->hasCapacity = false;  // no cap per kind: only the 150 together
     Get<IIAPModel>()->AddVideoCoupons(3, nullptr);
     Hold(100, 50);
     auto* view = Open();
