@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entities/units/VicinityIndex.h"
 #include "platform/store/EnumTable.h"
 
 namespace sv {
@@ -75,12 +76,14 @@ void BaseUnitMono::CacheTransformToVo() {
 void BaseUnitMono::ApplyCachedTransformFromVo() {
     if (RecordOwnsThisObject(false, kUnitVoMismatch)) {
         unitVo_->ApplyCachedTransformFromVo();
+        VicinityIndex::Get().MarkStale();
         OnCachedTransformApplied();
     }
 }
 
 void BaseUnitMono::OnGetFromPool() {
     ++lifeCount_;
+    VicinityIndex::Get().MarkStale();
     OnDead.Clear();
     SpawnProjectile.Clear();
     OnGetFromPoolEvent.Raise();
