@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entities/units/VicinityIndex.h"
 #include "platform/store/EnumTable.h"
 
 namespace sv {
@@ -77,12 +78,14 @@ void BaseUnitMono::CacheTransformToVo() {
 void BaseUnitMono::ApplyCachedTransformFromVo() {
     if (RecordOwnsThisObject(false, kUnitVoMismatch)) {
         unitVo_->ApplyCachedTransformFromVo();
+        VicinityIndex::Get().MarkStale();
         OnCachedTransformApplied();
     }
 }
 
 void BaseUnitMono::OnGetFromPool() {
     ++lifeCount_;
+    VicinityIndex::Get().MarkStale();
     OnDead.Clear();
     SpawnProjectile.Clear();
     OnGetFromPoolEvent.Raise();
