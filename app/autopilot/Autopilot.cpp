@@ -1,11 +1,17 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "app/autopilot/BuildingSpot.h"
 #include "app/autopilot/PlayState.h"
+#include "framework/screen/IScreenModel.h"
+#include "game/data/config/CD_LevelConfigData.h"
+#include "game/data/models/ILevelConfigDataModel.h"
+#include "game/data/signals/LevelSignals.h"
+#include "platform/engine/Resources.h"
 #include "game/core/app/RunningGame.h"
 #include "game/core/app/StickFinger.h"
 #include "game/data/enums/GameStatus.h"
@@ -22,6 +28,10 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/ExecuteEvents.h"
+#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/UIDriver.h"
 #include "platform/store/ISaveStore.h"
 
 namespace sv {
@@ -73,6 +83,26 @@ std::optional<Vector3> ArmyMiddle() {
     return sum / static_cast<float>(count);
 }
 
+std::optional<Vector3> NearestEnemy(const Vector3& from) {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return std::nullopt;
+    }
+    std::optional<Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& unit : units->AllUnits()) {
+        if (unit->team == 0 || !unit->isCombatUnit || !unit->gameObjectRef || unit->unitStatsVo.isDead()) {
+            continue;
+        }
+        const Vector3 at = unit->gameObjectRef->transform()->position();
+        if (const float distance = (at - from).sqrMagnitude(); distance < best) {
+            best = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
 std::optional<Vector3> NearestTag(const Vector3& from) {
     const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>();
     if (!level || !level->groundedDogTags()) {
@@ -99,10 +129,47 @@ std::size_t StackedUnits(const HqBuildingVo& stack) {
     return units != nullptr ? units->size() : 0;
 }
 
+// The valid levels of the data pack: the campaign's length.
+int CampaignLength() {
+    const auto* config = Resources::Load<CD_LevelConfigData>(CD_LevelConfigData::kPath);
+    int count = 0;
+    for (const LevelVo& level : config != nullptr ? config->levels : std::vector<LevelVo>{}) {
+        count += level.isValid ? 1 : 0;
+    }
+    return count;
+}
+
+bool ScreenOpen(const std::string& key) {
+    const auto screens = RunningGame::FromApp<IScreenModel>();
+    return screens && screens->HasScreenOpened(key);
+}
+
+// Why a finger cannot tap the object of that path now ("" when it can); `at` is where to press.
+std::string Untappable(const std::string& path, Vector2& at) {
+    GameObject* object = UIDriver::Find(path);
+    if (object == nullptr) {
+        return path + " is missing";
+    }
+    if (!object->activeInHierarchy()) {
+        return path + " is inactive";
+    }
+    at = UIDriver::ScreenCentre(*object);
+    GameObject* top = EventSystem::RaycastTop(at);
+    if (top == nullptr) {
+        return path + " takes no touch";
+    }
+    // A finger on a label of the button still presses the button.
+    GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(top);
+    const bool reaches = top == object || top->transform()->IsChildOf(*object->transform()) ||
+                         (handler != nullptr && handler == ExecuteEvents::GetEventHandler<IPointerClickHandler>(object));
+    return reaches ? std::string{} : path + " is covered by " + top->name();
+}
+
 }  // namespace
 
 Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISaveStore> store)
-    : steps_(std::move(steps)), store_(std::move(store)), answers_(std::make_unique<ScreenAnswers>()) {
+    : steps_(std::move(steps)), store_(std::move(store)) {
+    tally_.Watch("LevelSuccess", [this] { ReportWin(); });
     for (const AutopilotStep& step : steps_) {
         if (step.until.kind == AutopilotCondition::Kind::After && !SignalTally::Knows(step.until.signal)) {
             Fail(step, "the level raises no signal called " + step.until.signal);
@@ -114,7 +181,10 @@ Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISa
 void Autopilot::BeforeFrame() {
     tally_.Follow();
     hint_.Follow();
-    answers_->AnswerPending();
+    if (auto level = RunningGame::Level(); level && level != levelInPlay_) {
+        levelInPlay_ = std::move(level);
+        levelStartTime_ = Time::time();
+    }
     if (std::exchange(focusLost_, false)) {
         Lifecycle::SendApplicationFocus(true);
     }
@@ -165,13 +235,27 @@ bool Autopilot::Advance(const AutopilotStep& step) {
             }
             return true;
         }
+        case Action::Screenshot: {
+            std::string error = "a headless run has no frame to capture";
+            if (!capture_ || !capture_(step.path, error)) {
+                Fail(step, error);
+            }
+            return true;
+        }
+        case Action::Campaign:
+            ReportCampaign(step);
+            return true;
+        case Action::Tap:
+            done = Tap(step);
+            break;
     }
     if (done) {
         return true;
     }
     if (++framesInStep_ > static_cast<std::int64_t>(step.limitSeconds * kFramesPerSecond)) {
         StickFinger::Lift();
-        Fail(step, "not done within " + std::to_string(static_cast<int>(step.limitSeconds)) + " s");
+        const std::string within = std::to_string(static_cast<int>(step.limitSeconds)) + " s";
+        Fail(step, step.action == Action::Tap ? untappable_ + " after " + within : "not done within " + within);
     }
     return false;
 }
@@ -194,6 +278,16 @@ bool Autopilot::Walk(const AutopilotStep& step) {
         StickFinger::Lift();
     }
     return done;
+}
+
+bool Autopilot::Tap(const AutopilotStep& step) {
+    Vector2 at;
+    untappable_ = Untappable(step.path, at);
+    if (!untappable_.empty()) {
+        return false;
+    }
+    UIDriver::Tap(at);
+    return true;
 }
 
 bool Autopilot::Holds(const AutopilotCondition& condition) const {
@@ -238,8 +332,37 @@ bool Autopilot::Holds(const AutopilotCondition& condition) const {
             const auto game = RunningGame::FromLevel<IGameModel>();
             return game && game->Status() && game->Status()->Value() == GameStatus::ON_IDLE;
         }
+        case Kind::ScreenOpen:
+            return ScreenOpen(condition.signal);
+        case Kind::ScreenClosed:
+            return !ScreenOpen(condition.signal);
     }
     return false;
+}
+
+void Autopilot::ReportWin() const {
+    const auto player = RunningGame::FromLevel<IPlayerModel>();
+    const auto levels = RunningGame::FromLevel<ILevelConfigDataModel>();
+    const auto data = RunningGame::FromLevel<IRuntimeLevelDataModel>();
+    if (!player || !levels) {
+        return;
+    }
+    const int index = player->GetIndexDynamic();
+    const int sections = data && data->runtimeLevelDataVo() ? data->runtimeLevelDataVo()->sectionCount() : 0;
+    const int tags = player->PlayerCurrency() ? player->PlayerCurrency()->GetCurrency(CurrencyType::DOG_TAG_GREY) : 0;
+    std::printf("level %d %s won: sections %d, game time %.1f s, deaths %d, tags %d\n", index,
+                levels->GetLevelCycled(index).levelId.c_str(), sections, Time::time() - levelStartTime_,
+                static_cast<int>(player->deathCount()), tags);
+}
+
+void Autopilot::ReportCampaign(const AutopilotStep& step) {
+    const auto player = RunningGame::FromApp<IPlayerModel>();
+    const int length = CampaignLength();
+    const int won = std::min(player ? static_cast<int>(player->loadLevelIndex()) : 0, length);
+    std::printf("campaign: %d of %d won\n", won, length);
+    if (won < length) {
+        Fail(step, std::to_string(length - won) + " of the campaign's levels are not won");
+    }
 }
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
@@ -265,6 +388,8 @@ std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) 
             return ArmyMiddle();
         case AutopilotTarget::Kind::Tags:
             return NearestTag(*SoldierPosition());
+        case AutopilotTarget::Kind::Enemy:
+            return NearestEnemy(*SoldierPosition());
         case AutopilotTarget::Kind::Hint:
             return hint_.Position();
     }

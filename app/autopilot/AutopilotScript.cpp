@@ -89,10 +89,12 @@ AutopilotTarget ReadTarget(LineReader& reader) {
         target.kind = AutopilotTarget::Kind::Tags;
     } else if (word == "hint") {
         target.kind = AutopilotTarget::Kind::Hint;
+    } else if (word == "enemy") {
+        target.kind = AutopilotTarget::Kind::Enemy;
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {
-        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags or hint)");
+        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags, enemy or hint)");
     }
     return target;
 }
@@ -127,6 +129,9 @@ AutopilotCondition ReadCondition(LineReader& reader) {
         condition.kind = Kind::NoTags;
     } else if (word == "idle") {
         condition.kind = Kind::Idle;
+    } else if (word == "screen" || word == "closed") {
+        condition.kind = word == "screen" ? Kind::ScreenOpen : Kind::ScreenClosed;
+        condition.signal = reader.Take("a screen key");
     } else {
         reader.Fail("'" + word + "' is no condition");
     }
@@ -166,11 +171,19 @@ AutopilotStep ReadStep(LineReader& reader) {
     } else if (action == "focus-loss") {
         step.action = AutopilotStep::Action::FocusLoss;
         step.quit = reader.TakeIf("quit");
-    } else if (action == "state-out") {
-        step.action = AutopilotStep::Action::StateOut;
+    } else if (action == "state-out" || action == "screenshot") {
+        step.action = action == "state-out" ? AutopilotStep::Action::StateOut : AutopilotStep::Action::Screenshot;
         step.path = reader.Take("a file path");
+    } else if (action == "campaign") {
+        step.action = AutopilotStep::Action::Campaign;
+    } else if (action == "tap") {
+        step.action = AutopilotStep::Action::Tap;
+        step.path = reader.Take("an object path");
+        if (reader.TakeIf("limit")) {
+            step.limitSeconds = reader.TakeSeconds("seconds");
+        }
     } else {
-        reader.Fail("'" + action + "' is no action (walk, wait, focus-loss, state-out)");
+        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)");
     }
     if (!reader.AtEnd()) {
         reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");

@@ -16,10 +16,13 @@ namespace sv {
 //   wait until CONDITION [limit SECONDS]
 //   focus-loss [quit]
 //   state-out PATH
+//   tap PATH [limit SECONDS]
+//   screenshot PATH
+//   campaign                     says how many of the pack's levels are won; fails unless all
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
-// fighting units), `tags` (the nearest tag on the ground) or `hint` (where the location
-// indicator points: a tutorial's next step). CONDITION is one of
+// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy)
+// or `hint` (where the location indicator points: a tutorial's next step). CONDITION is one of
 //   after SIGNAL                 the level's signal of that name was raised during the step
 //   level BUILDING_TYPE N        the building stands at level N or more
 //   stack BUILDING_TYPE N|full   the stack holds N units, or as many as it can
@@ -27,25 +30,31 @@ namespace sv {
 //   section N                    the section of that index or a later one is in play
 //   no-tags                      no tag lies on the ground
 //   idle                         the level is idle (no fight, nothing blocking)
+//   screen KEY                   the screen of that key ("Game/ChargeButton") is open
+//   closed KEY                   no screen of that key is open
 // A walk ends on arrival, or when its condition holds; every step fails after its limit
-// (120 s of game time unless given).
+// (120 s of game time unless given). A tap presses and lifts a finger on the middle of the
+// object of that path (as --dump-ui names it: "UIRoot/ScreenManager/Layer1/..."), once it is
+// there, active and not covered by another; a screenshot saves the window's frame.
 struct AutopilotCondition {
-    enum class Kind { None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle };
+    enum class Kind {
+        None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle, ScreenOpen, ScreenClosed
+    };
     Kind kind = Kind::None;
-    std::string signal;
+    std::string signal;  // after SIGNAL; the screen key of screen and closed
     BuildingType building = BuildingType::NONE;
     CurrencyType currency = CurrencyType::DOG_TAG_GREY;
     int amount = 0;
 };
 
 struct AutopilotTarget {
-    enum class Kind { Building, Flag, Army, Tags, Hint };
+    enum class Kind { Building, Flag, Army, Tags, Enemy, Hint };
     Kind kind = Kind::Building;
     BuildingType building = BuildingType::NONE;
 };
 
 struct AutopilotStep {
-    enum class Action { Walk, Wait, FocusLoss, StateOut };
+    enum class Action { Walk, Wait, FocusLoss, StateOut, Tap, Screenshot, Campaign };
     static constexpr float kDefaultLimitSeconds = 120.0f;
     static constexpr float kDefaultArrivalMetres = 0.5f;
 
@@ -58,7 +67,7 @@ struct AutopilotStep {
     float limitSeconds = kDefaultLimitSeconds;
     float seconds = 0.0f;  // wait SECONDS
     bool quit = false;     // focus-loss quit
-    std::string path;      // state-out PATH
+    std::string path;      // state-out, tap and screenshot PATH
 };
 
 // A script that cannot be read; the message names the line and what is wrong with it.

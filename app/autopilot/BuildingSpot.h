@@ -6,8 +6,8 @@ namespace sv {
 
 class HqBuildingVo;
 
-// Where the soldier stands to act on the building: its upgrade slot while one shows, else its
-// first zone that is on, else the building itself.
+// Where the soldier stands to act on the building: the button of a silo ready to fire, its
+// upgrade slot while one shows, else its first zone that is on, else the building itself.
 Vector3 BuildingSpot(const HqBuildingVo& building);
 
 }  // namespace sv

@@ -41,7 +41,12 @@ void SignalTally::Listen(Listening& listening, const std::shared_ptr<Group>& gro
     ForEachSignal(*group, [&](std::string_view name, auto& signal) {
         std::int64_t* count = &counts_[std::string(name)];
         // The map's nodes stay put, and the tally outlives its listeners.
-        const ListenerToken token = signal.AddListener([count](const auto&...) { ++*count; });
+        const ListenerToken token = signal.AddListener([this, count, name](const auto&...) {
+            ++*count;
+            if (const auto watcher = watchers_.find(name); watcher != watchers_.end()) {
+                watcher->second();
+            }
+        });
         listening.tokens.emplace_back(&signal, token);
     });
 }

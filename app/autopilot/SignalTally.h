@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
     void Follow();
     // How often the signal of that name was raised so far.
     std::int64_t Count(std::string_view name) const;
+    // Calls `onRaised` inside every raise of the signal of that name, before it goes on.
+    void Watch(const std::string& name, std::function<void()> onRaised) { watchers_[name] = std::move(onRaised); }
     // Whether any tallied group has a signal of that name.
     static bool Knows(std::string_view name);
 
@@ -43,6 +46,7 @@ private:
     static void StopListening(Listening& listening);
 
     std::map<std::string, std::int64_t, std::less<>> counts_;
+    std::map<std::string, std::function<void()>, std::less<>> watchers_;
     Listening game_;
     Listening level_;
     Listening gameplay_;

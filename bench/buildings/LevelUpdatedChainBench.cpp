@@ -9,13 +9,19 @@
 #include "game/data/models/EntityDataModel.h"
 #include "game/data/models/GameModel.h"
 #include "game/data/models/HqUnlockConfigModel.h"
+#include "game/data/models/IAPModel.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/data/models/RankDataModel.h"
 #include "game/data/models/RuntimeHqModel.h"
 #include "game/data/models/RuntimeUnitModel.h"
+#include "game/data/models/TutorialModel.h"
 #include "game/data/models/UnitStackModel.h"
+#include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameplaySignals.h"
+#include "game/data/signals/LevelSignals.h"
 #include "game/data/signals/ModelSignals.h"
+#include "game/data/signals/TutorialSignals.h"
+#include "game/data/signals/UISignals.h"
 #include "game/entities/buildings/BaseHqBuildingMono.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/buildings/ChangePlayerWeaponUsingAmmoBuildingCommand.h"
@@ -87,6 +93,14 @@ private:
         binder.Bind<IHqUnlockConfigModel>().To<HqUnlockConfigModel>().ToSingleton();
         binder.Bind<IRankDataModel>().To<RankDataModel>().ToSingleton();
         binder.Bind<IUnitStackModel>().To<UnitStackModel>().ToSingleton();
+        // The strike buildings' grants read the purchases and the tutorials.
+        binder.Bind<IIAPModel>().To<IAPModel>().ToSingleton();
+        binder.Bind<ITutorialModel>().To<TutorialModel>().ToSingleton();
+        binder.Bind<TutorialSignals>().ToValue(std::make_shared<TutorialSignals>());
+        // The ammunition building's hint is an updater: it reads the level's signals.
+        binder.Bind<LevelSignals>().ToValue(std::make_shared<LevelSignals>());
+        binder.Bind<UISignals>().ToValue(std::make_shared<UISignals>());
+        binder.Bind<CameraSignals>().ToValue(std::make_shared<CameraSignals>());
         modelSignals_ = binder.GetInstance<ModelSignals>();
         hq_ = binder.GetInstance<IRuntimeHqModel>();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine/RawTicker.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -15,21 +16,6 @@ class Ticker : public Behaviour {
 public:
     void Update() override { ++ticks; }
     int ticks = 0;
-};
-
-// The yardstick: the same work behind a plain virtual call over heap objects of a
-// behaviour's size, with no engine around it.
-class RawTicker {
-public:
-    virtual ~RawTicker() = default;
-    virtual void Update() = 0;
-};
-
-class RawTickerOfBehaviourSize : public RawTicker {
-public:
-    void Update() override { ++ticks; }
-    int ticks = 0;
-    char body[sizeof(Ticker) - sizeof(void*) - sizeof(int)] = {};
 };
 
 // Runs the timed loop and reports, beside the time per iteration, the cost in nanoseconds of
@@ -48,10 +34,10 @@ void TimePerItem(benchmark::State& state, int items, const char* counter, F&& it
 
 void BM_RawVirtualUpdates(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<RawTicker>> tickers;
+    std::vector<std::unique_ptr<bench::RawTicker>> tickers;
     tickers.reserve(count);
     for (int i = 0; i < count; ++i) {
-        tickers.push_back(std::make_unique<RawTickerOfBehaviourSize>());
+        tickers.push_back(bench::MakeRawTicker());
     }
     benchmark::DoNotOptimize(tickers.data());
     TimePerItem(state, count, "ns_per_call", [&] {

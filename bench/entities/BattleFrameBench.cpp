@@ -3,6 +3,8 @@
 // them, too strong to die while measured. One Engine::Step per iteration, physics included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -210,17 +212,33 @@ void BM_BattleFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
     const std::int64_t firedBefore = battle.projectiles().shotsFired();
     double inFlight = 0.0;
+    std::vector<double> frameTimes;
+    frameTimes.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Engine::Step(kFrame);
+        frameTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         inFlight += static_cast<double>(battle.projectiles().projectileList().size());
     }
     const auto frames = static_cast<double>(state.iterations());
+    // The frames that bunch up matter to a player as much as the typical one.
+    std::sort(frameTimes.begin(), frameTimes.end());
+    if (!frameTimes.empty()) {
+        const auto at = [&](double share) {
+            return frameTimes[static_cast<std::size_t>(share * static_cast<double>(frameTimes.size() - 1))];
+        };
+        state.counters["median_frame_ms"] = at(0.5);
+        state.counters["p99_frame_ms"] = at(0.99);
+        state.counters["us_per_unit"] = at(0.5) * 1000.0 / static_cast<double>(state.range(0));
+    }
     state.counters["shots_per_frame"] =
         static_cast<double>(battle.projectiles().shotsFired() - firedBefore) / frames;
     state.counters["shots_in_flight"] = inFlight / frames;
     Time::SetFixedDeltaTime(fixedStep);
 }
-BENCHMARK(BM_BattleFrame)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(300)->Arg(600)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sv

@@ -68,7 +68,21 @@ Task<> PostAndForget(std::shared_ptr<HttpClient> client, std::string url, std::s
     (void)co_await client->PostFormAsync(url, fields, MachineLearning::timeoutSeconds());
 }
 
-std::pair<bool, int> ReadPrediction(const HttpResponse& response) {
+Task<> Predict(std::shared_ptr<HttpClient> client, std::string url, std::string data,
+               MachineLearning::PredictionCallback callback) {
+    HttpClient::FormFields fields;
+    fields.emplace_back("data", std::move(data));
+    const HttpResponse response =
+        co_await client->PostFormAsync(url, fields, MachineLearning::timeoutSeconds());
+    const auto [success, prediction] = MachineLearning::ReadPrediction(response);
+    if (callback) {
+        callback(success, prediction);
+    }
+}
+
+}  // namespace
+
+std::pair<bool, int> MachineLearning::ReadPrediction(const HttpResponse& response) {
     if (!response.IsSuccess()) {
         return {false, 0};
     }
@@ -90,20 +104,6 @@ std::pair<bool, int> ReadPrediction(const HttpResponse& response) {
         return {false, 0};
     }
 }
-
-Task<> Predict(std::shared_ptr<HttpClient> client, std::string url, std::string data,
-               MachineLearning::PredictionCallback callback) {
-    HttpClient::FormFields fields;
-    fields.emplace_back("data", std::move(data));
-    const HttpResponse response =
-        co_await client->PostFormAsync(url, fields, MachineLearning::timeoutSeconds());
-    const auto [success, prediction] = ReadPrediction(response);
-    if (callback) {
-        callback(success, prediction);
-    }
-}
-
-}  // namespace
 
 void MachineLearning::Register() {
     VantrellApp::InitAfterSceneLoad().Register(true, &MachineLearning::InitAfterSceneLoad,

@@ -9,6 +9,7 @@
 #include "kit/analytics/Experiment.h"
 #include "kit/core/KitObject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/sdk/HttpResponse.h"
 #include "platform/tasks/Task.h"
 
 namespace sv {
@@ -42,6 +43,9 @@ public:
     static void PredictBooleanWithExperiment(const std::string& experimentId,
                                              const AnalyticsParams& features,
                                              PredictionCallback callback);
+    // The server's answer to a prediction: success and the whole number it predicts; no
+    // success for a failed request, an "err" answer or a prediction that is not a whole number.
+    static std::pair<bool, int> ReadPrediction(const HttpResponse& response);
 
     // The ad mediation SDK's revenue-paid notification; any thread. Ignored unless an
     // enrolled experiment is active.

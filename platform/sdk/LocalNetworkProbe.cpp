@@ -26,6 +26,23 @@ HttpClient& LocalNetworkProbe::Client() {
     return *client_;
 }
 
+PingReply LocalNetworkProbe::PingReplyOf(const HttpResponse& response, double elapsedMs) {
+    PingReply reply;
+    if (response.HasAnswer()) {
+        reply.roundTripMs = static_cast<int>(std::lround(elapsedMs));
+    }
+    return reply;
+}
+
+WebReply LocalNetworkProbe::WebReplyOf(const HttpResponse& response) {
+    WebReply reply;
+    reply.responseCode = response.HasAnswer() ? response.statusCode : 0;
+    if (response.error.rfind("unsupported address", 0) == 0) {
+        reply.error = response.error;
+    }
+    return reply;
+}
+
 void LocalNetworkProbe::Ping(const std::string& host, int timeoutMs, PingCallback callback) {
     if (host.empty() || !online_) {
         LocalPing(timeoutMs, std::move(callback));
@@ -37,12 +54,7 @@ void LocalNetworkProbe::Ping(const std::string& host, int timeoutMs, PingCallbac
                      if (alive.expired() || !callback) {
                          return;
                      }
-                     PingReply reply;
-                     if (r.HasAnswer()) {
-                         const double ms = (Time::unscaledTimeAsDouble() - sentAt) * 1000.0;
-                         reply.roundTripMs = static_cast<int>(std::lround(ms));
-                     }
-                     callback(reply);
+                     callback(PingReplyOf(r, (Time::unscaledTimeAsDouble() - sentAt) * 1000.0));
                  });
 }
 
@@ -80,12 +92,7 @@ void LocalNetworkProbe::Get(const std::string& url, float timeoutSeconds, WebCal
                      if (alive.expired() || !callback) {
                          return;
                      }
-                     WebReply reply;
-                     reply.responseCode = r.HasAnswer() ? r.statusCode : 0;
-                     if (r.error.rfind("unsupported address", 0) == 0) {
-                         reply.error = r.error;
-                     }
-                     callback(reply);
+                     callback(WebReplyOf(r));
                  });
 }
 

@@ -9,6 +9,7 @@
 namespace sv {
 
 class HttpClient;
+struct HttpResponse;
 
 // Connectivity on this machine. With no address named, a probe never leaves the process:
 // it is answered from the probe's own state (online unless switched off, or as a test
@@ -36,6 +37,12 @@ public:
     // Answers for the next local probes, in order; afterwards the state answers again.
     void ScriptPing(PingReply reply) { scriptedPings_.push_back(std::move(reply)); }
     void ScriptRequest(WebReply reply) { scriptedRequests_.push_back(std::move(reply)); }
+
+    // A named address's answers as the probe reports them: a ping that got an answer took
+    // `elapsedMs`; a request gives the status, or 0 with no answer, and an error only when the
+    // address could not be used at all.
+    static PingReply PingReplyOf(const HttpResponse& response, double elapsedMs);
+    static WebReply WebReplyOf(const HttpResponse& response);
 
 private:
     std::weak_ptr<const void> owner() const { return lifetime_; }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,49 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
         ASSERT_EQ(outcome.lines.size(), 1u) << c.report << "\n"
                                             << testing::PrintToString(outcome.lines);
         EXPECT_TRUE(outcome.lines[0].starts_with(c.report)) << outcome.lines[0];
+    }
+}
+
+// The rank rises only at the rank area: a level needing a rank the area cannot give by then
+// is named with its field, and the first rule that stands in the way.
+TEST_F(DataPackCheck, ALevelWhoseRequiredRankCannotBeReachedIsAFault) {
+    using nlohmann::json;
+    const auto rankArea = [](json& j) -> json& {
+        for (json& rule : j["unlockConfig"]) {
+            if (rule["buildingType"] == "RANK_AREA") {
+                return rule;
+            }
+        }
+        throw std::runtime_error("no rank area rule");
+    };
+    struct Case {
+        std::function<void(json&)> edit;
+        std::size_t faults;
+        const char* first;
+    };
+    const Case cases[] = {
+        {[&](json& j) { rankArea(j)["visibleAtPlayerRank"] = 3; }, 9,
+         "Data/Config/CD_LevelConfigData.json: levels[2].requiredRankToFinishLevel: rank 1 of "
+         "level_03 cannot be reached: the rank area at level 0 is hidden "
+         "(Data/Config/CD_HqUnlockConfig.json unlockConfig[14].visibleAtPlayerRank 3)"},
+        {[&](json& j) { rankArea(j)["buildingLevelsUnlockRank"][2] = 3; }, 5,
+         "Data/Config/CD_LevelConfigData.json: levels[6].requiredRankToFinishLevel: rank 3 of "
+         "level_07 cannot be reached: the rank area at level 2 is locked "
+         "(Data/Config/CD_HqUnlockConfig.json unlockConfig[14].buildingLevelsUnlockRank[2] 3)"},
+        {[&](json& j) { rankArea(j)["buildingLevelsEnabledLevel"][4] = 11; }, 1,
+         "Data/Config/CD_LevelConfigData.json: levels[11].requiredRankToFinishLevel: rank 5 of "
+         "level_11 cannot be reached: the rank area at level 4 offers no upgrade on level index 10 "
+         "(Data/Config/CD_HqUnlockConfig.json unlockConfig[14].buildingLevelsEnabledLevel[4] 11)"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        const test::TempFolder copy;
+        CopyPack(copy);
+        Edit(copy, "Data/Config/CD_HqUnlockConfig.json", c.edit);
+        const CheckOutcome outcome = Check(copy.path());
+        EXPECT_EQ(outcome.exitCode, 1) << c.first;
+        ASSERT_EQ(outcome.lines.size(), c.faults) << testing::PrintToString(outcome.lines);
+        EXPECT_EQ(outcome.lines[0], c.first);
     }
 }
 

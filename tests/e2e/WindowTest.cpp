@@ -182,5 +182,82 @@ TEST(WindowSmoke, AWindowUnderAVirtualDisplayShowsTheBattlefieldAndTheHud) {
                                << "," << ground[2];
 }
 
+// Whether a pixel is a shade of the colour: its channels in the same order and spread, as the
+// flat shading keeps them.
+bool ShadeOf(const std::array<std::uint8_t, 3>& pixel, const std::array<int, 3>& colour) {
+    const float scale = static_cast<float>(pixel[0] + pixel[1] + pixel[2]) /
+                        static_cast<float>(colour[0] + colour[1] + colour[2]);
+    if (scale < 0.3f || scale > 1.6f) {
+        return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(static_cast<float>(pixel[k]) - colour[k] * scale) > 18.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first level's script played in the window, as fast as it goes, with a screenshot once
+// its first fight is on: the battlefield shows soldiers of both teams.
+TEST(WindowSmoke, TheAutopilotPlaysInTheWindowAndItsScreenshotShowsTheFirstFight) {
+    const std::filesystem::path module =
+        std::filesystem::path(STORMVALE_EXE).parent_path() / "stormvale_window.so";
+    if (!OnPath("xvfb-run") || !std::filesystem::exists(module)) {
+        const std::string why = "needs xvfb-run and the window module: run scripts/setup";
+        if (RequireWindow()) {
+            FAIL() << why;
+        }
+        GTEST_SKIP() << why;
+    }
+    const TempFolder home;
+    std::ifstream level0(SV_E2E_DIR "/autopilot/Level0.autopilot");
+    std::string script;
+    for (std::string line; std::getline(level0, line) && line.find("OnCombatDone") == std::string::npos;) {
+        script += line + "\n";
+    }
+    const std::filesystem::path shot = home.path() / "fight.png";
+    const std::filesystem::path dump = home.path() / "ui.txt";
+    // The soldier follows the charge towards the enemy flag: his army and the enemy in view.
+    script += "wait 2\nwalk flag within 8 limit 30\nscreenshot " + shot.string() + "\n";
+    home.Write("fight.autopilot", script);
+    const GameRun run = RunGame(
+        home,
+        "LSAN_OPTIONS=suppressions='" SV_E2E_DIR "/window.supp' xvfb-run -a -s "
+        "'-screen 0 540x960x24'",
+        "'" STORMVALE_EXE "'",
+        "--window --size 540x960 --speed 0 --seed 1 --autopilot '" + (home.path() / "fight.autopilot").string() +
+            "' --data-dir '" + (home.path() / "save").string() + "' --dump-ui '" + dump.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(", window\n"), std::string::npos) << run.output;
+
+    const PngImage image = PngImage::Read(shot);
+    ASSERT_TRUE(image.error.empty()) << image.error;
+    ASSERT_EQ(image.width, 540);
+    // The render settings' team colours: the player's army blue, the enemy red.
+    const std::array<int, 3> blue{0x3E, 0x8E, 0xDE};
+    const std::array<int, 3> red{0xD9, 0x48, 0x3B};
+    // Only the battlefield counts: what the screens draw over it (a red button) is left out.
+    const std::vector<DumpRect> rects = ReadDump(dump);
+    const auto underScreens = [&](int x, int row) {
+        const float y = static_cast<float>(image.height - 1 - row);
+        return std::any_of(rects.begin(), rects.end(), [&](const DumpRect& r) {
+            return Overlaps(r, static_cast<float>(x), y, 1.0f, 540.0f, static_cast<float>(image.height));
+        });
+    };
+    std::size_t bluePixels = 0;
+    std::size_t redPixels = 0;
+    for (int row = 0; row < image.height; ++row) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto& pixel = image.At(x, row);
+            if ((ShadeOf(pixel, blue) || ShadeOf(pixel, red)) && !underScreens(x, row)) {
+                (ShadeOf(pixel, blue) ? bluePixels : redPixels) += 1;
+            }
+        }
+    }
+    EXPECT_GT(bluePixels, 50u) << "no soldier of the player's army on screen";
+    EXPECT_GT(redPixels, 50u) << "no enemy on screen";
+}
+
 }  // namespace
 }  // namespace sv::test

@@ -1,6 +1,7 @@
 #include "game/data/config/DataPackCheck.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -63,6 +64,7 @@ public:
         CheckUnlocks();
         CheckRanks();
         CheckLevels();
+        CheckRankReach();
         CheckUpgrades();
         CheckLevelRewards();
     }
@@ -337,6 +339,78 @@ private:
             }
             CheckSetup(setup, FileOf(config->levelSetups[i].path));
         }
+    }
+
+    // The rank rises only through the rank area, one level at a time: every level's required
+    // rank must be reachable under the area's unlock rule and prices by the time it is played.
+    void CheckRankReach() const {
+        const auto* config = Loaded<CD_LevelConfigData>(CD_LevelConfigData::kPath);
+        const auto* unlocks = Loaded<CD_HqUnlockConfig>(CD_HqUnlockConfig::kPath);
+        if (config == nullptr || unlocks == nullptr || prices_ == nullptr) {
+            return;
+        }
+        const UnlockConfig* rule = nullptr;
+        std::string ruleAt;
+        for (std::size_t i = 0; i < unlocks->unlockConfig.size() && rule == nullptr; ++i) {
+            if (unlocks->unlockConfig[i].buildingType == BuildingType::RANK_AREA) {
+                rule = &unlocks->unlockConfig[i];
+                ruleAt = FileOf(CD_HqUnlockConfig::kPath) + " " + At("unlockConfig", i);
+            }
+        }
+        const std::size_t priceRows = PriceRowCount(BuildingType::RANK_AREA);
+        int levelIndex = 0;  // among the valid levels, as the campaign counts them
+        for (std::size_t i = 0; i < config->levels.size(); ++i) {
+            const LevelVo& level = config->levels[i];
+            if (!level.isValid) {
+                continue;
+            }
+            for (int rank = 0; rank < level.requiredRankToFinishLevel; ++rank) {
+                const std::string why = RankAreaStop(rule, ruleAt, priceRows, rank, levelIndex);
+                if (!why.empty()) {
+                    ConfigProblems::Report(FileOf(CD_LevelConfigData::kPath),
+                                           At("levels", i) + ".requiredRankToFinishLevel",
+                                           "rank " + std::to_string(level.requiredRankToFinishLevel) +
+                                               " of " + level.levelId + " cannot be reached: " + why);
+                    break;
+                }
+            }
+            ++levelIndex;
+        }
+    }
+
+    // Why the rank area at level `rank` cannot rise on the level of that index ("" when it can).
+    static std::string RankAreaStop(const UnlockConfig* rule, const std::string& ruleAt,
+                                    std::size_t priceRows, int rank, int levelIndex) {
+        const std::string from = "the rank area at level " + std::to_string(rank);
+        if (static_cast<std::size_t>(rank) + 1 >= priceRows) {
+            return from + " has no price row for the next level";
+        }
+        if (rule == nullptr) {
+            return {};
+        }
+        const auto entry = [rank](const std::vector<std::int32_t>& list) {
+            return static_cast<std::size_t>(rank) < list.size() ? std::optional(list[rank]) : std::nullopt;
+        };
+        if (rule->visibleAtPlayerRank > rank) {
+            return from + " is hidden (" + ruleAt + ".visibleAtPlayerRank " +
+                   std::to_string(rule->visibleAtPlayerRank) + ")";
+        }
+        if (!rule->buildingLevelsUnlockRank.empty()) {
+            const auto needed = entry(rule->buildingLevelsUnlockRank);
+            if (!needed || *needed > rank) {
+                return from + " is locked (" + ruleAt + "." + At("buildingLevelsUnlockRank", rank) +
+                       (needed ? " " + std::to_string(*needed) : std::string(" missing")) + ")";
+            }
+        }
+        if (!rule->buildingLevelsEnabledLevel.empty()) {
+            const auto enabledFrom = entry(rule->buildingLevelsEnabledLevel);
+            if (!enabledFrom || *enabledFrom > levelIndex) {
+                return from + " offers no upgrade on level index " + std::to_string(levelIndex) + " (" +
+                       ruleAt + "." + At("buildingLevelsEnabledLevel", rank) +
+                       (enabledFrom ? " " + std::to_string(*enabledFrom) : std::string(" missing")) + ")";
+            }
+        }
+        return {};
     }
 
     void CheckSetup(const CD_LevelSetupConfig& setup, const std::string& file) const {

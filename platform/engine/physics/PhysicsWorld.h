@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -8,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/physics/IdSet.h"
+#include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/PhysicsShape.h"
 #include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/physics/ShapeTests.h"
@@ -39,7 +41,13 @@ public:
     float groundHeight = 0.0f;
 
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
-    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const {
+        if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 ||
+            layer2 >= LayerMask::LayerCount) {
+            return false;
+        }
+        return (ignored_[layer1] & (1u << layer2)) != 0;
+    }
 
     // Collider and body lifecycle (called by the components).
     void Register(Collider& collider);
@@ -88,6 +96,9 @@ public:
 
 private:
     static constexpr int kChainDepth = 4;
+    // Solid contacts count while the shapes are this close, so a body resting exactly on a
+    // floor stays in contact instead of flickering with rounding.
+    static constexpr float kContactMargin = 1e-3f;
 
     struct Link {
         const Transform* transform = nullptr;
@@ -163,13 +174,21 @@ private:
     void Rebuild(int id);
     // Rebuilds a changed collider, first finding its body again when it moved in the tree.
     void Refit(int id);
-    void SyncIfAuto();
+    // Inline, as every query asks first.
+    void SyncIfAuto() {
+        if (autoSyncTransforms && !moved_.empty()) {
+            SyncTransforms();
+        }
+    }
     int ResolveBodyId(const Collider& collider) const;
     void ReresolveBodies(const std::vector<int>& colliderIds);
     void ReresolveBody(int colliderId);
     void AttachToBody(int colliderId, int bodyId);
-    int LayerOf(int colliderId) const;
-    bool Blocks(int a, int b) const;
+    // Inline, as the step and the pair search ask for every collider they meet.
+    int LayerOf(int colliderId) const {
+        return std::clamp(colliders_[colliderId].layer, 0, LayerMask::LayerCount - 1);
+    }
+    bool Blocks(int a, int b) const { return !GetIgnoreLayerCollision(LayerOf(a), LayerOf(b)); }
     bool BodyLike(const ColliderSlot& slot) const {
         return slot.body >= 0 || slot.characterController;
     }

@@ -183,7 +183,15 @@ private:
     // them all without a branch. A lane without an entry holds a box inside out, which meets
     // nothing, and no layer, which no filter takes.
     struct Block {
-        Block();
+        // Inline, as the queries start a tail block from it.
+        Block() {
+            constexpr float inf = std::numeric_limits<float>::infinity();
+            lox = loy = loz = Floats{} + inf;
+            hix = hiy = hiz = Floats{} - inf;
+            ids = Ints{} - 1;
+            layerBits = Ints{};
+            triggers = Ints{};
+        }
         Entry Lane(std::uint32_t lane) const;
         void Set(std::uint32_t lane, const Entry& entry);
         void Clear(std::uint32_t lane);
@@ -237,9 +245,25 @@ private:
     // reads whole; those that went leave empty entries behind until then.
     struct Level {
         Level(float cellSize, int bucketCount);
-        int CellOf(float v) const;
+        // Inline, as the queries ask it for every column and row they walk.
+        int CellOf(float v) const {
+            // Clamped so a huge or broken box cannot loop for ever or overflow.
+            float f = v * inverseCell;
+            if (!(f > -1.0e6f)) {  // NaN lands here too
+                f = -1.0e6f;
+            } else if (f > 1.0e6f) {
+                f = 1.0e6f;
+            }
+            const int i = static_cast<int>(f);
+            return f < static_cast<float>(i) ? i - 1 : i;
+        }
         // The cells whose items can meet `bounds`: those under it and half a cell around.
-        CellRange ReachOf(const Bounds& bounds) const;
+        CellRange ReachOf(const Bounds& bounds) const {
+            const Vector3 mn = bounds.min();
+            const Vector3 mx = bounds.max();
+            return {CellOf(mn.x - spill), CellOf(mn.z - spill), CellOf(mx.x + spill),
+                    CellOf(mx.z + spill)};
+        }
         // Whether each bucket of `range` stands for one cell of it only.
         bool Unwrapped(const CellRange& range) const {
             return range.width() <= columnMask + 1 && range.depth() <= rowMask + 1;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutopilotScript.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "tests/platform/engine/ui/UITest.h"
 
 namespace sv {
 namespace {
@@ -29,8 +33,11 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "wait until idle\n"
         "focus-loss\n"
         "focus-loss quit\n"
-        "state-out /tmp/state.json\n");
-    ASSERT_EQ(steps.size(), 14u);
+        "state-out /tmp/state.json\n"
+        "walk enemy until closed Game/PlaneBomb\n");
+    ASSERT_EQ(steps.size(), 15u);
+    EXPECT_EQ(steps[14].target.kind, AutopilotTarget::Kind::Enemy);
+    EXPECT_EQ(steps[14].until.kind, Kind::ScreenClosed);
 
     EXPECT_EQ(steps[0].action, Action::Walk);
     EXPECT_EQ(steps[0].line, 3);
@@ -74,8 +81,14 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump TENT", "line 1: 'jump' is no action (walk, wait, focus-loss, state-out)"},
-        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags or hint)"},
+        {"jump TENT", "line 1: 'jump' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)"},
+        {"wait 1\n\ntap", "line 3: expected an object path"},
+        {"tap UIRoot/Play soon", "line 1: unexpected 'soon'"},
+        {"tap UIRoot/Play limit", "line 1: expected seconds"},
+        {"screenshot", "line 1: expected a file path"},
+        {"wait until screen", "line 1: expected a screen key"},
+        {"walk CHARGE_AREA until closed", "line 1: expected a screen key"},
+        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags, enemy or hint)"},
         {"walk", "line 1: expected a target"},
         {"walk TENT until level TENT one", "line 1: 'one' is not a whole number (building level)"},
         {"walk TENT until wallet GOLD 3", "line 1: 'GOLD' is not a currency type"},
@@ -105,6 +118,96 @@ TEST(AutopilotScriptTest, AWaitForASignalTheLevelDoesNotHaveFailsAtOnce) {
     EXPECT_EQ(*pilot.failure(),
               "line 3 (wait until after OnCombatWon): the level raises no signal called OnCombatWon");
     EXPECT_TRUE(pilot.finished());
+}
+
+TEST(AutopilotScriptTest, ReadsTheStepsAFingerAndTheScreensTake) {
+    const auto steps = ParseAutopilotScript(
+        "walk CHARGE_AREA until screen Game/ChargeButton limit 30\n"
+        "tap UIRoot/ScreenManager/Layer1/ChargeButton/Button\n"
+        "tap UIRoot/Lobby/Play limit 5\n"
+        "wait until closed Game/LevelCompleted limit 20\n"
+        "screenshot /tmp/fight.png\n"
+        "campaign\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[5].action, Action::Campaign);
+    EXPECT_EQ(steps[0].until.kind, Kind::ScreenOpen);
+    EXPECT_EQ(steps[0].until.signal, "Game/ChargeButton");
+    EXPECT_EQ(steps[1].action, Action::Tap);
+    EXPECT_EQ(steps[1].path, "UIRoot/ScreenManager/Layer1/ChargeButton/Button");
+    EXPECT_FLOAT_EQ(steps[1].limitSeconds, AutopilotStep::kDefaultLimitSeconds);
+    EXPECT_FLOAT_EQ(steps[2].limitSeconds, 5.0f);
+    EXPECT_EQ(steps[3].action, Action::Wait);
+    EXPECT_EQ(steps[3].until.kind, Kind::ScreenClosed);
+    EXPECT_EQ(steps[3].until.signal, "Game/LevelCompleted");
+    EXPECT_EQ(steps[4].action, Action::Screenshot);
+    EXPECT_EQ(steps[4].path, "/tmp/fight.png");
+}
+
+// A tap is a finger's: it reaches a button only where the button is on screen and on top.
+class AutopilotTapTest : public UITest {
+protected:
+    Button* MakeButton(const std::string& name, const Vector2& at, int* clicks) {
+        RectTransform* rect = MakeRect(name, root, {200, 100}, at);
+        rect->gameObject()->AddComponent<Image>();
+        auto* button = rect->gameObject()->AddComponent<Button>();
+        button->onClick.AddListener([clicks] { ++*clicks; });
+        return button;
+    }
+    // Runs the script a frame at a time, for at most `frames` frames.
+    static std::unique_ptr<Autopilot> Run(const std::string& script, int frames) {
+        auto pilot = std::make_unique<Autopilot>(ParseAutopilotScript(script), nullptr);
+        for (int i = 0; i < frames && !pilot->finished(); ++i) {
+            pilot->BeforeFrame();
+            Engine::Step(1.0f / 60.0f);
+        }
+        return pilot;
+    }
+};
+
+TEST_F(AutopilotTapTest, ATapPressesTheButtonOnceWhenItCanBeReached) {
+    int clicks = 0;
+    MakeButton("Play", {0, 0}, &clicks);
+    const auto pilot = Run("tap UIRoot/Play limit 1\n", 10);
+    EXPECT_TRUE(pilot->finished());
+    EXPECT_FALSE(pilot->failure().has_value()) << *pilot->failure();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AutopilotTapTest, ATapWaitsForItsButtonAndFailsNamingWhyWhenTheLimitRunsOut) {
+    int clicks = 0;
+    int coverClicks = 0;
+    MakeButton("Hidden", {0, 300}, &clicks)->gameObject()->SetActive(false);
+    MakeButton("Under", {0, -300}, &clicks);
+    MakeButton("Cover", {0, -300}, &coverClicks);
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"tap UIRoot/Nothing limit 1", "line 1 (tap UIRoot/Nothing limit 1): UIRoot/Nothing is missing after 1 s"},
+        {"tap UIRoot/Hidden limit 1", "line 1 (tap UIRoot/Hidden limit 1): UIRoot/Hidden is inactive after 1 s"},
+        {"tap UIRoot/Under limit 1", "line 1 (tap UIRoot/Under limit 1): UIRoot/Under is covered by Cover after 1 s"},
+    };
+    for (const Case& c : cases) {
+        const auto pilot = Run(c.script, 200);
+        ASSERT_TRUE(pilot->failure().has_value()) << c.script;
+        EXPECT_EQ(*pilot->failure(), c.failure);
+    }
+    EXPECT_EQ(clicks + coverClicks, 0) << "no finger came down";
+
+    // A button that shows up within the limit is tapped then.
+    Autopilot late(ParseAutopilotScript("tap UIRoot/Late limit 1\n"), nullptr);
+    late.BeforeFrame();
+    MakeButton("Late", {300, 0}, &clicks);
+    late.BeforeFrame();
+    EXPECT_TRUE(late.finished());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AutopilotTapTest, AScreenshotWithoutAWindowFails) {
+    const auto pilot = Run("screenshot shot.png\n", 2);
+    ASSERT_TRUE(pilot->failure().has_value());
+    EXPECT_EQ(*pilot->failure(), "line 1 (screenshot shot.png): a headless run has no frame to capture");
 }
 
 }  // namespace

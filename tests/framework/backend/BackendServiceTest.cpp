@@ -194,6 +194,27 @@ TEST_F(BackendServiceTest, MalformedAnswersReadAsEmptyRecordsWithAnError) {
     EXPECT_EQ(GenericResponseVO().GetData<Profile>().name, "");
 }
 
+TEST_F(BackendServiceTest, AResponseCodeOutsideTheCodesIsAnUnreadableAnswer) {
+    struct Case {
+        const char* code;
+        bool readable;
+        int read;
+    };
+    for (const Case& c : {Case{"101", true, 101}, Case{"101.0", true, 101},
+                          Case{"108888888888888888888888888888888888888881", false, 0},
+                          Case{"4294967397", false, 0}, Case{"2.5", false, 0},
+                          Case{"\"101\"", false, 0}}) {
+        SCOPED_TRACE(c.code);
+        service->ResponseMap()["amazon-auth_login"] =
+            std::string(R"({"success":true,"responseCode":)") + c.code + R"(,"entity":"{}"})";
+        LogCapture capture;
+        const auto answer = service->GetData<GenericResponseVO>("amazon-auth_login");
+        EXPECT_EQ(capture->Contains(LogType::Error, "could not be read"), !c.readable);
+        EXPECT_EQ(answer.success, c.readable);
+        EXPECT_EQ(static_cast<int>(answer.responseCode), c.readable ? c.read : 1);
+    }
+}
+
 TEST_F(BackendServiceTest, ResponseProcessorReportsAnAnswerStillMarkedNew) {
     service->SetResponse("amazon-auth_login", nlohmann::json(GenericResponseVO()));
     LogCapture capture;

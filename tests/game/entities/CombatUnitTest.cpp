@@ -105,6 +105,33 @@ TEST_F(CombatUnitTest, DeadAndFriendlyCandidatesAreSkipped) {
     EXPECT_EQ(closest, alive);
 }
 
+// The search reads the units near the seeker, wherever the vicinity put them: among equals the
+// earlier in the vicinity still wins, and a unit moved by hand is found where it now stands.
+TEST_F(CombatUnitTest, TheSearchKeepsTheVicinitysOrderAndSeesUnitsWhereTheyStand) {
+    TestCombatUnit* seeker = Soldier(0);
+    TestCombatUnit* east = Enemy({5, 0, 0});
+    TestCombatUnit* west = Enemy({-5, 0, 0});
+    TestCombatUnit* far = Enemy({40, 0, 0});
+    seeker->AddUnitsToVicinity(std::vector<CombatUnit*>{east, west, far});
+    BaseUnitMono* closest = nullptr;
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, east);
+
+    // Taken out and added again, the east one now comes last.
+    seeker->RemoveUnitFromVicinity(east);
+    seeker->AddUnitToVicinity(east);
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, west);
+
+    far->transform()->SetPosition({0, 0, 3});
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, far);
+    far->transform()->SetPosition({0, 0, 60});
+    seeker->RemoveUnitFromVicinity(west);
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, east);
+}
+
 // How long after the last decision a unit next reconsiders its target.
 float FirstDecisionAfter(CombatUnit* unit) {
     const float from = Time::time();

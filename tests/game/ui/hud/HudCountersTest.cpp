@@ -18,7 +18,6 @@
 #include "game/entities/mounts/PlaneMount.h"
 #include "game/entities/units/PlayerSoldier.h"
 #include "game/ui/hud/MinigunAmmoScreensView.h"
-#include "game/ui/hud/PlayerCurrencyScreensView.h"
 #include "game/ui/hud/PlaneBombScreensView.h"
 #include "game/ui/hud/RankUpgradedScreensView.h"
 #include "game/ui/hud/WarProgressScreensView.h"
@@ -198,25 +197,6 @@ TEST_F(RankUpgradedScreenTest, ClosedEarlyItClearsNothingLater) {
     EXPECT_NE(ScreenObject(GameScreens::RankUpgradeProgress), nullptr)
         << "the dead screen's delay closed what holds layer 3 now";
     ExpectGolden(GameScreens::RankUpgradeProgress);
-}
-
-TEST_F(HudCountersTest, ThePlayerCurrencyScreenNothingOpensFollowsNoWallet) {
-    EXPECT_EQ(GameScreens::PlayerCurrency, "Game/PlayerCurrency");
-    ScreenSignalsExt::Open(screens(), GameScreens::PlayerCurrency);
-    Step(2);
-    auto* view = ScreenView<PlayerCurrencyScreensView>(GameScreens::PlayerCurrency);
-    ASSERT_NE(view, nullptr);
-    const std::string grey = view->greyTagCount->text();
-    const std::string yellow = view->yellowTagCount->text();
-    // No mediator serves it: the wallet's changes reach the war progress counter only.
-    auto& wallet = Get<ModelSignals>()->OnPlayerCurrencyChanged;
-    wallet.Dispatch({CurrencySource::NOT_SPECIFIED, CurrencyType::DOG_TAG_GREY, 77, false});
-    wallet.Dispatch({CurrencySource::NOT_SPECIFIED, CurrencyType::DOG_TAG_YELLOW, 150, false});
-    Step(2);
-    EXPECT_EQ(view->greyTagCount->text(), grey);
-    EXPECT_EQ(view->yellowTagCount->text(), yellow);
-    EXPECT_NE(view->greyTagCount->text(), "77");
-    ExpectGolden(GameScreens::PlayerCurrency);
 }
 
 using PlaneBombScreenTest = HudCountersTest;

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/GameRun.h"
+
+namespace sv::test {
+namespace {
+
+// The shipped campaign played by its script from a fresh data folder: each level won through
+// the level-completed window and the lobby's PLAY button, alike on one seed, and alike when
+// every level is played by a process of its own.
+class Campaign : public ::testing::Test {
+protected:
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::string Script() { return ReadText(SV_E2E_DIR "/autopilot/Campaign.autopilot"); }
+
+    // The script's pieces: one a level, each cut at its "-- idle" mark into what comes before
+    // and after it.
+    struct Level {
+        int index = 0;
+        std::string beforeIdle;
+        std::string afterIdle;
+    };
+    static std::vector<Level> Levels() {
+        std::vector<Level> levels;
+        const std::string script = Script();
+        const std::regex mark(R"(# -- level (\d+))");
+        std::vector<std::pair<std::size_t, int>> starts;
+        for (auto it = std::sregex_iterator(script.begin(), script.end(), mark); it != std::sregex_iterator(); ++it) {
+            starts.emplace_back(static_cast<std::size_t>(it->position()), std::stoi((*it)[1]));
+        }
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1].first : script.size();
+            const std::string piece = script.substr(starts[i].first, end - starts[i].first);
+            const std::size_t idle = piece.find("# -- idle");
+            EXPECT_NE(idle, std::string::npos) << "level " << starts[i].second << " marks an idle moment";
+            levels.push_back({starts[i].second, piece.substr(0, idle), piece.substr(idle)});
+        }
+        return levels;
+    }
+
+    GameRun Autopilot(const std::string& script, const std::string& name) const {
+        home.Write(name + ".autopilot", script);
+        return Stormvale(home, "--autopilot '" + Path(name + ".autopilot") + "' --data-dir '" +
+                                   Path("save") + "' --seed 1 --state-out '" + Path(name + ".json") + "'");
+    }
+    // The saved records a player's progress is made of, ids left out: a run in pieces draws
+    // other ids than a run in one go. So far a resumed level starts its random draws afresh,
+    // so the tags its fights drop (the wallet) differ too.
+    nlohmann::json Progress(const std::string& name) const {
+        nlohmann::json records = nlohmann::json::parse(ReadText(Path(name + ".json")), nullptr, false)["records"];
+        for (const char* key : {"last_app_version", "boss_timer", "player_currency"}) {
+            records.erase(key);
+        }
+        return WithoutIds(records);
+    }
+    static nlohmann::json WithoutIds(nlohmann::json value) {
+        if (value.is_object()) {
+            for (const char* key : {"id", "stackId", "unitId"}) {
+                value.erase(key);
+            }
+            for (auto& [key, item] : value.items()) {
+                item = WithoutIds(item);
+            }
+        } else if (value.is_array()) {
+            for (auto& item : value) {
+                item = WithoutIds(item);
+            }
+        }
+        return value;
+    }
+    std::string Path(const std::string& name) const { return (home.path() / name).string(); }
+
+    const TempFolder home;
+};
+
+// "level <index> <levelId> won: ..." lines of a run, in order.
+std::vector<std::string> WinLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    const std::regex won(R"(level \d+ level_\d+ won: sections \d+, game time \d+\.\d s, deaths \d+, tags \d+)");
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_match(line, won)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
+    const GameRun first = Autopilot(Script(), "first");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<std::string> lines = WinLines(first.output);
+    const std::vector<Level> levels = Levels();
+    ASSERT_EQ(lines.size(), levels.size()) << first.output;
+    EXPECT_TRUE(lines[0].starts_with("level 0 level_01 won: sections 2,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("level 1 level_02 won: sections 2,")) << lines[1];
+    // The first level whose last flag needs a rank: the rank area gives it.
+    EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
+    EXPECT_EQ(Progress("first")["loadLevelIndex"], levels.size());
+    EXPECT_EQ(first.output.find("rror"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("Panel not found"), std::string::npos);
+
+    std::filesystem::remove_all(Path("save"));
+    const GameRun second = Autopilot(Script(), "second");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output, first.output) << "the same steps at the same frames";
+    EXPECT_EQ(ReadText(Path("second.json")), ReadText(Path("first.json")));
+}
+
+// One process a level, each closed as a phone closes the game: in turn in the lobby (after its
+// level) and idle mid-level (the next process resumes the level from its save). So far a new
+// process starts its random draws afresh, so its fights go otherwise than in one run: the road
+// covers the first two levels, whose steps hold either way.
+TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) {
+    constexpr std::size_t kLevelsOnTheRoad = 2;
+    std::string firstLevels;
+    for (const Level& level : Levels()) {
+        if (level.index < static_cast<int>(kLevelsOnTheRoad)) {
+            firstLevels += level.beforeIdle + level.afterIdle;
+        }
+    }
+    const GameRun whole = Autopilot(firstLevels, "whole");
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    std::filesystem::remove_all(Path("save"));
+
+    // A saved level past the first is taken up again from the lobby's PLAY.
+    const std::string resume = "wait until screen Lobby/Campaign limit 30\n"
+                               "tap UIRoot/Canvas/SafeArea/Layer0/Campaign(Clone)/PlayButton limit 30\n"
+                               "wait until idle limit 10\nwait 1\n";
+    bool closeMidLevel = false;
+    for (const Level& level : Levels()) {
+        if (level.index >= static_cast<int>(kLevelsOnTheRoad)) {
+            break;
+        }
+        const std::string name = "level" + std::to_string(level.index);
+        if (closeMidLevel) {
+            const GameRun closed = Autopilot(level.beforeIdle + "focus-loss quit\n", name + "a");
+            ASSERT_EQ(closed.exitCode, 0) << closed.output;
+            const GameRun resumed = Autopilot(resume + level.afterIdle + "focus-loss quit\n", name + "b");
+            ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+            EXPECT_NE(resumed.output.find("level " + std::to_string(level.index) + " restored"), std::string::npos)
+                << resumed.output;
+        } else {
+            const GameRun run = Autopilot(level.beforeIdle + level.afterIdle +
+                                              "wait until screen Lobby/Campaign limit 30\nfocus-loss quit\n",
+                                          name);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        closeMidLevel = !closeMidLevel;
+    }
+    const GameRun last = Autopilot("wait until screen Lobby/Campaign limit 30\n", "last");
+    ASSERT_EQ(last.exitCode, 0) << last.output;
+    const nlohmann::json pieces = Progress("last");
+    const nlohmann::json oneRun = Progress("whole");
+    for (const auto& [key, value] : oneRun.items()) {
+        EXPECT_EQ(pieces.value(key, nlohmann::json()), value) << key;
+    }
+    EXPECT_EQ(pieces.size(), oneRun.size());
+}
+
+}  // namespace
+}  // namespace sv::test
