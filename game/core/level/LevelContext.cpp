@@ -65,6 +65,7 @@
 #include "game/gameplay/level/IdleStartCommand.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "game/gameplay/level/LevelStartCommand.h"
+#include "game/gameplay/level/LevelFailCommand.h"
 #include "game/gameplay/level/LevelOutcome.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
 #include "game/gameplay/level/LoadLevelSceneCommand.h"
@@ -439,6 +440,8 @@ void LevelContext::MapServiceRows() {
     Row<DetachPlayerCurrentMountCommand>(debugger.OnClearAnyMountClick);
     Row<TempHqZoneUpgradedCommand>(gameplay.OnBuildingUpgraded);
     Row<ShowInterstitialOnTime>(gameplay.SpawnAdDropBox);
+    // Nothing in the game loses a level this way yet; the command gives up a boss level.
+    Row<LevelFailCommand>(_levelSignals->LevelFail);
 }
 
 void LevelContext::Launch() {
