@@ -13,28 +13,33 @@
 // --window, which fails without one), and runs headless otherwise (or with --headless);
 // --screenshot PATH saves the window's last frame, --size WxH sets the window's size.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
+#include <variant>
+
+#include <CLI/CLI.hpp>
 
 #include "app/CheckData.h"
 #include "app/DumpGizmos.h"
+#include "app/WindowFrontEnd.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/GameTimeClock.h"
 #include "app/autopilot/PlayState.h"
-#include "app/WindowFrontEnd.h"
 #include "app/scenarios/Scenarios.h"
 #include "game/core/app/ApplicationContext.h"
 #include "game/core/app/ApplicationRoot.h"
@@ -51,6 +56,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Font.h"
@@ -105,50 +111,128 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
 };
 
-Options ParseOptions(int argc, char** argv) {
+// "WxH" with both sides positive, as a window size.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &width, &height, &used) != 2 ||
+        used != static_cast<int>(text.size()) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(width, height);
+}
+
+// A whole number in decimal digits only.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An option whose value `parse` reads, handed to `store`; a text it cannot read is an error
+// naming the option, the text and `what` was expected.
+template <class T>
+CLI::Option* AddParsedOption(CLI::App& app, const std::string& name, const std::string& kind,
+                             const std::string& what, std::optional<T> (*parse)(const std::string&),
+                             std::function<void(const T&)> store, const std::string& description) {
+    return app.add_option(name, description)
+        ->type_name(kind)
+        ->check(CLI::Validator(
+            [what, parse](std::string& text) {
+                return parse(text) ? std::string() : "not " + what + ": " + text;
+            },
+            ""))
+        ->each([parse, store](const std::string& text) { store(*parse(text)); });
+}
+
+// Every option of the game, one line each; `--help` lists them in this order.
+void AddOptions(CLI::App& app, Options& o) {
+    app.add_option("--frames", o.frames, "Stop after N frames (headless: 600)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag_callback(
+        "--headless", [&o] { o.frontEnd = FrontEnd::Headless; }, "Run without a window");
+    app.add_flag_callback(
+        "--window", [&o] { o.frontEnd = FrontEnd::Window; },
+        "Draw into a window; fails without a display");
+    AddParsedOption<std::pair<int, int>>(
+        app, "--size", "WxH", "a size WxH", &ParseSize,
+        [&o](const auto& size) { std::tie(o.windowWidth, o.windowHeight) = size; },
+        "Window size in pixels");
+    app.add_option("--screenshot", o.screenshot, "Save the window's last frame as a PNG")
+        ->type_name("PATH");
+    app.add_option("--data-dir", o.dataDir, "Keep the save data, logs and caches in DIR")
+        ->type_name("DIR");
+    AddParsedOption<std::uint64_t>(
+        app, "--seed", "N", "a whole number", &ParseSeed,
+        [&o](const std::uint64_t& seed) { o.seed = seed; },
+        "Fix every random draw to follow from N");
+    app.add_option("--check-data", o.dataFolder,
+                   "Check the data pack (the shipped one, or FOLDER) and exit")
+        ->type_name("[FOLDER]")
+        ->expected(0, 1);
+    app.add_option("--dump-gizmos", o.gizmoDump, "Write every level scene's marks to PATH, exit")
+        ->type_name("PATH");
+    app.add_option("--dump-ui", o.uiDump, "Write what the screens show after the last frame")
+        ->type_name("PATH");
+    app.add_flag("--options", o.printOptions, "List the developer option pages at the end");
+    app.add_option("--scenario", o.scenario, "Play a scripted battle (skirmish) and exit")
+        ->type_name("NAME");
+    app.add_option("--autopilot", o.autopilot, "Play the game as the script says (headless)")
+        ->type_name("FILE");
+    app.add_option("--speed", o.speed, "Autopilot in a window: X times real time (0: unpaced)")
+        ->type_name("X")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--state-out", o.stateOut, "Write the saved records as JSON at the end")
+        ->type_name("FILE");
+    app.add_flag("--fail-start-up", o.failStartUp, "Fail the start-up at its first step");
+}
+
+// The options, or the exit code when the run ends here: 0 after --help, 2 for a mistake
+// (named on stderr).
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            options.frames = std::max(0, std::atoi(argv[++i]));
-        } else if (std::strcmp(argv[i], "--headless") == 0) {
-            options.frontEnd = FrontEnd::Headless;
-        } else if (std::strcmp(argv[i], "--window") == 0) {
-            options.frontEnd = FrontEnd::Window;
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-            options.screenshot = argv[++i];
-        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-            std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight);
-        } else if (std::strcmp(argv[i], "--fail-start-up") == 0) {
-            options.failStartUp = true;
-        } else if (std::strcmp(argv[i], "--check-data") == 0) {
-            options.checkData = true;
-            if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) {
-                options.dataFolder = argv[++i];
-            }
-        } else if (std::strcmp(argv[i], "--options") == 0) {
-            options.printOptions = true;
-        } else if (std::strcmp(argv[i], "--dump-ui") == 0 && i + 1 < argc) {
-            options.uiDump = argv[++i];
-        } else if (std::strcmp(argv[i], "--dump-gizmos") == 0 && i + 1 < argc) {
-            options.gizmoDump = argv[++i];
-        } else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) {
-            options.scenario = argv[++i];
-        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            options.seed = std::strtoull(argv[++i], nullptr, 10);
-        } else if (std::strcmp(argv[i], "--autopilot") == 0 && i + 1 < argc) {
-            options.autopilot = argv[++i];
-        } else if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc) {
-            options.speed = std::max(0.0f, static_cast<float>(std::atof(argv[++i])));
-        } else if (std::strcmp(argv[i], "--state-out") == 0 && i + 1 < argc) {
-            options.stateOut = argv[++i];
-        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
-            options.dataDir = argv[++i];
-        }
+    CLI::App app("Stormvale: a war and base-building game", "stormvale");
+    app.get_formatter()->column_width(32);
+    AddOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    options.checkData = app.count("--check-data") > 0;
+    // "--check-data" alone checks the shipped pack.
+    if (options.dataFolder && options.dataFolder->empty()) {
+        options.dataFolder.reset();
     }
     if (options.autopilot && options.frontEnd == FrontEnd::Automatic) {
         options.frontEnd = FrontEnd::Headless;
     }
     return options;
+}
+
+// The game cannot start without its data: false, with one error naming every folder looked
+// in, when none holds it.
+bool AssetsFound() {
+    std::error_code missing;
+    if (const auto root = sv::Resources::assetsRoot();
+        !root.empty() && std::filesystem::is_directory(root, missing)) {
+        return true;
+    }
+    std::string folders;
+    for (const std::filesystem::path& folder : sv::Resources::assetsFoldersLookedIn()) {
+        folders += "\n  " + folder.string();
+    }
+    std::fprintf(stderr,
+                 "stormvale: no assets folder found (set STORMVALE_ASSETS to one); looked in:%s\n",
+                 folders.c_str());
+    return false;
 }
 
 // False (with the reason on stderr) when the file cannot be written.
@@ -251,8 +335,8 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
         services.random = streams.Get("game");
         sv::KitServices::SetRandom(streams.Get("kit"));
         sv::Random::SetSource(streams.Get("battlefield"));
-        sv::Sdk::SetDevice(std::make_shared<sv::LocalDevice>(std::make_shared<sv::MemoryPlayerPrefs>(),
-                                                             streams.Get("device")));
+        sv::Sdk::SetDevice(std::make_shared<sv::LocalDevice>(
+            std::make_shared<sv::MemoryPlayerPrefs>(), streams.Get("device")));
     } else {
         services.random = std::make_shared<sv::Pcg32Random>(
             static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
@@ -280,11 +364,13 @@ std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::fprintf(stderr, "stormvale: cannot read the autopilot script %s\n", path.string().c_str());
+        std::fprintf(stderr, "stormvale: cannot read the autopilot script %s\n",
+                     path.string().c_str());
         return nullptr;
     }
     try {
-        return std::make_unique<sv::Autopilot>(sv::ParseAutopilotScript(text.str()), std::move(store));
+        return std::make_unique<sv::Autopilot>(sv::ParseAutopilotScript(text.str()),
+                                               std::move(store));
     } catch (const sv::AutopilotScriptError& e) {
         std::fprintf(stderr, "stormvale: %s: %s\n", path.string().c_str(), e.what());
         return nullptr;
@@ -297,8 +383,9 @@ std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
 bool RunAutopilot(sv::Autopilot& pilot, sv::WindowFrontEnd* window, float speed) {
     constexpr float kStep = 1.0f / 60.0f;
     if (window != nullptr) {
-        pilot.CaptureFramesWith(
-            [window](const std::string& path, std::string& error) { return window->SaveScreenshot(path, error); });
+        pilot.CaptureFramesWith([window](const std::string& path, std::string& error) {
+            return window->SaveScreenshot(path, error);
+        });
     }
     const auto frameTime = std::chrono::duration<double>(speed > 0.0f ? kStep / speed : 0.0);
     auto next = std::chrono::steady_clock::now();
@@ -309,8 +396,9 @@ bool RunAutopilot(sv::Autopilot& pilot, sv::WindowFrontEnd* window, float speed)
         }
         sv::Engine::Step(kStep);
         if (window != nullptr && speed > 0.0f) {
-            next = std::max(next + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime),
-                            std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+            next = std::max(
+                next + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime),
+                std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
             std::this_thread::sleep_until(next);
         }
     }
@@ -369,7 +457,8 @@ int PlayScenario(const Options& options) {
     for (const std::string& problem : sv::RegisterDataPack()) {
         sv::Debug::LogError(problem);
     }
-    const int code = sv::RunScenario(*options.scenario, options.seed.value_or(1), std::cout, std::cerr);
+    const int code =
+        sv::RunScenario(*options.scenario, options.seed.value_or(1), std::cout, std::cerr);
     sv::Engine::Reset();
     return code;
 }
@@ -377,7 +466,15 @@ int PlayScenario(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    const std::variant<Options, int> parsed = ParseOptions(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) {
+        return *code;
+    }
+    const Options& options = std::get<Options>(parsed);
+    // A data check of a named folder needs no shipped assets.
+    if (!(options.checkData && options.dataFolder) && !AssetsFound()) {
+        return 1;
+    }
     if (options.checkData) {
         return sv::RunDataCheck(options.dataFolder, std::cout);
     }
@@ -404,7 +501,9 @@ int main(int argc, char** argv) {
     }
 
     if (options.dataDir) {
+        // Everything the run writes stays inside the data folder, caches too.
         sv::Application::SetPersistentDataPath(options.dataDir->string());
+        sv::Application::SetTemporaryCachePath((*options.dataDir / "cache").string());
     }
     // The engine's start-up stages, in order, around the first scene load.
     // Failures of a silenced run still land in the data folder.
@@ -446,8 +545,10 @@ int main(int argc, char** argv) {
         std::printf("%s", sv::OptionsConsole::Describe().c_str());
     }
     const bool dumpFailed = options.uiDump && !WriteUiDump(*options.uiDump);
-    const bool screenshotFailed = options.screenshot && !WriteScreenshot(*options.screenshot, window.get());
-    bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed || autopilotFailed;
+    const bool screenshotFailed =
+        options.screenshot && !WriteScreenshot(*options.screenshot, window.get());
+    bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed ||
+                  autopilotFailed;
     // The run ends as a phone closes the game: the focus goes (a level saves), then every
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
     // threads.
@@ -457,7 +558,8 @@ int main(int argc, char** argv) {
     if (options.stateOut) {
         std::string error;
         if (!saveStore || !sv::WritePlayState(*options.stateOut, *saveStore, error)) {
-            std::fprintf(stderr, "stormvale: %s\n", saveStore ? error.c_str() : "no save store to write out");
+            std::fprintf(stderr, "stormvale: %s\n",
+                         saveStore ? error.c_str() : "no save store to write out");
             failed = true;
         }
     }

@@ -27,7 +27,8 @@ function(sv_folder_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# sv_library(name [DEPS targets...]): a static library of the folder's sources.
+# sv_library(name [DEPS targets...]): a library of the folder's sources, static unless the
+# tree builds shared libraries (installed then beside the game).
 function(sv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
@@ -35,9 +36,12 @@ function(sv_library name)
   else()
     sv_folder_sources(sources)
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(BUILD_SHARED_LIBS)
+    install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/stormvale)
+  endif()
 endfunction()
 
 # sv_test(name DEPS targets... [SOURCES files...] [LABELS labels...]): one GoogleTest

@@ -83,6 +83,26 @@ std::optional<Vector3> ArmyMiddle() {
     return sum / static_cast<float>(count);
 }
 
+std::optional<Vector3> NearestEnemy(const Vector3& from) {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return std::nullopt;
+    }
+    std::optional<Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& unit : units->AllUnits()) {
+        if (unit->team == 0 || !unit->isCombatUnit || !unit->gameObjectRef || unit->unitStatsVo.isDead()) {
+            continue;
+        }
+        const Vector3 at = unit->gameObjectRef->transform()->position();
+        if (const float distance = (at - from).sqrMagnitude(); distance < best) {
+            best = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
 std::optional<Vector3> NearestTag(const Vector3& from) {
     const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>();
     if (!level || !level->groundedDogTags()) {
@@ -368,6 +388,8 @@ std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) 
             return ArmyMiddle();
         case AutopilotTarget::Kind::Tags:
             return NearestTag(*SoldierPosition());
+        case AutopilotTarget::Kind::Enemy:
+            return NearestEnemy(*SoldierPosition());
         case AutopilotTarget::Kind::Hint:
             return hint_.Position();
     }

@@ -89,10 +89,12 @@ AutopilotTarget ReadTarget(LineReader& reader) {
         target.kind = AutopilotTarget::Kind::Tags;
     } else if (word == "hint") {
         target.kind = AutopilotTarget::Kind::Hint;
+    } else if (word == "enemy") {
+        target.kind = AutopilotTarget::Kind::Enemy;
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {
-        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags or hint)");
+        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags, enemy or hint)");
     }
     return target;
 }

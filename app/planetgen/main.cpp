@@ -8,6 +8,9 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <variant>
+
+#include <CLI/CLI.hpp>
 
 #include "app/planetgen/PlanetPreview.h"
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
@@ -26,38 +29,35 @@ struct Options {
     std::optional<float> seed;
 };
 
-[[noreturn]] void Usage() {
-    std::fprintf(stderr,
-                 "usage: planetgen SETTINGS.json OUT [--preview out.svg|out.obj] [--seed N]\n");
-    std::exit(2);
-}
-
-Options ParseOptions(int argc, char** argv) {
+// The options, or the exit code when the run ends here: 0 after --help, 2 for a mistake
+// (named on stderr).
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--preview" && i + 1 < argc) {
-            options.preview = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            const char* text = argv[++i];
-            char* end = nullptr;
-            options.seed = std::strtof(text, &end);
-            // An empty or non-finite seed would silently make another planet.
-            if (end == text || *end != '\0' || !std::isfinite(*options.seed)) {
-                Usage();
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            Usage();
-        } else if (options.settings.empty()) {
-            options.settings = arg;
-        } else if (options.out.empty()) {
-            options.out = arg;
-        } else {
-            Usage();
-        }
-    }
-    if (options.settings.empty() || options.out.empty()) {
-        Usage();
+    CLI::App app("Generates a planet from its settings file and writes the planet file",
+                 "planetgen");
+    app.get_formatter()->column_width(36);
+    app.add_option("SETTINGS", options.settings, "The planet's settings (JSON)")
+        ->type_name("FILE")
+        ->required();
+    app.add_option("OUT", options.out, "The planet file to write")->type_name("FILE")->required();
+    app.add_option("--preview", options.preview, "Also write a picture (.svg) or mesh (.obj)")
+        ->type_name("PATH");
+    // An empty or non-finite seed would silently make another planet.
+    app.add_option("--seed", options.seed, "The noise seed, in place of the settings' own")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                char* end = nullptr;
+                const float value = std::strtof(text.c_str(), &end);
+                const bool number = end != text.c_str() && *end == '\0' && std::isfinite(value);
+                return number ? std::string() : "not a finite number: " + text;
+            },
+            ""));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
     }
     return options;
 }
@@ -129,7 +129,11 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    const std::variant<Options, int> parsed = ParseOptions(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) {
+        return *code;
+    }
+    const Options& options = std::get<Options>(parsed);
     try {
         return Run(options);
     } catch (const std::exception& e) {

@@ -1,13 +1,12 @@
 #include "kit/core/VantrellSettings.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "kit/core/KitLog.h"
 #include "platform/engine/Debug.h"
-#include "stormvale/SourceDir.h"
+#include "platform/engine/Resources.h"
 
 namespace sv {
 namespace {
@@ -173,10 +172,8 @@ std::string VantrellSettings::AssetsRoot() {
     if (State().assetsRoot) {
         return *State().assetsRoot;
     }
-    if (const char* env = std::getenv("STORMVALE_ASSETS"); env != nullptr && env[0] != '\0') {
-        return env;
-    }
-    return std::string(STORMVALE_SOURCE_DIR) + "/assets";
+    // The game's own assets folder, wherever the game was built or installed.
+    return Resources::assetsRoot().string();
 }
 
 void VantrellSettings::Override(const VantrellSettings& settings) {

@@ -49,6 +49,8 @@ void PrefetchOwnFields(const Behaviour* behaviour) {
 }  // namespace
 
 struct Lifecycle::State {
+    // Freed last, after every object below has left them.
+    std::vector<std::shared_ptr<void>> keptWithWorld;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;  // creation order; null where destroyed until compacted
     std::size_t liveBehaviours = 0;
@@ -59,6 +61,12 @@ struct Lifecycle::State {
     int buildDepth = 0;
     std::vector<Component*> heldBack;  // syncs waiting for the outermost build to end
     bool installed = false;
+
+    // At exit the world goes first, in one order: objects, then what they reach.
+    ~State() {
+        const auto dying = std::move(objects);
+        const auto buried = std::move(graveyard);
+    }
 };
 
 Lifecycle::State& Lifecycle::state() {
@@ -68,6 +76,10 @@ Lifecycle::State& Lifecycle::state() {
         InstallSystems();
     }
     return s;
+}
+
+void Lifecycle::KeepUntilObjectsAreFreed(std::shared_ptr<void> kept) {
+    state().keptWithWorld.push_back(std::move(kept));
 }
 
 void Lifecycle::InstallSystems() {

@@ -53,6 +53,17 @@ public:
     static void SendApplicationFocus(bool focused);
     static void SendApplicationQuit();
 
+    // A T that the world keeps until its objects are freed at exit, and frees after them:
+    // what a component's destructor reaches (its registry) must outlive every component,
+    // whichever static was made first.
+    template <class T>
+    static T& KeepWithWorld() {
+        auto kept = std::make_shared<T>();
+        T& instance = *kept;
+        KeepUntilObjectsAreFreed(std::move(kept));
+        return instance;
+    }
+
     // Live (not destroyed) behaviours, templates left out.
     static std::size_t behaviourCount();
     // Objects destroyed but not yet freed.
@@ -67,6 +78,7 @@ private:
 
     struct State;
     static State& state();
+    static void KeepUntilObjectsAreFreed(std::shared_ptr<void> kept);
     static void InstallSystems();
 
     static GameObject* Adopt(std::unique_ptr<GameObject> object);

@@ -63,23 +63,33 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::filesystem::path AssetsNearExecutable() {
+// "assets" and "share/stormvale/assets" in the executable's folder and in the eight above it.
+std::vector<std::filesystem::path> AssetsFoldersNearExecutable() {
+    std::vector<std::filesystem::path> folders;
     std::error_code error;
     std::filesystem::path dir =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     if (error) {
-        return {};
+        return folders;
     }
-    for (int up = 0; !dir.empty() && up < 8; ++up) {
-        // A folder with no assets/ sets the error code; that only means "look higher".
-        std::error_code missing;
-        if (std::filesystem::is_directory(dir / "assets", missing)) {
-            return dir / "assets";
-        }
+    for (int up = 0; !dir.empty() && up <= 8; ++up) {
+        folders.push_back(dir / "assets");
+        folders.push_back(dir / "share" / "stormvale" / "assets");
         if (dir == dir.parent_path()) {
             break;
         }
         dir = dir.parent_path();
+    }
+    return folders;
+}
+
+std::filesystem::path AssetsNearExecutable() {
+    for (const std::filesystem::path& folder : AssetsFoldersNearExecutable()) {
+        // A folder that is not there sets the error code; that only means "look further".
+        std::error_code missing;
+        if (std::filesystem::is_directory(folder, missing)) {
+            return folder;
+        }
     }
     return {};
 }
@@ -252,6 +262,17 @@ std::filesystem::path Resources::assetsRoot() {
     }
     static const std::filesystem::path nearExecutable = AssetsNearExecutable();
     return nearExecutable;
+}
+
+std::vector<std::filesystem::path> Resources::assetsFoldersLookedIn() {
+    State& s = state();
+    if (s.rootOverride) {
+        return {*s.rootOverride};
+    }
+    if (const char* env = std::getenv("STORMVALE_ASSETS"); env != nullptr && *env != '\0') {
+        return {env};
+    }
+    return AssetsFoldersNearExecutable();
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
@@ -27,7 +28,8 @@ using AssetFactory = std::function<std::unique_ptr<Object>()>;
 // gives null; Load logs nothing itself and never throws.
 //
 // The assets folder: SetAssetsRoot if set, else $STORMVALE_ASSETS, else the nearest
-// "assets" folder at or above the executable's own folder.
+// "assets" (a build's) or "share/stormvale/assets" (an installed game's) at or above the
+// executable's own folder.
 class Resources {
 public:
     // Builders are kept across engine resets; registering a path again replaces its builder.
@@ -63,8 +65,12 @@ public:
     };
     static std::optional<TextFile> ReadTextFile(std::string_view path);
 
+    // Empty when no folder of the search holds the assets.
     static std::filesystem::path assetsRoot();
     static void SetAssetsRoot(std::filesystem::path root);
+    // Where assetsRoot looks, in order: the folder set or $STORMVALE_ASSETS alone when there is
+    // one, else the places near the executable (for the error that none holds the assets).
+    static std::vector<std::filesystem::path> assetsFoldersLookedIn();
 
     // Test switch: while held, asynchronous requests wait until CompleteRequest releases
     // them, in whatever order a test chooses.

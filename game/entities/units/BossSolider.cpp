@@ -1,5 +1,10 @@
 #include "game/entities/units/BossSolider.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "game/entities/animation/UnitAnimation.h"
 #include "game/entities/weapons/BaseWeapon.h"
 #include "platform/engine/Time.h"
@@ -93,13 +98,20 @@ void BossSolider::PushBackNearbyUnits() {
     const Vector3 here = transform()->position();
     const float reach = meleeAttackRange * meleeAttackRange;
     // Pushed units may leave the vicinity as they are thrown; push a snapshot.
-    std::vector<Ref<CombatUnit>> inReach;
-    for (const Ref<BaseEntityMono>& entity : detectedEntities()) {
-        auto* unit = dynamic_cast<CombatUnit*>(entity.get());
-        if (unit != nullptr && unit != this &&
-            (unit->transform()->position() - here).sqrMagnitude() <= reach) {
-            inReach.emplace_back(unit);
+    // In the vicinity's order, as they were pushed when the vicinity was walked.
+    std::vector<std::pair<std::uint64_t, CombatUnit*>> found;
+    auto passOver = [this](const BaseUnitMono& unit) { return &unit == this; };
+    ForEachInVicinityNear(meleeAttackRange, passOver, [&](BaseUnitMono& candidate,
+                                                const CombatUnit* combat, std::uint64_t order) {
+        if (combat != nullptr && combat != this &&
+            (candidate.transform()->position() - here).sqrMagnitude() <= reach) {
+            found.emplace_back(order, static_cast<CombatUnit*>(&candidate));
         }
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<Ref<CombatUnit>> inReach;
+    for (const auto& [order, unit] : found) {
+        inReach.emplace_back(unit);
     }
     for (const Ref<CombatUnit>& unit : inReach) {
         if (unit) {

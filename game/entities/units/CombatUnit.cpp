@@ -53,16 +53,40 @@ float* WeaponStat(WeaponVo& record, TroopBoostType field) {
 
 // --- vicinity ---
 
+CombatUnit::~CombatUnit() { ClearVicinity(); }
+
 void CombatUnit::AddUnitToVicinity(BaseEntityMono* unit) {
-    if (unit != nullptr) {
-        detectedEntities_.Add(Ref<BaseEntityMono>(unit));
+    if (unit == nullptr) {
+        return;
+    }
+    const Ref<BaseEntityMono> ref(unit);
+    if (detectedEntities_.Add(ref)) {
+        vicinityOrder_.emplace(ref.identity(), nextVicinityOrder_++);
+        VicinityIndex::Get().Hold(ref);
     }
 }
 
 void CombatUnit::RemoveUnitFromVicinity(BaseEntityMono* unit) {
-    if (unit != nullptr) {
-        detectedEntities_.Remove(Ref<BaseEntityMono>(unit));
+    if (unit == nullptr) {
+        return;
     }
+    const Ref<BaseEntityMono> ref(unit);
+    if (detectedEntities_.Remove(ref)) {
+        vicinityOrder_.erase(ref.identity());
+        VicinityIndex::Get().Release(ref);
+    }
+}
+
+void CombatUnit::ClearVicinity() {
+    if (detectedEntities_.empty()) {
+        return;
+    }
+    VicinityIndex& index = VicinityIndex::Get();
+    for (const Ref<BaseEntityMono>& member : detectedEntities_) {
+        index.Release(member);
+    }
+    detectedEntities_.Clear();
+    vicinityOrder_.clear();
 }
 
 BaseWeapon* CombatUnit::equippedWeapon() const {
@@ -147,7 +171,7 @@ bool CombatUnit::ShouldFindNewTarget() {
     return !aiFeatures.prioritizePlayer && ControlledByPlayer(*target);
 }
 
-bool CombatUnit::Skips(const BaseUnitMono& candidate) const {
+bool CombatUnit::Skips(const BaseUnitMono& candidate, const CombatUnit* combat) const {
     if (&candidate == this || candidate.isDead() || candidate.unitVo()->team == unitVo()->team) {
         return true;
     }
@@ -161,7 +185,6 @@ bool CombatUnit::Skips(const BaseUnitMono& candidate) const {
         return true;
     }
     if (!engagesNonThreats) {
-        const auto* combat = dynamic_cast<const CombatUnit*>(&candidate);
         if (combat != nullptr && !combat->aiFeatures.canMoveForCombat()) {
             return true;
         }
@@ -174,24 +197,47 @@ bool CombatUnit::FindClosestTarget(BaseUnitMono*& closest) {
     if (unitVo() == nullptr) {
         return false;
     }
-    float best = std::numeric_limits<float>::max();
     const Vector3 here = position();
     const float detectRange = unitVo()->unitStatsVo.detectRange;
-    for (const Ref<BaseEntityMono>& entity : detectedEntities_) {
-        auto* candidate = dynamic_cast<BaseUnitMono*>(entity.get());
-        if (candidate == nullptr || Skips(*candidate)) {
-            continue;
+    // The player within reach, when prioritised, goes before the closest; among equals the
+    // earlier in the vicinity wins.
+    constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
+    BaseUnitMono* player = nullptr;
+    std::uint64_t playerOrder = kNone;
+    float best = std::numeric_limits<float>::max();
+    std::uint64_t bestOrder = kNone;
+    // Beyond the plain detect range (and a margin for rounding) only a helicopter can be
+    // within reach.
+    const float plainReach = detectRange + VicinityIndex::kSlack;
+    const float plainReachSqr = plainReach * plainReach;
+    auto passOver = [&](const BaseUnitMono& unit) {
+        return NotAnEnemy(unit) ||
+               ((unit.transform()->position() - here).sqrMagnitude() > plainReachSqr &&
+                HelicopterBonus(unit) == 0.0f);
+    };
+    ForEachInVicinityNear(detectRange + kHelicopterRangeBonus, passOver,
+                          [&](BaseUnitMono& candidate, const CombatUnit* combat,
+                              std::uint64_t order) {
+        if (Skips(candidate, combat)) {
+            return;
         }
-        const float distance = Vector3::Distance(here, candidate->transform()->position());
-        const float reach = detectRange + HelicopterBonus(*candidate);
-        if (aiFeatures.prioritizePlayer && ControlledByPlayer(*candidate) && distance < reach) {
-            closest = candidate;
-            return true;
+        const float distance = Vector3::Distance(here, candidate.transform()->position());
+        const float reach = detectRange + HelicopterBonus(candidate);
+        if (aiFeatures.prioritizePlayer && ControlledByPlayer(candidate) && distance < reach) {
+            if (order < playerOrder) {
+                player = &candidate;
+                playerOrder = order;
+            }
+            return;
         }
-        if (distance < best && distance <= reach) {
-            closest = candidate;
+        if (distance <= reach && (distance < best || (distance == best && order < bestOrder))) {
+            closest = &candidate;
             best = distance;
+            bestOrder = order;
         }
+    });
+    if (player != nullptr) {
+        closest = player;
     }
     return closest != nullptr;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "game/data/vo/AIFeaturesVo.h"
 #include "game/data/vo/UnitBoost.h"
 #include "game/entities/units/BaseUnitMono.h"
+#include "game/entities/units/VicinityIndex.h"
 #include "platform/collections/InsertionOrderedSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -39,13 +42,15 @@ public:
         : BaseUnitMono(other),
           weaponList(other.weaponList),
           disablePushBack_(other.disablePushBack_) {}
+    CombatUnit& operator=(const CombatUnit&) = delete;
+    ~CombatUnit() override;
 
     Ref<WeaponList> weaponList;
     AIFeaturesVo aiFeatures;
 
     // --- vicinity (commands fill it) ---
     const Vicinity& detectedEntities() const { return detectedEntities_; }
-    void ClearVicinity() { detectedEntities_.Clear(); }
+    void ClearVicinity();
     void AddUnitToVicinity(BaseEntityMono* unit);
     void RemoveUnitFromVicinity(BaseEntityMono* unit);
     template <class Range>
@@ -98,6 +103,27 @@ public:
     void OnReturnFromPool() override;
 
 protected:
+    // Calls `visit(unit, combat, order)` for the units of the vicinity that may stand within
+    // `radius` of this unit on the ground (a few beyond it too), found through the vicinity
+    // index, in no promised order; `order` is the unit's place in the vicinity, so that a
+    // search can pick among equals as a walk over the vicinity would. A unit for which
+    // `skip(unit)` holds is passed over first.
+    template <class Skip, class Visit>
+    void ForEachInVicinityNear(float radius, Skip&& skip, Visit&& visit) const {
+        VicinityIndex::Get().ForEachNear(
+            position(), radius, skip,
+            [&](BaseUnitMono& unit, const CombatUnit* combat, const ObjectHandle* identity) {
+                if (const auto it = vicinityOrder_.find(identity); it != vicinityOrder_.end()) {
+                    visit(unit, combat, it->second);
+                }
+            });
+    }
+    // The units a search for enemies passes over before anything else: itself, the dead and
+    // those of its own side.
+    bool NotAnEnemy(const BaseUnitMono& unit) const {
+        return &unit == this || unit.isDead() || unit.unitVo()->team == unitVo()->team;
+    }
+
     virtual void OnPushBack(bool /*pushBackStatus*/) {}
     // Soldiers walk faster by the whole-number part of a SPEED boost; other units ignore it.
     virtual void AddSpeedBoost(int /*delta*/) {}
@@ -125,10 +151,14 @@ private:
     void ApplyBoost(const UnitBoost& boost, int sign);
     void ChangeWeaponStat(TroopBoostType field, float delta);
     void UndoWeaponStat(TroopBoostType field, float delta);
-    bool Skips(const BaseUnitMono& candidate) const;
+    // `combat` is the candidate as a combat unit, null when it is none.
+    bool Skips(const BaseUnitMono& candidate, const CombatUnit* combat) const;
     Vector3 position() const;
 
     Vicinity detectedEntities_;
+    // Each member's place in the vicinity, counted up as they come.
+    std::unordered_map<const ObjectHandle*, std::uint64_t> vicinityOrder_;
+    std::uint64_t nextVicinityOrder_ = 0;
     Ref<BaseUnitMono> currentTarget_;
     std::vector<WeaponStatChange> weaponStatChanges_;
     float _tempLastShouldFindTargetTime = 0.0f;

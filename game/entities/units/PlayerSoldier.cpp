@@ -1,6 +1,7 @@
 #include "game/entities/units/PlayerSoldier.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "game/data/models/PlayerPrefHelper.h"
@@ -205,21 +206,27 @@ bool PlayerSoldier::FindClosestTarget(BaseUnitMono*& closest) {
         return false;
     }
     const bool engagesAll = unitVo()->canEngageNonThreatUnits;
+    const float detectRange = unitVo()->unitStatsVo.detectRange;
     const Vector3 here = transform()->position();
     float best = std::numeric_limits<float>::max();
-    for (const Ref<BaseEntityMono>& entity : detectedEntities()) {
-        auto* candidate = dynamic_cast<BaseUnitMono*>(entity.get());
-        if (candidate == nullptr || candidate == this || candidate->isDead() ||
-            candidate->unitVo()->team == unitVo()->team ||
-            (!candidate->unitVo()->canBeTargeted && !engagesAll)) {
-            continue;
+    // Among equals the earlier in the vicinity wins.
+    std::uint64_t bestOrder = std::numeric_limits<std::uint64_t>::max();
+    auto passOver = [&](const BaseUnitMono& unit) { return NotAnEnemy(unit); };
+    ForEachInVicinityNear(detectRange, passOver, [&](BaseUnitMono& candidate,
+                                                     const CombatUnit* /*combat*/,
+                                                     std::uint64_t order) {
+        if (&candidate == this || candidate.isDead() ||
+            candidate.unitVo()->team == unitVo()->team ||
+            (!candidate.unitVo()->canBeTargeted && !engagesAll)) {
+            return;
         }
-        const float distance = Vector3::Distance(here, candidate->transform()->position());
-        if (distance < best && distance <= unitVo()->unitStatsVo.detectRange) {
-            closest = candidate;
+        const float distance = Vector3::Distance(here, candidate.transform()->position());
+        if (distance <= detectRange && (distance < best || (distance == best && order < bestOrder))) {
+            closest = &candidate;
             best = distance;
+            bestOrder = order;
         }
-    }
+    });
     return closest != nullptr;
 }
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/animation/AnimationSystem.h"
 
 namespace sv {
 namespace {
 
 ComponentRegistry<Animation>& Players() {
-    static ComponentRegistry<Animation> players;
+    static ComponentRegistry<Animation>& players =
+        Lifecycle::KeepWithWorld<ComponentRegistry<Animation>>();
     return players;
 }
 

@@ -17,7 +17,8 @@ namespace sv {
 namespace {
 
 ComponentRegistry<Animator>& Animators() {
-    static ComponentRegistry<Animator> animators;
+    static ComponentRegistry<Animator>& animators =
+        Lifecycle::KeepWithWorld<ComponentRegistry<Animator>>();
     return animators;
 }
 

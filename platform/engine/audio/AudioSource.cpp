@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -14,7 +15,8 @@ namespace {
 
 // Every live source, so one frame step advances them all.
 ComponentRegistry<AudioSource>& Sources() {
-    static ComponentRegistry<AudioSource> sources;
+    static ComponentRegistry<AudioSource>& sources =
+        Lifecycle::KeepWithWorld<ComponentRegistry<AudioSource>>();
     return sources;
 }
 

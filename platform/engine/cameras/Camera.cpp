@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Screen.h"
 
 namespace sv {
 namespace {
 
 ComponentRegistry<Camera>& Enabled() {
-    static ComponentRegistry<Camera> cameras;
+    static ComponentRegistry<Camera>& cameras =
+        Lifecycle::KeepWithWorld<ComponentRegistry<Camera>>();
     return cameras;
 }
 

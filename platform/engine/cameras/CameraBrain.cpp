@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/cameras/Camera.h"
 
@@ -11,7 +12,8 @@ namespace sv {
 namespace {
 
 ComponentRegistry<CameraBrain>& Brains() {
-    static ComponentRegistry<CameraBrain> brains;
+    static ComponentRegistry<CameraBrain>& brains =
+        Lifecycle::KeepWithWorld<ComponentRegistry<CameraBrain>>();
     return brains;
 }
 

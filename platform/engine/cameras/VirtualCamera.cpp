@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 
 namespace sv {
 namespace {
 
 ComponentRegistry<VirtualCamera>& Enabled() {
-    static ComponentRegistry<VirtualCamera> cameras;
+    static ComponentRegistry<VirtualCamera>& cameras =
+        Lifecycle::KeepWithWorld<ComponentRegistry<VirtualCamera>>();
     return cameras;
 }
 

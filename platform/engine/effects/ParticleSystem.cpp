@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 
@@ -11,7 +12,8 @@ namespace sv {
 namespace {
 
 ComponentRegistry<ParticleSystem>& Systems() {
-    static ComponentRegistry<ParticleSystem> systems;
+    static ComponentRegistry<ParticleSystem>& systems =
+        Lifecycle::KeepWithWorld<ComponentRegistry<ParticleSystem>>();
     return systems;
 }
 

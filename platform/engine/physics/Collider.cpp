@@ -1,6 +1,7 @@
 #include "platform/engine/physics/Collider.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -8,7 +9,8 @@ namespace sv {
 namespace {
 
 ComponentRegistry<Collider>& Live() {
-    static ComponentRegistry<Collider> colliders;
+    static ComponentRegistry<Collider>& colliders =
+        Lifecycle::KeepWithWorld<ComponentRegistry<Collider>>();
     return colliders;
 }
 

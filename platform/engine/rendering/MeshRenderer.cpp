@@ -1,10 +1,12 @@
 #include "platform/engine/rendering/MeshRenderer.h"
+#include "platform/engine/Lifecycle.h"
 
 namespace sv {
 namespace {
 
 ComponentRegistry<MeshRenderer>& Enabled() {
-    static ComponentRegistry<MeshRenderer> renderers;
+    static ComponentRegistry<MeshRenderer>& renderers =
+        Lifecycle::KeepWithWorld<ComponentRegistry<MeshRenderer>>();
     return renderers;
 }
 

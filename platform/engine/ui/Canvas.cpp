@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Graphic.h"
@@ -13,7 +14,8 @@ namespace sv {
 namespace {
 
 ComponentRegistry<Canvas>& Enabled() {
-    static ComponentRegistry<Canvas> canvases;
+    static ComponentRegistry<Canvas>& canvases =
+        Lifecycle::KeepWithWorld<ComponentRegistry<Canvas>>();
     return canvases;
 }
 

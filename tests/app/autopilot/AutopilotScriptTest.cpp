@@ -33,8 +33,11 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "wait until idle\n"
         "focus-loss\n"
         "focus-loss quit\n"
-        "state-out /tmp/state.json\n");
-    ASSERT_EQ(steps.size(), 14u);
+        "state-out /tmp/state.json\n"
+        "walk enemy until closed Game/PlaneBomb\n");
+    ASSERT_EQ(steps.size(), 15u);
+    EXPECT_EQ(steps[14].target.kind, AutopilotTarget::Kind::Enemy);
+    EXPECT_EQ(steps[14].until.kind, Kind::ScreenClosed);
 
     EXPECT_EQ(steps[0].action, Action::Walk);
     EXPECT_EQ(steps[0].line, 3);
@@ -85,7 +88,7 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"screenshot", "line 1: expected a file path"},
         {"wait until screen", "line 1: expected a screen key"},
         {"walk CHARGE_AREA until closed", "line 1: expected a screen key"},
-        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags or hint)"},
+        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags, enemy or hint)"},
         {"walk", "line 1: expected a target"},
         {"walk TENT until level TENT one", "line 1: 'one' is not a whole number (building level)"},
         {"walk TENT until wallet GOLD 3", "line 1: 'GOLD' is not a currency type"},

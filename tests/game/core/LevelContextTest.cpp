@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/debug/SRLevelDebuggerModel.h"
+#include "game/data/models/IAnalyticsModel.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/IBuildingUnlockHistoryModel.h"
 #include "game/data/models/IHqPriceConfigModel.h"
@@ -16,14 +18,12 @@
 #include "game/data/models/IRuntimeUpgradeModel.h"
 #include "game/data/models/ITutorialModel.h"
 #include "game/data/models/IUnitStackModel.h"
-#include "game/data/models/IAnalyticsModel.h"
-#include "game/data/debug/SRLevelDebuggerModel.h"
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameSignals.h"
-#include "game/data/signals/LoadingScreenSignals.h"
-#include "game/data/signals/SignalGroupFields.h"
 #include "game/data/signals/InputSignals.h"
+#include "game/data/signals/LoadingScreenSignals.h"
 #include "game/data/signals/ProjectileSignals.h"
+#include "game/data/signals/SignalGroupFields.h"
 #include "game/data/utils/TempFlags.h"
 #include "game/entities/managers/BuildingManagerMediator.h"
 #include "game/entities/managers/BuildingManagerView.h"

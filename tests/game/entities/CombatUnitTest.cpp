@@ -105,6 +105,33 @@ TEST_F(CombatUnitTest, DeadAndFriendlyCandidatesAreSkipped) {
     EXPECT_EQ(closest, alive);
 }
 
+// The search reads the units near the seeker, wherever the vicinity put them: among equals the
+// earlier in the vicinity still wins, and a unit moved by hand is found where it now stands.
+TEST_F(CombatUnitTest, TheSearchKeepsTheVicinitysOrderAndSeesUnitsWhereTheyStand) {
+    TestCombatUnit* seeker = Soldier(0);
+    TestCombatUnit* east = Enemy({5, 0, 0});
+    TestCombatUnit* west = Enemy({-5, 0, 0});
+    TestCombatUnit* far = Enemy({40, 0, 0});
+    seeker->AddUnitsToVicinity(std::vector<CombatUnit*>{east, west, far});
+    BaseUnitMono* closest = nullptr;
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, east);
+
+    // Taken out and added again, the east one now comes last.
+    seeker->RemoveUnitFromVicinity(east);
+    seeker->AddUnitToVicinity(east);
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, west);
+
+    far->transform()->SetPosition({0, 0, 3});
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, far);
+    far->transform()->SetPosition({0, 0, 60});
+    seeker->RemoveUnitFromVicinity(west);
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, east);
+}
+
 // How long after the last decision a unit next reconsiders its target.
 float FirstDecisionAfter(CombatUnit* unit) {
     const float from = Time::time();
@@ -289,12 +316,25 @@ TEST_F(CombatUnitTest, AHealthRefitNeverKillsOrRevives) {
     EXPECT_TRUE(dead->isDead());
 }
 
-TEST_F(CombatUnitTest, BoostsWithoutAWeaponChangeNoWeaponAndDoNotCrash) {
+TEST_F(CombatUnitTest, WithoutAWeaponTheWeaponBoostsAreSkippedAndTheOthersStillCount) {
     TestCombatUnit* unit = Soldier(0);
+    ASSERT_EQ(unit->equippedWeapon(), nullptr);
+    const std::int32_t damage = unit->unitVo()->boostedDamage;
+    const std::vector<std::int32_t> health = Stats(unit).healthLevels;
     const std::vector<UnitBoost> all = {UnitBoost::BasicUnitBoost(TroopBoostType::FIRE_DELAY, 0.3),
-                                        UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2)};
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2),
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::DAMAGE, 5.9),
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::HEALTH, 10)};
     unit->AddBoosts(all);
+    EXPECT_EQ(unit->unitVo()->boostedDamage, damage + 5) << "the whole-number part of 5.9";
+    std::vector<std::int32_t> raised = health;
+    for (std::int32_t& level : raised) {
+        level += 10;
+    }
+    EXPECT_EQ(Stats(unit).healthLevels, raised);
     unit->RemoveBoosts(all);
+    EXPECT_EQ(unit->unitVo()->boostedDamage, damage);
+    EXPECT_EQ(Stats(unit).healthLevels, health);
     EXPECT_EQ(unit->equippedWeapon(), nullptr);
 }
 

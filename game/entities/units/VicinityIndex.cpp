@@ -1,0 +1,101 @@
+#include "game/entities/units/VicinityIndex.h"
+
+#include "game/entities/units/CombatUnit.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Transform.h"
+
+namespace sv {
+
+VicinityIndex& VicinityIndex::Get() {
+    // Never destroyed, so that units torn down at exit still find it.
+    static VicinityIndex* const index = [] {
+        auto* made = new VicinityIndex();
+        PlayerLoop::AddSystem(
+            FramePhase::FrameStart, LoopOrder::Input - 1, "vicinity index",
+            [made] {
+                made->inFrame_ = true;
+                made->stale_ = true;
+            },
+            [made] { made->stale_ = true; });
+        PlayerLoop::AddSystem(FramePhase::Render, LoopOrder::Destroy + 1, "vicinity index end",
+                              [made] { made->inFrame_ = false; });
+        return made;
+    }();
+    return *index;
+}
+
+void VicinityIndex::Hold(const Ref<BaseEntityMono>& entity) {
+    const auto [it, added] = slotOf_.try_emplace(entity.identity(), 0);
+    if (!added) {
+        ++entries_[it->second].holds;
+        return;
+    }
+    int id = 0;
+    if (!freeSlots_.empty()) {
+        id = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        id = static_cast<int>(entries_.size());
+        entries_.emplace_back();
+    }
+    it->second = id;
+    Entry& e = entries_[id];
+    e.entity = entity;
+    e.unit = dynamic_cast<BaseUnitMono*>(entity.get());
+    e.combat = dynamic_cast<const CombatUnit*>(e.unit);
+    e.holds = 1;
+    pending_.push_back(id);
+}
+
+void VicinityIndex::Release(const Ref<BaseEntityMono>& entity) {
+    const auto it = slotOf_.find(entity.identity());
+    if (it == slotOf_.end()) {
+        return;
+    }
+    Entry& e = entries_[it->second];
+    if (--e.holds > 0) {
+        return;
+    }
+    // Searches skip it until the next binning frees its slot.
+    e.entity = Ref<BaseEntityMono>();
+    e.unit = nullptr;
+    e.combat = nullptr;
+    released_.push_back(it->second);
+    slotOf_.erase(it);
+}
+
+void VicinityIndex::Bin() {
+    stale_ = false;
+    pending_.clear();
+    for (const int id : released_) {
+        freeSlots_.push_back(id);
+    }
+    released_.clear();
+    // Counted into their buckets, then laid out bucket after bucket.
+    std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
+    for (Entry& e : entries_) {
+        if (e.unit == nullptr || !e.entity) {
+            continue;
+        }
+        const Vector3 at = e.unit->transform()->position();
+        e.x = at.x;
+        e.z = at.z;
+        e.cellX = CellOf(at.x);
+        e.cellZ = CellOf(at.z);
+        ++bucketStart_[BucketOf(e.cellX, e.cellZ) + 1];
+    }
+    for (std::uint32_t b = 0; b < kBuckets; ++b) {
+        bucketStart_[b + 1] += bucketStart_[b];
+    }
+    binned_.resize(static_cast<std::size_t>(bucketStart_[kBuckets]));
+    std::vector<int>& fill = fill_;
+    fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
+        const Entry& e = entries_[id];
+        if (e.unit != nullptr && e.entity) {
+            binned_[static_cast<std::size_t>(fill[BucketOf(e.cellX, e.cellZ)]++)] = id;
+        }
+    }
+}
+
+}  // namespace sv
