@@ -2,7 +2,7 @@
 
 #include "game/entities/buildings/StarterPackPromoterGameObject.h"
 #include "game/gameplay/mounts/MountRiding.h"
-#include "kit/analytics/Analytics.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {
@@ -28,7 +28,7 @@ void ShowStarterPackTutorialCommand::OnRemove() {
 }
 
 bool ShowStarterPackTutorialCommand::Begin() {
-    if (Analytics::GetGroupForABTest(kAbTest) != 0 || IsCompleted(TutorialType::STARTER_PACK, 0) ||
+    if (ServicesKit::GetGroupForABTest(kAbTest) != 0 || IsCompleted(TutorialType::STARTER_PACK, 0) ||
         LevelIndex() < kFirstLevelIndex ||
         tutorialModel->TutorialQueueContains(TutorialType::STARTER_PACK)) {
         return false;

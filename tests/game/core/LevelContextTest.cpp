@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/data/debug/SRLevelDebuggerModel.h"
+#include "game/core/debug/SRLevelDebuggerModel.h"
 #include "game/data/models/IAnalyticsModel.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/IBuildingUnlockHistoryModel.h"
