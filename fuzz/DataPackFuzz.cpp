@@ -29,7 +29,6 @@
 #include "game/data/config/RD_PoolHelper.h"
 #include "game/data/models/LevelDataService.h"
 #include "game/entities/templates/DataPack.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
@@ -111,7 +110,7 @@ void RegisterPack() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sv::Debug::SetLogEnabled(false);
+    sv::fuzz::QuietLogs();
     RegisterPack();
     return 0;
 }

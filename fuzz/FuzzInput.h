@@ -11,9 +11,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Debug.h"
 #include "stormvale/SourceDir.h"
 
 namespace sv::fuzz {
+
+// A reader's complaints about hostile input are expected, and errors reach the console even
+// with logging off: neither is a finding, and printing them would slow the run.
+inline void QuietLogs() {
+    Debug::SetLogEnabled(false);
+    Debug::SetConsoleEnabled(false);
+}
 
 // An input split into the reader it goes to (its first byte, modulo the reader count) and the
 // text that reader gets.

@@ -13,21 +13,22 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/FuzzInput.h"
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
 #include "game/worldmap/generator/PlanetSettingsFile.h"
-#include "platform/engine/Debug.h"
 #include "platform/store/Pcg32Random.h"
 
 namespace {
 
 constexpr int kMaxFuzzIterations = 2;
 
+// Kept to the very end: the exit handler that removes the file runs after static destructors.
 const std::string& SettingsPath() {
-    static const std::string path =
+    static const std::string* const path = new std::string(
         (std::filesystem::temp_directory_path() /
          ("stormvale-fuzz-planet-settings-" + std::to_string(::getpid()) + ".json"))
-            .string();
-    return path;
+            .string());
+    return *path;
 }
 
 void RemoveSettings() {
@@ -38,7 +39,7 @@ void RemoveSettings() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sv::Debug::SetLogEnabled(false);  // the generator's own complaints are no finding
+    sv::fuzz::QuietLogs();
     std::atexit(RemoveSettings);
     return 0;
 }

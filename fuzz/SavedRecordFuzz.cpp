@@ -36,7 +36,6 @@
 #include "game/data/vo/UnitStackBuildingVo.h"
 #include "game/data/vo/UnitVo.h"
 #include "game/data/vo/UpgradeVo.h"
-#include "platform/engine/Debug.h"
 #include "platform/store/MemorySaveStore.h"
 
 namespace {
@@ -96,7 +95,7 @@ constexpr Reader kReaders[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sv::Debug::SetLogEnabled(false);
+    sv::fuzz::QuietLogs();
     return 0;
 }
 

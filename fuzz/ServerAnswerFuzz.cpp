@@ -19,7 +19,6 @@
 #include "fuzz/FuzzInput.h"
 #include "kit/analytics/MachineLearning.h"
 #include "kit/core/HttpListenerTask.h"
-#include "platform/engine/Debug.h"
 #include "platform/sdk/HttpResponse.h"
 #include "platform/sdk/LocalNetworkProbe.h"
 
@@ -53,7 +52,7 @@ void ReadBackendAnswer(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sv::Debug::SetLogEnabled(false);
+    sv::fuzz::QuietLogs();
     return 0;
 }
 

@@ -98,6 +98,7 @@ void AbstractMVCMediationBinder::ApplyMediationToView(const MediationBinding& bi
         injectionBinder->Inject(view, &scope);
     }
     if (isTrueMediator && made.mediator != nullptr) {
+        made.mediator->SetMediationRegistered(true);
         made.mediator->OnRegister();
     }
 }

@@ -39,10 +39,23 @@ bool MVCMediationBinder::HasMediator(MVCView& view, const MediatorType& mediator
     return Find(view, mediatorType) != nullptr;
 }
 
+namespace {
+
+// Only a mediator that registered has anything to undo: one whose injection failed has
+// empty members.
+void Remove(IMediator& mediator) {
+    if (mediator.isMediationRegistered()) {
+        mediator.SetMediationRegistered(false);
+        mediator.OnRemove();
+    }
+}
+
+}  // namespace
+
 void MVCMediationBinder::DestroyMediator(MVCView& view, const MediatorType& mediatorType) {
     if (mediatorType.findComponent) {
         if (IMediator* mediator = Find(view, mediatorType)) {
-            mediator->OnRemove();  // the component itself goes with its object
+            Remove(*mediator);  // the component itself goes with its object
         }
         return;
     }
@@ -59,7 +72,7 @@ void MVCMediationBinder::DestroyMediator(MVCView& view, const MediatorType& medi
     if (it->second.empty()) {
         _mediatorLites.erase(it);
     }
-    mediator->OnRemove();
+    Remove(*mediator);
 }
 
 void MVCMediationBinder::EnableMediator(MVCView& view, const MediatorType& mediatorType) {

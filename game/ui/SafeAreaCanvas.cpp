@@ -1,6 +1,5 @@
 #include "game/ui/SafeAreaCanvas.h"
 
-#include <future>
 #include <stdexcept>
 
 #include "game/services/frontends/ZelOfflineDetection.h"
@@ -24,7 +23,7 @@ bool SameAnchor(const Vector2& a, const Vector2& b) {
 
 void SafeAreaCanvas::ResetBannerPosition() {
     bannerPos_ = SafeAreaBannerPosition::Top;
-    cachedBannerHeight_.store(0.0f);
+    cachedBannerHeight_ = 0.0f;
 }
 
 void SafeAreaCanvas::PostConstruct() {
@@ -67,19 +66,15 @@ Task<> SafeAreaCanvas::RefreshLoop() {
     }
 }
 
-// The SDK is resolved here, on the main thread; the worker only asks it. The result is taken at
-// the next frame's start, so it lands on the same frame however the worker was scheduled: the
-// measurement takes far less than a frame. The worker is joined however the task ends.
+// The banner's height is two plain reads of the ad layer: measured on the main thread at the
+// next frame's start and applied in the same frame, with no thread to start and join each time.
 Task<> SafeAreaCanvas::RefreshAsync() {
-    const IAdsSdk& ads = Sdk::ads();
-    std::future<void> measured = std::async(std::launch::async, [&ads] { GetBannerHeight(ads); });
     co_await Async::NextFrame(FramePhase::FrameStart);
-    measured.get();
-    ApplySafeArea(GetSafeArea());
+    RefreshImmediate();
 }
 
 void SafeAreaCanvas::GetBannerHeight(const IAdsSdk& ads) {
-    cachedBannerHeight_.store(ads.AdaptiveBannerHeight() * ads.ScreenDensity());
+    cachedBannerHeight_ = ads.AdaptiveBannerHeight() * ads.ScreenDensity();
 }
 
 // The safe area's bottom inset is not kept: the layout starts at the display's bottom edge, or

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include "framework/screen/SafeAreaBannerPosition.h"
@@ -19,8 +18,8 @@ class RectTransform;
 
 // Fits the rectangle the screens are laid out in to the display's safe area, with room for
 // the banner ad on the side `bannerPosition` names. The banner's height is only known from the
-// ad SDK and may change, so besides the refresh at each position change it is measured again
-// on a worker thread once a second of real time, and applied on the main thread.
+// ad SDK and may change, so besides the refresh at each position change it is measured and
+// applied again once a second of real time, on the main thread.
 class SafeAreaCanvas : public Behaviour, public Injectable {
 public:
     static constexpr int kRefreshIntervalMs = 1000;
@@ -31,9 +30,8 @@ public:
     Inject<IIAPModel> iapModel{this};
     Inject<ScreenSignals> screenSignals{this};
 
-    // The last measured height of the banner in pixels, 0 until measured. Written by the
-    // worker, read on the main thread.
-    static float cachedBannerHeight() { return cachedBannerHeight_.load(); }
+    // The last measured height of the banner in pixels, 0 until measured.
+    static float cachedBannerHeight() { return cachedBannerHeight_; }
     static SafeAreaBannerPosition bannerPosition() { return bannerPos_; }
     // A new run: the banner's room at the top, nothing measured.
     static void ResetBannerPosition();
@@ -41,10 +39,9 @@ public:
     void SafeAreaChanged(SafeAreaBannerPosition position);
     // Measures on the calling thread and applies.
     void RefreshImmediate();
-    // Measures on a worker thread and applies back on the main thread at the next frame's
-    // start.
+    // Measures and applies at the next frame's start.
     Task<> RefreshAsync();
-    // The ad SDK's banner height for the full screen width, in pixels; safe on any thread.
+    // The ad SDK's banner height for the full screen width, in pixels.
     static void GetBannerHeight(const IAdsSdk& ads);
     // The display's safe area less the banner's room, in pixels from the bottom-left corner.
     // Throws std::out_of_range for a banner position that is none of the three.
@@ -61,7 +58,7 @@ private:
     Task<> RefreshLoop();
     RectTransform* LayoutRect() const;
 
-    static inline std::atomic<float> cachedBannerHeight_{0.0f};
+    static inline float cachedBannerHeight_ = 0.0f;
     static inline SafeAreaBannerPosition bannerPos_ = SafeAreaBannerPosition::Top;
     std::shared_ptr<ScreenSignals> listened_;
 };

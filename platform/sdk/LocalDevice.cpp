@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+
 #include <locale>
 #include <stdexcept>
 
@@ -46,17 +48,28 @@ void LocalDevice::OpenURL(const std::string& url) {
     if (!browserAllowed_ || !IsWebAddress(url)) {
         return;
     }
-    // The address is one argument of the opener, never read by a shell.
+    // The address is one argument of the opener, never read by a shell. The opener runs in a
+    // session of its own ("setsid --fork" leaves at once), so the one child to wait for here
+    // ends straight away and the game keeps no child, running or dead, per link.
+    std::string launcher = "setsid";
+    std::string detach = "--fork";
     std::string opener = "xdg-open";
     std::string address = url;
-    char* argv[] = {opener.data(), address.data(), nullptr};
+    char* argv[] = {launcher.data(), detach.data(), opener.data(), address.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&pid, "setsid", nullptr, nullptr, argv, environ) != 0) {
         Debug::LogWarning("OpenURL: no browser opener on this machine");
         return;
     }
     int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return;
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Debug::LogWarning("OpenURL: no browser opener on this machine");
+    }
 }
 
 char LocalDevice::EnvironmentDecimalSeparator() {

@@ -7,6 +7,32 @@ std::string& ISaveStore::SaveBuffer() {
     return buffer;
 }
 
+std::string ISaveStore::DamagedKey(std::string_view key, int copy) {
+    std::string side = std::string(key) + ".damaged";
+    if (copy > 1) {
+        side += "." + std::to_string(copy);
+    }
+    return side;
+}
+
+void ISaveStore::KeepDamaged(std::string_view key, const std::string& text, const char* error) {
+    const std::string problem = std::string("Save store: cannot read ") + error;
+    // The key is read again at every get: a text already kept is not copied a second time.
+    for (int copy = 1;; ++copy) {
+        const std::string side = DamagedKey(key, copy);
+        const std::optional<std::string> kept = LoadText(side);
+        if (kept && *kept != text) {
+            continue;
+        }
+        if (!kept && !SaveText(side, text)) {
+            Debug::LogError(problem + "; its text could not be kept");
+            return;
+        }
+        Debug::LogError(problem + "; kept as \"" + side + "\"");
+        return;
+    }
+}
+
 ISaveStore::Transaction ISaveStore::BeginTransaction() {
     return Transaction(*this);
 }

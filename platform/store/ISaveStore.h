@@ -12,8 +12,9 @@ namespace sv {
 
 // The game's key-value save store: each value is a record (or plain value) stored as JSON
 // under a text key. Reading never loses anything: a value that cannot be read as the asked
-// type logs an error naming the key and gives the default, and the stored text stays as it
-// is. Saves of several models go through one Transaction so that a save point lands whole.
+// type logs an error naming the key and gives the default, and its stored text is first
+// copied under "<key>.damaged", so the next save of the default leaves the player's text
+// kept. Saves of several models go through one Transaction so that a save point lands whole.
 class ISaveStore {
 public:
     class Transaction;
@@ -32,7 +33,7 @@ public:
     virtual bool SaveText(std::string_view key, std::string_view text) = 0;
 
     template <Storable T>
-    T Load(std::string_view key, T defaultValue) const {
+    T Load(std::string_view key, T defaultValue) {
         const std::optional<std::string> text = LoadText(key);
         if (!text) {
             return defaultValue;
@@ -40,10 +41,14 @@ public:
         try {
             return Serializer::FromText<T>(*text, key);
         } catch (const StoreError& e) {
-            Debug::LogError(std::string("Save store: cannot read ") + e.what());
+            KeepDamaged(key, *text, e.what());
             return defaultValue;
         }
     }
+
+    // Where the unreadable text of `key` is kept: "<key>.damaged", then "<key>.damaged.2" and
+    // on for a later damage that differs from the one kept.
+    static std::string DamagedKey(std::string_view key, int copy = 1);
 
     template <Storable T>
     bool Save(std::string_view key, const T& value) {
@@ -69,6 +74,8 @@ protected:
     // One text buffer per thread, reused by every save so that a save point allocates nothing
     // once the buffer has grown to the largest record.
     static std::string& SaveBuffer();
+    // Logs why `text` cannot be read and copies it, once, under a damaged key.
+    void KeepDamaged(std::string_view key, const std::string& text, const char* error);
 
     virtual void BeginBatch() = 0;
     // Commits the innermost batch; when anything in it failed it rolls back instead.

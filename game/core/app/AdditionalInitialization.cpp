@@ -1,11 +1,11 @@
 #include "game/core/app/AdditionalInitialization.h"
 
-#include "kit/ads/MnAdvert.h"
+#include "game/services/frontends/ServicesKit.h"
 
 namespace sv {
 
 void AdditionalInitialization::Start() {
-    MnAdvert::Init(kPreferredNetwork, 0).Forget();
+    ServicesKit::StartAds(kPreferredNetwork, 0);
 }
 
 }  // namespace sv

@@ -2,7 +2,46 @@
 
 #include <exception>
 
+#include "game/core/debug/SRLevelDebuggerModel.h"
+#include "game/core/debug/SROptionsModelRegisterCommand.h"
+#include "game/core/debug/SROptionsUnRegisterModelCommand.h"
 #include "game/core/scenes/LoadNextContextCommand.h"
+#include "game/data/models/BossRewardedModel.h"
+#include "game/data/models/BuildingUnlockHistoryModel.h"
+#include "game/data/models/EntityDataModel.h"
+#include "game/data/models/HqPriceConfigModel.h"
+#include "game/data/models/HqUnlockConfigModel.h"
+#include "game/data/models/IAPModel.h"
+#include "game/data/models/PrefabModel.h"
+#include "game/data/models/RankDataModel.h"
+#include "game/data/models/RuntimeBuildingModel.h"
+#include "game/data/models/RuntimeLevelDataModel.h"
+#include "game/data/models/RuntimeUnitModel.h"
+#include "game/data/models/RuntimeUpgradeModel.h"
+#include "game/data/models/TutorialModel.h"
+#include "game/data/models/UnitStackModel.h"
+#include "game/data/signals/CameraSignals.h"
+#include "game/data/signals/InputSignals.h"
+#include "game/data/signals/ProjectileSignals.h"
+#include "game/data/utils/TempFlags.h"
+#include "game/entities/managers/BuildingManagerMediator.h"
+#include "game/entities/managers/BuildingManagerView.h"
+#include "game/entities/managers/CameraManagerMediator.h"
+#include "game/entities/managers/CameraManagerView.h"
+#include "game/entities/managers/CurrencyVisualManagerMediator.h"
+#include "game/entities/managers/CurrencyVisualManagerView.h"
+#include "game/entities/managers/EnemyClusterManagerMediator.h"
+#include "game/entities/managers/EnemyClusterManagerView.h"
+#include "game/entities/managers/HqBuildingManagerMediator.h"
+#include "game/entities/managers/HqBuildingManagerView.h"
+#include "game/entities/managers/PlayerMediator.h"
+#include "game/entities/managers/PlayerView.h"
+#include "game/entities/managers/ProjectileManagerMediator.h"
+#include "game/entities/managers/ProjectileManagerView.h"
+#include "game/entities/managers/SoundManagerMediator.h"
+#include "game/entities/managers/SoundManagerView.h"
+#include "game/entities/managers/UnitManagerMediator.h"
+#include "game/entities/managers/UnitManagerView.h"
 #include "game/gameplay/buildings/AddUnitToCorrectStackCommand.h"
 #include "game/gameplay/buildings/AirportBuildingUpdaterCommand.h"
 #include "game/gameplay/buildings/ApplyGroundProgressRectangleColorToAllBuildingsCommand.h"
@@ -64,8 +103,9 @@
 #include "game/gameplay/level/DisableAllManagersCommand.h"
 #include "game/gameplay/level/IdleStartCommand.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
-#include "game/gameplay/level/LevelStartCommand.h"
+#include "game/gameplay/level/LevelFailCommand.h"
 #include "game/gameplay/level/LevelOutcome.h"
+#include "game/gameplay/level/LevelStartCommand.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
 #include "game/gameplay/level/LoadLevelSceneCommand.h"
 #include "game/gameplay/level/ResetHqBuildingsCommand.h"
@@ -149,6 +189,7 @@
 #include "game/services/ads/ShowInterstitialCommand.h"
 #include "game/services/ads/ShowInterstitialOnTime.h"
 #include "game/services/ads/TempHqZoneUpgradedCommand.h"
+#include "game/services/analytics/AnalyticsModel.h"
 #include "game/services/analytics/CombatStartedLog.h"
 #include "game/services/analytics/CombatStatisticsLog.h"
 #include "game/services/analytics/CurrencyChangeLogger.h"
@@ -158,6 +199,7 @@
 #include "game/services/analytics/SectionCompleteLog.h"
 #include "game/services/analytics/SectionStartLog.h"
 #include "game/services/analytics/TarnLevelStartLog.h"
+#include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/purchase/PurchaseExtraTagCommand.h"
 #include "game/services/purchase/PurchaseNoAdsPackCommand.h"
 #include "game/services/purchase/PurchaseNukeCommand.h"
@@ -168,47 +210,6 @@
 #include "game/services/purchase/PurchaseVideoCouponsV3Command.h"
 #include "game/ui/hud/RateUsCommand.h"
 #include "game/ui/hud/ShowRateUsScreenCommand.h"
-#include "game/data/debug/SRLevelDebuggerModel.h"
-#include "game/data/debug/SROptionsModelRegisterCommand.h"
-#include "game/data/debug/SROptionsUnRegisterModelCommand.h"
-#include "game/data/models/BossRewardedModel.h"
-#include "game/data/models/BuildingUnlockHistoryModel.h"
-#include "game/data/models/EntityDataModel.h"
-#include "game/data/models/HqPriceConfigModel.h"
-#include "game/data/models/HqUnlockConfigModel.h"
-#include "game/data/models/IAPModel.h"
-#include "game/data/models/PrefabModel.h"
-#include "game/data/models/RankDataModel.h"
-#include "game/data/models/RuntimeBuildingModel.h"
-#include "game/data/models/RuntimeLevelDataModel.h"
-#include "game/data/models/RuntimeUnitModel.h"
-#include "game/data/models/RuntimeUpgradeModel.h"
-#include "game/data/models/TutorialModel.h"
-#include "game/data/models/UnitStackModel.h"
-#include "game/data/signals/CameraSignals.h"
-#include "game/data/signals/InputSignals.h"
-#include "game/data/signals/ProjectileSignals.h"
-#include "game/data/utils/TempFlags.h"
-#include "game/entities/managers/BuildingManagerMediator.h"
-#include "game/entities/managers/BuildingManagerView.h"
-#include "game/entities/managers/CameraManagerMediator.h"
-#include "game/entities/managers/CameraManagerView.h"
-#include "game/entities/managers/CurrencyVisualManagerMediator.h"
-#include "game/entities/managers/CurrencyVisualManagerView.h"
-#include "game/entities/managers/EnemyClusterManagerMediator.h"
-#include "game/entities/managers/EnemyClusterManagerView.h"
-#include "game/entities/managers/HqBuildingManagerMediator.h"
-#include "game/entities/managers/HqBuildingManagerView.h"
-#include "game/entities/managers/PlayerMediator.h"
-#include "game/entities/managers/PlayerView.h"
-#include "game/entities/managers/ProjectileManagerMediator.h"
-#include "game/entities/managers/ProjectileManagerView.h"
-#include "game/entities/managers/SoundManagerMediator.h"
-#include "game/entities/managers/SoundManagerView.h"
-#include "game/entities/managers/UnitManagerMediator.h"
-#include "game/entities/managers/UnitManagerView.h"
-#include "game/services/analytics/AnalyticsModel.h"
-#include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "platform/engine/Debug.h"
 #include "game/data/services/EntityIdSource.h"
 #include "platform/ioc/BindingExtension.h"
@@ -226,6 +227,8 @@ using LevelDebugPageOff = SROptionsUnRegisterModelCommand<SRLevelDebuggerModel>;
 void LevelContext::mapBindings() {
     MVCContext::mapBindings();
     MapCrossContextBindings();
+    // This visit's own: a failure of its build is never heard by the next level.
+    injectionBinder()->Bind<LevelInitializationReport>().ToValue(initializationReport_);
     MapManagerMediators();
     MapPlayRows();
     MapLevelFlowRows();
@@ -441,11 +444,18 @@ void LevelContext::MapServiceRows() {
     Row<DetachPlayerCurrentMountCommand>(debugger.OnClearAnyMountClick);
     Row<TempHqZoneUpgradedCommand>(gameplay.OnBuildingUpgraded);
     Row<ShowInterstitialOnTime>(gameplay.SpawnAdDropBox);
+    // Nothing in the game loses a level this way yet; the command gives up a boss level.
+    Row<LevelFailCommand>(_levelSignals->LevelFail);
 }
 
 void LevelContext::Launch() {
     MVCContext::Launch();
     TempFlags::temp_HasGameInitOnce = true;
+    // The level scene loads frames after this step returns: the build tells this launch of its
+    // failure when it comes.
+    initializationReport_->OnFailure([](const std::string& failure) {
+        Debug::LogError("Unhandled error in the level launch: " + failure);
+    });
     try {
         EmptyTutorialQueue();
         _levelSignals->InitializeCurrentLevel.Dispatch();
@@ -455,9 +465,8 @@ void LevelContext::Launch() {
         Debug::LogException(e, "Unhandled error in the level launch");
         return;
     }
-    // The level build answers its own failures with a recovery and hands the cause on.
-    if (const auto failure = InitializeLevelCommand::TakeFailure()) {
-        Debug::LogError("Unhandled error in the level launch: " + *failure);
+    // A build that ran and failed within the dispatch ends the launch step here.
+    if (initializationReport_->failure()) {
         return;
     }
     SendTestEventOncePerDevice();

@@ -15,6 +15,7 @@
 #include "game/data/signals/MountSignals.h"
 #include "game/data/signals/TutorialSignals.h"
 #include "game/data/signals/UISignals.h"
+#include "game/gameplay/level/LevelInitializationReport.h"
 
 namespace sv {
 
@@ -48,10 +49,10 @@ private:
     void MapCrossContextBindings();
     void MapManagerMediators();
     // The signal rows, in the order they are made.
-    void MapPlayRows();        // 1 to 16: save, mounts, combat, ranks, the level-updated chain
-    void MapLevelFlowRows();   // 17 to 28: the level's life, sections, leaving
-    void MapOfferRows();       // 29 to 47: tutorials, rewarded offers, strikes, guidance
-    void MapServiceRows();     // 48 to 74: analytics, shop, purchases, developer options
+    void MapPlayRows();       // 1 to 16: save, mounts, combat, ranks, the level-updated chain
+    void MapLevelFlowRows();  // 17 to 28: the level's life, sections, leaving
+    void MapOfferRows();      // 29 to 47: tutorials, rewarded offers, strikes, guidance
+    void MapServiceRows();    // 48 to 74: analytics, shop, purchases, developer options
 
     // Binds `signal` to the commands C, in list order (a default row until marked otherwise).
     template <class... C>
@@ -65,6 +66,9 @@ private:
     // back the next level's tutorials and every interstitial: each level starts with none.
     void EmptyTutorialQueue();
     void SendTestEventOncePerDevice();
+
+    std::shared_ptr<LevelInitializationReport> initializationReport_ =
+        std::make_shared<LevelInitializationReport>();
 };
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/meta/ProductStrings.h"
+#include "game/data/utils/ClampedCount.h"
 #include "platform/sdk/IPurchaseLayer.h"
 #include "platform/sdk/Sdk.h"
 
@@ -74,55 +75,60 @@ std::int32_t IAPModel::SetFreeNukeCount(std::int32_t count, CountSignal* signal)
     return SetCounter(items_.freeNukeCount, count, ProductType::Nuke, signal);
 }
 std::int32_t IAPModel::AddFreeNukes(std::int32_t delta, CountSignal* signal) {
-    return SetFreeNukeCount(items_.freeNukeCount + delta, signal);
+    return SetFreeNukeCount(ClampedSum(items_.freeNukeCount, delta, "IAPModel freeNukeCount"),
+                            signal);
 }
 std::int32_t IAPModel::SetFreePlaneCount(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.freePlaneCount, count, ProductType::Plane, signal);
 }
 std::int32_t IAPModel::AddFreePlanes(std::int32_t delta, CountSignal* signal) {
-    return SetFreePlaneCount(items_.freePlaneCount + delta, signal);
+    return SetFreePlaneCount(ClampedSum(items_.freePlaneCount, delta, "IAPModel freePlaneCount"),
+                             signal);
 }
 std::int32_t IAPModel::SetVideoCouponCount(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.videoCouponCount, count, ProductType::VideoCoupon, signal);
 }
 std::int32_t IAPModel::AddVideoCoupons(std::int32_t delta, CountSignal* signal) {
-    return SetVideoCouponCount(items_.videoCouponCount + delta, signal);
+    return SetVideoCouponCount(
+        ClampedSum(items_.videoCouponCount, delta, "IAPModel videoCouponCount"), signal);
 }
 std::int64_t IAPModel::SetBucks(std::int64_t count, BucksSignal* signal) {
     return SetCounter(items_.bucks, count, ProductType::Bucks, signal);
 }
 std::int64_t IAPModel::AddBucks(std::int64_t delta, BucksSignal* signal) {
-    return SetBucks(items_.bucks + delta, signal);
+    return SetBucks(ClampedSum(items_.bucks, delta, "IAPModel bucks"), signal);
 }
 std::int32_t IAPModel::SetSupplyDrop(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.supplyDrop, count, ProductType::SupplyDrop, signal);
 }
 std::int32_t IAPModel::AddSupplyDrops(std::int32_t delta, CountSignal* signal) {
-    return SetSupplyDrop(items_.supplyDrop + delta, signal);
+    return SetSupplyDrop(ClampedSum(items_.supplyDrop, delta, "IAPModel supplyDrop"), signal);
 }
 std::int32_t IAPModel::SetMagnet(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.magnet, count, ProductType::Magnet, signal);
 }
 std::int32_t IAPModel::AddMagnets(std::int32_t delta, CountSignal* signal) {
-    return SetMagnet(items_.magnet + delta, signal);
+    return SetMagnet(ClampedSum(items_.magnet, delta, "IAPModel magnet"), signal);
 }
 std::int32_t IAPModel::SetAirSupport(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.airSupport, count, ProductType::AirSupport, signal);
 }
 std::int32_t IAPModel::AddAirSupports(std::int32_t delta, CountSignal* signal) {
-    return SetAirSupport(items_.airSupport + delta, signal);
+    return SetAirSupport(ClampedSum(items_.airSupport, delta, "IAPModel airSupport"), signal);
 }
 std::int32_t IAPModel::SetExtraGoldTokens(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.extraGoldTokens, count, ProductType::GoldenToken, signal);
 }
 std::int32_t IAPModel::AddExtraGoldTokens(std::int32_t delta, CountSignal* signal) {
-    return SetExtraGoldTokens(items_.extraGoldTokens + delta, signal);
+    return SetExtraGoldTokens(ClampedSum(items_.extraGoldTokens, delta, "IAPModel extraGoldTokens"),
+                              signal);
 }
 std::int32_t IAPModel::SetExtraSilverTokens(std::int32_t count, CountSignal* signal) {
     return SetCounter(items_.extraSilverTokens, count, ProductType::SilverToken, signal);
 }
 std::int32_t IAPModel::AddExtraSilverTokens(std::int32_t delta, CountSignal* signal) {
-    return SetExtraSilverTokens(items_.extraSilverTokens + delta, signal);
+    return SetExtraSilverTokens(
+        ClampedSum(items_.extraSilverTokens, delta, "IAPModel extraSilverTokens"), signal);
 }
 
 std::vector<ChestOpenPlace> IAPModel::GetChestsOfType(TimedChestType type) const {

@@ -9,11 +9,11 @@ void SoundModel::PostConstruct() {
     if (!list) {
         return;
     }
+    // A key listed twice keeps its first clip; the rows after it still count.
     for (const StAcPair& row : list->soundList) {
         if (!sounds_.try_emplace(row.Key, row.Value.asset).second) {
             Debug::LogError("Sound " + Enum<SoundType>::ToString(row.Key) + " is listed twice in " +
-                            CD_SoundList::kPath);
-            return;
+                            CD_SoundList::kPath + "; the first row is kept");
         }
     }
 }

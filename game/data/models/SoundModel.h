@@ -7,7 +7,7 @@
 namespace sv {
 
 // The clips of "Data/Config/CD_SoundList" by sound. A key listed twice is an authoring fault:
-// it is logged and the rows from it on are left out.
+// it is logged, the first row stands and the rest of the list is read on.
 class SoundModel : public ISoundModel, public Injectable {
 public:
     const std::unordered_map<SoundType, Ref<AudioClipAsset>>& GetSoundList() override {

@@ -1,9 +1,14 @@
 #include "game/data/services/CurrencyService.h"
 
+#include "game/data/utils/ClampedCount.h"
+
 namespace sv {
 
 void CurrencyService::ClaimProduct(const ProductItem& item) {
-    const auto amount = static_cast<std::int32_t>(item.Amount);
+    // The consumables count in 32 bits, bucks in 64.
+    const bool bucks = item.Type == ProductType::Bucks;
+    const std::int32_t amount =
+        bucks ? 0 : ClampedCount<std::int32_t>(item.Amount, "CurrencyService amount");
     switch (item.Type) {
         case ProductType::Nuke:
             iapModel->AddFreeNukes(amount, &modelSignals->OnFreeNukeConsumableChanged);

@@ -15,9 +15,12 @@ bool ShopService::TryPurchaseProductWithBucks(std::int64_t price, const ProductI
     if (price < 0 || iapModel->GetBucks() < price) {
         return false;
     }
+    // Paid and granted in one save point: a crash between the two loses neither.
+    ISaveStore::Transaction transaction = saveStore->BeginTransaction();
     iapModel->AddBucks(-price);
     iapModel->Save();
     currencyService->ClaimProduct(item);
+    transaction.Commit();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/services/CurrencyService.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
+#include "platform/store/ISaveStore.h"
 
 namespace sv {
 
@@ -18,6 +19,7 @@ class ShopService : public Injectable {
 public:
     Inject<IIAPModel> iapModel{this};
     Inject<CurrencyService> currencyService{this};
+    Inject<ISaveStore> saveStore{this};
 
     virtual ~ShopService() = default;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/data/models/PlayerPrefHelper.h"
 #include "game/data/vo/CurrencyVo.h"
 #include "game/entities/currency/BaseCurrencyStacker.h"
 #include "game/entities/units/FootSolider.h"
@@ -68,7 +69,8 @@ void PlayerMediator::OnLevelInitialized() {
     Unsubscribe();
     ClearSoldierBoosts();
     _playerSolider = soldier;
-    soldier->TrySetRemoteHealth();
+    // On a boss level a restored player keeps his wounds; a fresh one starts whole either way.
+    soldier->TrySetRemoteHealth(PlayerPrefHelper::IsBossLevelActive(*playerPrefs));
     ApplyEquipment(*soldier);
 
     const std::shared_ptr<CurrencyVo>& wallet = playerModel->PlayerCurrency();

@@ -18,6 +18,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
+#include "platform/store/IPlayerPrefs.h"
 
 namespace sv {
 
@@ -43,6 +44,7 @@ public:
     Inject<ITutorialModel> tutorialModel{this};
     Inject<EquipmentService> equipmentService{this};
     Inject<UISignals> uiSignals{this};
+    Inject<IPlayerPrefs> playerPrefs{this};
 
     void OnRegister() override;
     void OnRemove() override;

@@ -42,8 +42,9 @@ struct TemplateRow {
 using K = PoolKey;
 using S = Shape;
 
-// Every key the pools hand out but the weapons, soldiers and special units, which bring their
-// own.
+// The keys the pools hand out that no other template table builds: the vehicles, the tank
+// shells, the dog tag, the cluster marker and the enemy flag. Buildings, bullets, weapons,
+// soldiers and special units bring their own.
 constexpr TemplateRow kTemplates[] = {
     {K::Tank_1_F, S::TankF},
     {K::Tank_1_E, S::TankE},
@@ -57,34 +58,7 @@ constexpr TemplateRow kTemplates[] = {
     {K::Challenger_3_1, S::TankF},
     {K::HellBlazer_3_2, S::TankF},
     {K::HeavyRain_3_3, S::TankF},
-    {K::HQ_Tent_1, S::Building},
-    {K::HQ_Tent_2, S::Building},
-    {K::HQ_Tent_3, S::Building},
-    {K::HQ_Tent_4, S::Building},
-    {K::HQ_Dispanser_1, S::Building},
-    {K::HQ_RankArea_1, S::Building},
-    {K::HQ_TankHangar_1, S::Building},
-    {K::HQ_ChargeArea_1, S::Building},
-    {K::HQ_SoliderStack_1, S::Building},
-    {K::HQ_AmmoProducer_1, S::Building},
-    {K::HQ_Tank_Stack_1, S::Building},
-    {K::HQ_Heal_Zone_1, S::Building},
-    {K::HQ_NukeBuilding_1, S::Building},
-    {K::HQ_MedicTent_1, S::Building},
-    {K::HQ_StorageBox_1, S::Building},
-    {K::HQ_Mortart_1, S::Building},
-    {K::HQ_MountBuilding_1, S::Building},
-    {K::HQ_Airport_1, S::Building},
-    {K::HQ_ExchangeBuilding_1, S::Building},
-    {K::HQ_Statue_1, S::Building},
-    {K::Building_DropBox_1, S::Building},
-    {K::Building_DropPod_1, S::Building},
     {K::Flag_Enemy_1, S::FlagPole},
-    {K::Bullet_Mauser, S::Projectile},
-    {K::Bullet_Tank, S::Projectile},
-    {K::Bullet_Mortar, S::Projectile},
-    {K::Bullet_Flamethrower, S::Projectile},
-    {K::Bullet_Bomb, S::Projectile},
     {K::TANK_BULLET_TESLA, S::Projectile},
     {K::TANK_BULLET_PLASMA, S::Projectile},
     {K::DogTag, S::DogTag},

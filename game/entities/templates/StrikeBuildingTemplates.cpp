@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "framework/pool/BasePoolObject.h"
+#include "game/data/config/CD_EntityData.h"
 #include "game/data/enums/InteractableType.h"
 #include "game/data/enums/PoolKey.h"
+#include "game/data/models/ConfigAsset.h"
+#include "game/data/vo/AirportHqBuildingVo.h"
 #include "game/entities/animation/EffectScripts.h"
 #include "game/entities/animation/PlayerPresentTriggers.h"
 #include "game/entities/buildings/AirportHqBuildingMono.h"
@@ -25,6 +28,7 @@
 #include "game/entities/currency/StackableCurrency.h"
 #include "game/entities/interaction/GenericInteractables.h"
 #include "game/entities/templates/HqBuildingTemplates.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/animation/Animator.h"
@@ -51,7 +55,6 @@ const std::vector<int> kMaxTagCapacity = {0, 10, 16, 24, 32};
 const std::vector<int> kMaxAmmoCapacity = {0, 12, 20, 30, 40};
 constexpr int kAmmoLevels = 5;
 constexpr int kAmmoRowWidth = 8;
-const std::vector<int> kMaxBombsPerLevel = {0, 2, 3, 4};
 constexpr int kAirportLevels = 4;
 constexpr int kNukeLevels = 3;
 constexpr int kMortarLevels = 3;
@@ -129,16 +132,31 @@ void AmmoFactory(ObjectBuilder& root) {
     BuildHqSlotStacker(root);
 }
 
+// The airport's bombs per level, as the design data gives them: the plane, the slots and the
+// record all count from the one table.
+std::vector<int> AirportBombsPerLevel() {
+    const Ref<CD_EntityData> data = LoadConfigAsset<CD_EntityData>();
+    const auto airport = data && data->Contains(PoolKey::HQ_Airport_1)
+                             ? std::dynamic_pointer_cast<AirportHqBuildingVo>(data->Get(PoolKey::HQ_Airport_1))
+                             : nullptr;
+    if (airport == nullptr) {
+        Debug::LogError(std::string("The airport has no bombs: no airport record in ") + CD_EntityData::kPath);
+        return {};
+    }
+    return {airport->maxBombsPerLevel.begin(), airport->maxBombsPerLevel.end()};
+}
+
 void Airport(ObjectBuilder& root) {
     auto& airport = root.Add<AirportHqBuildingMono>();
     BuildHqLevels(root, airport, kAirportLevels);
-    airport.maxBombsPerLevel = kMaxBombsPerLevel;
+    airport.maxBombsPerLevel = AirportBombsPerLevel();
+    const int bombs = airport.maxBombsPerLevel.empty() ? 0 : airport.maxBombsPerLevel.back();
     ObjectBuilder bomb = root.Child("BombTemplate").Active(false);
     bomb.Add<MeshRenderer>();
     airport.pfBombVisual = bomb.object();
     airport.bombRoot = root.Child("Bombs").transform();
     ObjectBuilder slots = root.Child("BombSlots").At({3.0f, 0.0f, 0.0f});
-    for (int i = 0; i < kMaxBombsPerLevel.back(); ++i) {
+    for (int i = 0; i < bombs; ++i) {
         ObjectBuilder slot = slots.Child("Slot_" + std::to_string(i)).At({0.0f, 0.05f, 1.2f * static_cast<float>(i)});
         auto& progress = slot.Child("Progress").Add<MeshRenderer>();
         progress.SetSharedMaterial(MaterialWith("BombProgress", "_Filling", 0.0f));

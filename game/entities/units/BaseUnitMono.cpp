@@ -13,14 +13,16 @@ constexpr const char* kRemoteHealthKey = "PlayerPrefab_health";
 constexpr std::int32_t kRemoteHealth = 1000;
 
 // Maximum health to the level's entry, then current = min(max, max(0, current + max)):
-// a living record ends full.
-void FitHealthToLevel(UnitStatsVo& stats, std::int32_t level) {
+// a living record ends full. Keeping the damage, current moves with the maximum instead.
+void FitHealthToLevel(UnitStatsVo& stats, std::int32_t level, bool keepDamage = false) {
     if (stats.healthLevels.empty()) {
         return;
     }
     const auto last = static_cast<std::int32_t>(stats.healthLevels.size()) - 1;
+    const std::int32_t previousMax = stats.maxHealth;
     stats.maxHealth = stats.healthLevels[static_cast<std::size_t>(std::clamp(level, 0, last))];
-    const std::int64_t sum = static_cast<std::int64_t>(stats.currentHealth()) + stats.maxHealth;
+    const std::int64_t sum = static_cast<std::int64_t>(stats.currentHealth()) +
+                             (keepDamage ? stats.maxHealth - previousMax : stats.maxHealth);
     stats.SetHealth(static_cast<std::int32_t>(
         std::min<std::int64_t>(stats.maxHealth, std::max<std::int64_t>(0, sum))));
 }
@@ -58,13 +60,13 @@ void BaseUnitMono::Heal(int amount) {
     OnHealthChange.Raise(*this);
 }
 
-void BaseUnitMono::TrySetRemoteHealth() {
+void BaseUnitMono::TrySetRemoteHealth(bool keepDamage) {
     if (unitVo_ == nullptr ||
         Enum<sv::PoolKey>::ToString(unitVo_->poolKey) + "_health" != kRemoteHealthKey) {
         return;
     }
     unitVo_->unitStatsVo.healthLevels = {kRemoteHealth};
-    FitHealthToLevel(unitVo_->unitStatsVo, 0);
+    FitHealthToLevel(unitVo_->unitStatsVo, 0, keepDamage);
 }
 
 void BaseUnitMono::CacheTransformToVo() {

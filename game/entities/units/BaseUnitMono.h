@@ -36,8 +36,9 @@ public:
     void SetVo(const std::shared_ptr<BaseGameEntityVo>& vo) override;
     void TakeDamage(int amount) override;
     void Heal(int amount) override;
-    // The player's avatar starts every level at 1000 of 1000, even from a dead record.
-    void TrySetRemoteHealth();
+    // The player's avatar starts every level at 1000 of 1000, even from a dead record; keeping
+    // the damage, a wounded record keeps what it lacks of its maximum.
+    void TrySetRemoteHealth(bool keepDamage = false);
 
     void CacheTransformToVo();
     void ApplyCachedTransformFromVo();

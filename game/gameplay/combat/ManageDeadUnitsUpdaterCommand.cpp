@@ -50,10 +50,10 @@ void ManageDeadUnitsUpdaterCommand::OnUnitDied(const std::shared_ptr<UnitVo>& un
 
 void ManageDeadUnitsUpdaterCommand::CountKill() {
     RuntimeLevelDataVo& data = *runtimeLevelData->runtimeLevelDataVo();
-    const bool wereAllDead = data.allEnemyUnitsAreDead();
     ++data.killedEnemyUnitCount;
-    // Once, when the count reaches the section's total: the chain starts tutorials and saves.
-    if (!wereAllDead && data.allEnemyUnitsAreDead()) {
+    // At the section's total and on every kill beyond it (a late reinforcement): each notice
+    // saves the idle level again; the tutorial and the hint come once.
+    if (data.allEnemyUnitsAreDead()) {
         gameplaySignals->OnAllEnemyUnitsAreDead.Dispatch();
     }
 }

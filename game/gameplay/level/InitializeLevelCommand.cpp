@@ -11,6 +11,7 @@
 #include "game/gameplay/level/ClearRunTimeDataModelsCommand.h"
 #include "game/gameplay/level/GenerateEnemyDataFromConfig.h"
 #include "game/gameplay/level/GeneratePlayerFromConfig.h"
+#include "game/gameplay/level/LevelInitializationReport.h"
 #include "game/gameplay/level/LoadGameCommand.h"
 #include "game/gameplay/level/LoadHeadQuartersFromConfig.h"
 #include "game/gameplay/level/ResetDefaultHqBuildingOffsetFromOriginCommand.h"
@@ -23,12 +24,6 @@
 
 namespace sv {
 
-std::optional<std::string> InitializeLevelCommand::TakeFailure() {
-    std::optional<std::string> failure = std::move(outcome_.failure);
-    outcome_.failure.reset();
-    return failure;
-}
-
 void InitializeLevelCommand::Execute() {
     Retain();
     if (const auto status = gameModel->Status()) {
@@ -40,6 +35,7 @@ void InitializeLevelCommand::Execute() {
     const LevelVo level = levelConfig->GetLevelCycled(outcome_.levelIndex);
     // Stored first: a failed check is not repeated at the next start.
     const bool updated = StoreVersion();
+    boughtTokens_ = TakeStockOfBoughtTokens();
     // The build and any recovery land in the store whole: a failed recovery leaves what the
     // last start saved.
     ISaveStore::Transaction transaction = saveStore->BeginTransaction();
@@ -49,6 +45,7 @@ void InitializeLevelCommand::Execute() {
         if (Recover(failure, level)) {
             transaction.Commit();
         }
+        ReportFailure();
         return;  // the chain ends here: the recovery started the level itself
     }
     transaction.Commit();
@@ -141,7 +138,7 @@ void InitializeLevelCommand::DispatchOnce(std::size_t index, Signal<>& signal) {
 bool InitializeLevelCommand::Recover(const std::exception& failure, const LevelVo& level) {
     const std::string message = failure.what();
     Debug::LogException(failure, "InitializeLevelCommand");
-    outcome_.failure = message;
+    failure_ = message;
     if (message == kUpdateLevel) {
         TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Info, kUpdatedText);
     } else {
@@ -152,6 +149,7 @@ bool InitializeLevelCommand::Recover(const std::exception& failure, const LevelV
         return true;
     }
     try {
+        PutBackBoughtTokens();
         if (message == kUpdateLevel) {
             TryToUpdateCurrentLevelWithCurrentVersion();
         } else {
@@ -159,14 +157,35 @@ bool InitializeLevelCommand::Recover(const std::exception& failure, const LevelV
         }
         return true;
     } catch (const std::exception& again) {
+        PutBackBoughtTokens();  // as the rolled-back store holds them
         // Not retried: the game stays blocked and the launch hears of this one instead.
         TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Critical,
                                          kRecoveryFailedText + std::string(again.what()));
         if (const auto status = gameModel->Status()) {
             status->Block();
         }
-        outcome_.failure = again.what();
+        failure_ = again.what();
         return false;
+    }
+}
+
+void InitializeLevelCommand::ReportFailure() const {
+    if (!injectionBinder->GetBinding<LevelInitializationReport>()) {
+        return;
+    }
+    injectionBinder->GetInstance<LevelInitializationReport>()->Fail(failure_);
+}
+
+InitializeLevelCommand::BoughtTokens InitializeLevelCommand::TakeStockOfBoughtTokens() const {
+    return {iapModel->GetExtraGoldTokens(), iapModel->GetExtraSilverTokens()};
+}
+
+void InitializeLevelCommand::PutBackBoughtTokens() const {
+    if (iapModel->GetExtraGoldTokens() != boughtTokens_.gold) {
+        iapModel->SetExtraGoldTokens(boughtTokens_.gold);
+    }
+    if (iapModel->GetExtraSilverTokens() != boughtTokens_.silver) {
+        iapModel->SetExtraSilverTokens(boughtTokens_.silver);
     }
 }
 

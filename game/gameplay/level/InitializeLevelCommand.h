@@ -9,6 +9,7 @@
 #include "game/data/models/IAnalyticsModel.h"
 #include "game/data/models/IEntityDataModel.h"
 #include "game/data/models/IGameModel.h"
+#include "game/data/models/IIAPModel.h"
 #include "game/data/models/ILevelConfigDataModel.h"
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/IRuntimeHqModel.h"
@@ -20,12 +21,11 @@
 
 namespace sv {
 
-// How the last level initialisation of this run went.
+// How the last level initialisation of this run went. Its failure goes to the level
+// context's own report, never here.
 struct LevelInitializationOutcome {
     std::int32_t levelIndex = -1;
     bool restored = false;
-    // The failure a recovery answered; the launch takes it.
-    std::optional<std::string> failure;
 };
 
 // Turns the player's progress into a running level: restores the saved level or builds a
@@ -34,7 +34,7 @@ struct LevelInitializationOutcome {
 // updated app re-places the saved base, anything else rebuilds the level from configuration.
 // A failure once the level-long commands run is only reported, and a failed recovery leaves
 // the store as it was and the game blocked. The failure then reaches the level context's
-// launch as an error value.
+// launch through the context's LevelInitializationReport.
 class InitializeLevelCommand : public MVCCommand<> {
 public:
     static constexpr const char* kUpdateLevel = "UPDATE LEVEL";
@@ -54,12 +54,11 @@ public:
     Inject<IAnalyticsModel> analyticsModel{this};
     Inject<IEntityDataModel> entityDataModel{this};
     Inject<ISaveStore> saveStore{this};
+    Inject<IIAPModel> iapModel{this};
 
     void Execute() override;
 
     static const Outcome& lastOutcome() { return outcome_; }
-    // The failure of the last initialisation, once; empty when it went through.
-    static std::optional<std::string> TakeFailure();
     static void ResetOutcome() { outcome_ = {}; }
 
 private:
@@ -76,13 +75,27 @@ private:
     void DispatchStartSignals();
     void DispatchOnce(std::size_t index, Signal<>& signal);
 
-    // False when the recovery failed too: nothing of it may be kept.
+    // False when the recovery failed too: nothing of it may be kept. Either way `failure_`
+    // names what the launch hears of.
     bool Recover(const std::exception& failure, const LevelVo& level);
     void TryToUpdateCurrentLevelWithCurrentVersion();
     void TryToRecover(const LevelVo& level);
+    // Tells the level context's launch, when the context has a report.
+    void ReportFailure() const;
+
+    // The purchased tokens a build hands to the dispenser. A rebuild throws the failed
+    // build's dispenser away, so they are put back for the new one to take.
+    struct BoughtTokens {
+        std::int32_t gold = 0;
+        std::int32_t silver = 0;
+    };
+    BoughtTokens TakeStockOfBoughtTokens() const;
+    void PutBackBoughtTokens() const;
 
     static constexpr std::size_t kStartHandlers = 2;
     std::array<bool, 4> startSignalsSent_{};
+    BoughtTokens boughtTokens_;
+    std::string failure_;
     static inline Outcome outcome_;
 };
 

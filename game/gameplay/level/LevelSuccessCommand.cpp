@@ -25,10 +25,7 @@ void LevelSuccessCommand::Execute() {
 
 void LevelSuccessCommand::AdvanceBossLevel() {
     playerModel->SetLoadLevelIndexBoss(playerModel->loadLevelIndexBoss() + 1);
-    ForgetTheLevel();
-    bossRewardedModel->SetRemainingTime(kBossOfferSeconds);
-    bossRewardedModel->Save();
-    PlayerPrefHelper::SetIsBossLevelActive(*playerPrefs, false);
+    BossLevelClosing::Close(*playerModel, *bossRewardedModel, *playerPrefs);
 }
 
 void LevelSuccessCommand::AdvanceCampaignLevel() {

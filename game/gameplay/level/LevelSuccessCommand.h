@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/command/MVCCommand.h"
+#include "game/gameplay/level/BossLevelClosing.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/IIAPModel.h"
 #include "game/data/models/ILevelConfigDataModel.h"
@@ -20,7 +21,7 @@ class LevelSuccessCommand : public MVCCommand<> {
 public:
     static constexpr const char* kNeedsToPlayMapAnimation = "needsToPlayMapAnimation";
     static constexpr const char* kMissionType = "ProgressionLevel";
-    static constexpr float kBossOfferSeconds = 900.0f;
+    static constexpr float kBossOfferSeconds = BossLevelClosing::kBossOfferSeconds;
 
     Inject<IPlayerModel> playerModel{this};
     Inject<GameSignals> gameSignals{this};
@@ -37,7 +38,7 @@ public:
 private:
     void AdvanceBossLevel();
     void AdvanceCampaignLevel();
-    // Both ways: no saved level to come back to, and no deaths counted towards the next.
+    // No saved level to come back to, and no deaths counted towards the next.
     void ForgetTheLevel();
 };
 

@@ -8,7 +8,7 @@ namespace sv {
 void DispatchRankTutorialCommand::Execute() {
     const auto& level = runtimeLevelDataModel->runtimeLevelDataVo();
     if (!level || playerModel->currentLevelIndex() > kLastTutorialLevelIndex ||
-        !level->isThisLastSection()) {
+        !level->isThisLastSection() || !KillReachedTheTotal(*level)) {
         return;
     }
     if (HasRankToFinish(*levelConfig, *playerModel)) {

@@ -18,6 +18,13 @@ public:
     Inject<IPlayerModel> playerModel{this};
 
     void Execute() override;
+
+private:
+    // The kill just counted is the one that reached the section's total; a later kill finds
+    // the tutorial already under way.
+    static bool KillReachedTheTotal(const RuntimeLevelDataVo& level) {
+        return level.killedEnemyUnitCount - 1 < level.enemyUnitCount;
+    }
 };
 
 }  // namespace sv

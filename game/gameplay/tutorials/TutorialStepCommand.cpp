@@ -12,11 +12,17 @@ void TutorialStepCommand::OnInit() {
         Remove();
         return;
     }
-    if (key) {
+    if (QueuesOnBegin()) {
+        JoinQueue();
+    }
+    StartRoutine(Steps());
+}
+
+void TutorialStepCommand::JoinQueue() {
+    if (const auto key = QueueKey(); key && !queued_) {
         tutorialModel->AddTutorialKeyToQueue(*key);
         queued_ = true;
     }
-    StartRoutine(Steps());
 }
 
 void TutorialStepCommand::OnRemove() {

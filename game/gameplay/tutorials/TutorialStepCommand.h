@@ -36,6 +36,9 @@ protected:
     virtual Routine Steps() = 0;
     // Its key in the queue; none for a tutorial that shows without waiting its turn.
     virtual std::optional<TutorialType> QueueKey() const { return std::nullopt; }
+    // Whether the key joins the queue as the tutorial begins; one that waits for its moment
+    // joins later through JoinQueue.
+    virtual bool QueuesOnBegin() const { return true; }
 
     void OnInit() override;
     void OnRemove() override;
@@ -44,6 +47,7 @@ protected:
     // Points from the soldier to the target.
     void PointAt(Ref<Transform> to, std::string message, float selfDestroyAfter) const;
     void ClearIndicator() const;
+    void JoinQueue();
     // Its turn is over: the next tutorial in the queue may show.
     void LeaveQueue();
 

@@ -64,7 +64,10 @@ void HandleDispenserInteractableCommand::OnUpdate() {
     }
     lastInteractTime_ = Time::time();
     const int moves = fasterInteraction_ ? kFasterMoves : 1;
-    for (const auto& building : std::vector(currentBuildings_)) {
+    // A tag moved may raise a leave of the zone, which takes the building off the list: the
+    // list is walked by index and the building held while its tags move.
+    for (std::size_t i = 0; i < currentBuildings_.size(); ++i) {
+        const std::shared_ptr<CurrencyHolderBuildingVo> building = currentBuildings_[i];
         CurrencyVo& dispenser = building->currencyVo;
         for (const CurrencyType type : kHandedOut) {
             if (dispenser.GetCurrency(type) <= 0) {

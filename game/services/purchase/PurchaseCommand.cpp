@@ -1,11 +1,11 @@
 #include "game/services/purchase/PurchaseCommand.h"
 
-#include "kit/analytics/Analytics.h"
+#include "game/services/frontends/ServicesKit.h"
 
 namespace sv {
 
 int PurchaseCommand::PricingGroup() {
-    return pricingGroupSource ? pricingGroupSource() : Analytics::GetGroupForABTest("pricing");
+    return pricingGroupSource ? pricingGroupSource() : ServicesKit::GetGroupForABTest("pricing");
 }
 
 void PurchaseCommand::Buy(const std::string& productId, std::function<void()> onSuccess) const {

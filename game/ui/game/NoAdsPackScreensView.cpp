@@ -3,9 +3,9 @@
 #include "game/data/meta/ProductStrings.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/utils/GamePause.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "game/ui/ButtonHooks.h"
 #include "game/ui/popups/OffersPricing.h"
-#include "kit/analytics/Analytics.h"
 
 namespace sv {
 
@@ -34,7 +34,7 @@ NoAdsPackScreensMediator::NoAdsPackScreensMediator() : PackOfferMediator(GameScr
 
 void NoAdsPackScreensMediator::OnRegister() {
     GamePause::Hold(kPauseHold);
-    const int pricingGroup = Analytics::GetGroupForABTest("pricing");
+    const int pricingGroup = ServicesKit::GetGroupForABTest("pricing");
     const std::optional<StoreProduct> product =
         Arrive(ProductStrings::NO_ADS_PACK(pricingGroup), iapSignals->PurchaseNoAdsPack);
     if (!product) {

@@ -4,9 +4,9 @@
 
 #include "game/data/meta/ProductStrings.h"
 #include "game/data/screens/GameScreens.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "game/ui/popups/OffersPricing.h"
-#include "kit/analytics/Analytics.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -109,7 +109,7 @@ StarterPackScreensMediator::StarterPackScreensMediator() : PackOfferMediator(Gam
 
 void StarterPackScreensMediator::OnRegister() {
     Debug::Log(kRegisteredLog);
-    const int pricingGroup = Analytics::GetGroupForABTest("pricing");
+    const int pricingGroup = ServicesKit::GetGroupForABTest("pricing");
     const std::optional<StoreProduct> product =
         Arrive(ProductStrings::STARTER_PACK(pricingGroup), iapSignals->PurchaseStarterPack);
     if (!product) {

@@ -150,6 +150,7 @@ void BuildRankUpgraded(ObjectBuilder& t, RankUpgradedScreensView& view) {
 void BuildRankUpgradeProgress(ObjectBuilder& t, RankUpgradeProgressScreensView& view) {
     const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 1.0f}, {0.0f, -380.0f}, {720.0f, 180.0f}});
     Picture(panel, kPanelDark);
+    view.group = &panel.Add<CanvasGroup>();
     view.currentRank = &Picture(Widget(panel, "CurrentRank", {{0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f}}),
                                 kRankBadge);
     view.currentRankText = &Label(
@@ -187,8 +188,11 @@ void BuildPlayerCurrency(ObjectBuilder& t, PlayerCurrencyScreensView& view) {
             view.yellowTagCount);
     Counter(counters, "VideoCoupons", {{0.5f, 1.0f}, {0.0f, -180.0f}, {360.0f, 70.0f}}, kCoupon,
             view.videoCouponCount);
-    view.capacityWarning = &Label(
-        Widget(counters, "Capacity", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 60.0f}}), "", 36.0f);
+    // Shown only while the wallet is full, blinking.
+    const ObjectBuilder warning = Widget(counters, "Capacity", {{0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 60.0f}});
+    view.capacityWarning = &Label(warning, "", 36.0f);
+    view.capacityWarning->SetColor(Color(1.0f, 0.3f, 0.2f, 1.0f));
+    warning.Active(false);
 }
 
 // A button on the bar that calls one of the view's operations.

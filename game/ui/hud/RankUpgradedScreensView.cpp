@@ -1,41 +1,26 @@
 #include "game/ui/hud/RankUpgradedScreensView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
+#include "game/ui/hud/RankVisuals.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/tween/Tweens.h"
 
 namespace sv {
-namespace {
-
-void ShowSprite(const Ref<Image>& image, const SpriteAsset* sprite) {
-    if (image) {
-        image->SetSprite(sprite != nullptr ? sprite->sprite : nullptr);
-    }
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 void RankUpgradedScreensView::UpdateRanks(const SpriteAsset* current, const SpriteAsset* previous) {
-    ShowSprite(currentRank, current);
-    ShowSprite(prevRank, previous);
+    ShowRankSprite(currentRank, current);
+    ShowRankSprite(prevRank, previous);
 }
 
 void RankUpgradedScreensView::UpdateRankNames(const std::string& current,
                                               const std::string& /*next*/) {
     if (currentRankText) {
-        currentRankText->SetText(UpperCase(current));
+        currentRankText->SetText(RankNameUpperCase(current));
     }
 }
 

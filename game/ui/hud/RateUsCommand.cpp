@@ -1,7 +1,7 @@
 #include "game/ui/hud/RateUsCommand.h"
 
 #include "game/data/utils/GameLinks.h"
-#include "kit/analytics/Analytics.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "platform/sdk/IDevice.h"
 #include "platform/sdk/Sdk.h"
 
@@ -11,7 +11,7 @@ void RateUsCommand::Execute() {
     if (*star >= kStoreFromStars) {
         Sdk::device().OpenURL(GameLinks::Get().storePage);
     }
-    Analytics::LogEvent("rate", AnalyticsParams{{"rate_amount", *star}});
+    ServicesKit::LogEvent("rate", AnalyticsParams{{"rate_amount", *star}});
 }
 
 }  // namespace sv

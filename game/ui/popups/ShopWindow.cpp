@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/data/meta/ProductStrings.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "game/ui/game/ShopScreensView.h"
-#include "kit/analytics/Analytics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -49,7 +49,7 @@ void ShopWindow::SetUp(const Data& data, ShopScreensView& view) {
             removeAdsToken_ = removeAdsButton->onClick.AddListener([&view] {
                 if (view.OnProductPurchased) {
                     view.OnProductPurchased(
-                        ProductStrings::NO_ADS(Analytics::GetGroupForABTest("pricing")),
+                        ProductStrings::NO_ADS(ServicesKit::GetGroupForABTest("pricing")),
                         PurchaseType::Shop);
                 }
             });

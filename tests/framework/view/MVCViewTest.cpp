@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/mediation/MVCMediationBinder.h"
 #include "framework/view/MVCView.h"
@@ -252,6 +256,47 @@ TEST_F(MVCViewTest, RegisteringTwiceMakesNoSecondMediator) {
     EXPECT_EQ(view->GetComponent<Mediator>(), nullptr);
     view->Initialize();
     EXPECT_EQ(view->GetComponents<Mediator>().size(), 1u);
+}
+
+// A mediator whose injection failed never registered: its view going takes it without an
+// OnRemove, which would reach through its empty members.
+class NothingBindsThis {};
+template <class Base>
+class NeedyMediator : public Base {
+public:
+    Inject<NothingBindsThis> missing{this};
+    void OnRegister() override { Note("register needy"); }
+    void OnRemove() override { Note("remove needy"); }
+};
+
+TEST_F(MVCViewTest, AMediatorWhoseInjectionFailedIsNeverRemoved) {
+    const std::vector<std::pair<const char*, std::function<void(IMVCMediationBinder&)>>> kinds{
+        {"behaviour",
+         [](IMVCMediationBinder& binder) {
+             binder.Bind<ShopView>().To<NeedyMediator<Mediator>>();
+         }},
+        {"lite",
+         [](IMVCMediationBinder& binder) {
+             binder.Bind<ShopView>().To<NeedyMediator<MediatorLite>>();
+         }},
+    };
+    for (const auto& [kind, binding] : kinds) {
+        SCOPED_TRACE(kind);
+        bind = binding;
+        auto* root = MakeRoot<1>("Root");
+        Engine::Step(0.016f);
+        LogCapture capture;
+        trace.clear();
+        GameObject* shop = GameObject::Create("Shop", root->transform());
+        try {
+            shop->AddComponent<ShopView>();
+        } catch (const std::exception&) {
+            // the failed injection, whether the engine logs it or hands it on
+        }
+        Object::Destroy(root->gameObject());
+        Engine::Step(0.016f);
+        EXPECT_EQ(trace, Trace{});
+    }
 }
 
 TEST_F(MVCViewTest, LiteMediatorLeavesOnDisableAndReturnsOnEnable) {

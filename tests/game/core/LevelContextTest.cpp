@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/debug/SRLevelDebuggerModel.h"
+#include "game/data/models/IAnalyticsModel.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/IBuildingUnlockHistoryModel.h"
 #include "game/data/models/IHqPriceConfigModel.h"
@@ -16,14 +18,12 @@
 #include "game/data/models/IRuntimeUpgradeModel.h"
 #include "game/data/models/ITutorialModel.h"
 #include "game/data/models/IUnitStackModel.h"
-#include "game/data/models/IAnalyticsModel.h"
-#include "game/data/debug/SRLevelDebuggerModel.h"
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameSignals.h"
-#include "game/data/signals/LoadingScreenSignals.h"
-#include "game/data/signals/SignalGroupFields.h"
 #include "game/data/signals/InputSignals.h"
+#include "game/data/signals/LoadingScreenSignals.h"
 #include "game/data/signals/ProjectileSignals.h"
+#include "game/data/signals/SignalGroupFields.h"
 #include "game/data/utils/TempFlags.h"
 #include "game/entities/managers/BuildingManagerMediator.h"
 #include "game/entities/managers/BuildingManagerView.h"
@@ -146,6 +146,10 @@ protected:
             if (failInitialize) {
                 throw std::runtime_error("level build failed");
             }
+            if (recoverInitialize) {
+                launched->GetComponent<LevelInitializationReport>()->Fail(
+                    "rebuilt after a failure");
+            }
         });
         level->Launch();
         return level;
@@ -161,6 +165,7 @@ protected:
 
     Trace trace;
     bool failInitialize = false;
+    bool recoverInitialize = false;
 };
 
 TEST_F(LevelContextLaunchTest, ALaunchEmptiesTheTutorialQueueThenBuildsTheLevelOnce) {
@@ -191,6 +196,23 @@ TEST_F(LevelContextLaunchTest, AFailureOutOfTheLevelBuildIsLoggedAndEndsTheLaunc
     EXPECT_TRUE(log->Contains(LogType::Exception, "level build failed"));
     EXPECT_EQ(TestEvents(), 0) << "the step after the build is skipped";
     EXPECT_EQ(prefs->GetInt(LevelContext::kTestEventPreference, 0), 0);
+}
+
+// The build recovered from a failure within the launch: the launch logs it and skips its
+// test event; the next level's launch has a report of its own and goes through.
+TEST_F(LevelContextLaunchTest, ARecoveredBuildEndsItsOwnLaunchStepOnly) {
+    LogCapture log;
+    recoverInitialize = true;
+    Launch();
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "Unhandled error in the level launch: rebuilt after a failure"));
+    EXPECT_EQ(TestEvents(), 0);
+
+    log->Clear();
+    recoverInitialize = false;
+    Launch();
+    EXPECT_FALSE(log->Contains(LogType::Error, "Unhandled error in the level launch"));
+    EXPECT_EQ(TestEvents(), 1);
 }
 
 // Listener counts of every signal of every shared group that has any; a group nobody made yet

@@ -316,12 +316,25 @@ TEST_F(CombatUnitTest, AHealthRefitNeverKillsOrRevives) {
     EXPECT_TRUE(dead->isDead());
 }
 
-TEST_F(CombatUnitTest, BoostsWithoutAWeaponChangeNoWeaponAndDoNotCrash) {
+TEST_F(CombatUnitTest, WithoutAWeaponTheWeaponBoostsAreSkippedAndTheOthersStillCount) {
     TestCombatUnit* unit = Soldier(0);
+    ASSERT_EQ(unit->equippedWeapon(), nullptr);
+    const std::int32_t damage = unit->unitVo()->boostedDamage;
+    const std::vector<std::int32_t> health = Stats(unit).healthLevels;
     const std::vector<UnitBoost> all = {UnitBoost::BasicUnitBoost(TroopBoostType::FIRE_DELAY, 0.3),
-                                        UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2)};
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::SHOOT_RANGE, 2),
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::DAMAGE, 5.9),
+                                        UnitBoost::BasicUnitBoost(TroopBoostType::HEALTH, 10)};
     unit->AddBoosts(all);
+    EXPECT_EQ(unit->unitVo()->boostedDamage, damage + 5) << "the whole-number part of 5.9";
+    std::vector<std::int32_t> raised = health;
+    for (std::int32_t& level : raised) {
+        level += 10;
+    }
+    EXPECT_EQ(Stats(unit).healthLevels, raised);
     unit->RemoveBoosts(all);
+    EXPECT_EQ(unit->unitVo()->boostedDamage, damage);
+    EXPECT_EQ(Stats(unit).healthLevels, health);
     EXPECT_EQ(unit->equippedWeapon(), nullptr);
 }
 

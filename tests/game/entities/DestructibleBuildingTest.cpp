@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/entities/templates/ExtraUnitTemplates.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -117,12 +118,21 @@ TEST_F(DestructibleBuildingTest, TheMaterialRestoreEndsWithItsBuilding) {
     auto* wall = go->GetComponent<DestructibleBuilding>();
     auto vo = std::make_shared<UnitVo>();
     vo->unitStatsVo.healthLevels = {100};
-    vo->unitStatsVo.SetHealth(1);
+    vo->unitStatsVo.SetHealth(100);
     wall->SetVo(vo);
     wall->TakeDamage(60);
+    // The hit landed: 40 left, a broken phase shown, flashing.
+    EXPECT_EQ(vo->unitStatsVo.currentHealth(), 40);
+    const int phase = wall->currentPhase();
+    ASSERT_GT(phase, 0);
+    EXPECT_TRUE(Shown(wall, phase));
+    EXPECT_EQ(wall->phases[static_cast<std::size_t>(phase)].phaseRoot->GetComponent<MeshRenderer>()->sharedMaterial(),
+              wall->hitMaterial);
+    LogCapture capture;
     Object::DestroyImmediate(go);
     Engine::Step(0.2f);  // the restore and the thrown pieces' shrink would run now
-    SUCCEED();
+    EXPECT_TRUE(capture->Lines(LogType::Error).empty()) << capture->Lines(LogType::Error).front();
+    EXPECT_TRUE(capture->Lines(LogType::Exception).empty()) << capture->Lines(LogType::Exception).front();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/entities/units/PlayerSoldier.h"
 #include "game/entities/weapons/WeaponKinds.h"
 #include "platform/engine/cameras/Camera.h"
+#include "platform/store/MemoryPlayerPrefs.h"
 #include "tests/game/entities/CurrencyTest.h"
 
 namespace sv {
@@ -51,6 +52,7 @@ protected:
         binder.Bind<CameraSignals>().ToValue(cameraSignals);
         binder.Bind<UISignals>().ToValue(uiSignals);
         binder.Bind<EquipmentService>().ToValue(equipment);
+        binder.Bind<IPlayerPrefs>().ToValue(std::shared_ptr<IPlayerPrefs>(playerPrefs));
         binder.Bind<IRuntimeUnitModel>().To<RuntimeUnitModel>().ToSingleton();
         binder.Bind<ITutorialModel>().To<TutorialModel>().ToSingleton();
         unitModel = binder.GetInstance<IRuntimeUnitModel>();
@@ -106,6 +108,7 @@ protected:
     std::shared_ptr<CameraSignals> cameraSignals = std::make_shared<CameraSignals>();
     std::shared_ptr<UISignals> uiSignals = std::make_shared<UISignals>();
     std::shared_ptr<EquipmentService> equipment = std::make_shared<EquipmentService>();
+    std::shared_ptr<MemoryPlayerPrefs> playerPrefs = std::make_shared<MemoryPlayerPrefs>();
     std::shared_ptr<IRuntimeUnitModel> unitModel;
     std::shared_ptr<ITutorialModel> tutorials;
     std::shared_ptr<WeaponVo> rifle;

@@ -24,6 +24,9 @@
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "game/ui/SafeAreaCanvas.h"
+#include "kit/Vantrell.h"
+#include "kit/core/KitServices.h"
+#include "kit/core/VantrellApp.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -63,6 +66,10 @@ protected:
     }
     void TearDown() override {
         DetachRecorders();
+        if (kitStarted_) {
+            Vantrell::Reset();
+            KitServices::Reset();
+        }
         BootTest::TearDown();
         ResetRunState();
         Application::Reset();
@@ -118,6 +125,22 @@ protected:
         EXPECT_TRUE(RegisterDataPack().empty());
         openedScreens.clear();
         return StartLevel(maxFrames);
+    }
+
+    // The services kit as the game's start-up runs it, on this run's clock, preferences and
+    // store; its events land in its own file. It is reset with the test.
+    void StartKit() {
+        kitStarted_ = true;
+        KitServices::SetClock(clock);
+        KitServices::SetPrefs(prefs);
+        KitServices::SetSaveStore(store);
+        Vantrell::RegisterModules();
+        VantrellApp::AfterAssembliesLoaded();
+        VantrellApp::BeforeSplashScreen();
+        VantrellApp::BeforeSceneLoad();
+        VantrellApp::AfterSceneLoad();
+        VantrellApp::BeforeStart();
+        Step(3);
     }
 
     static void Step(int frames = 1) {
@@ -209,6 +232,8 @@ protected:
     std::shared_ptr<MemoryPlayerPrefs> prefs = std::make_shared<MemoryPlayerPrefs>();
     // When set, the device's store in place of the memory one (a database on disk).
     std::shared_ptr<ISaveStore> deviceStore;
+    // When set, the device's preferences in place of the memory ones.
+    std::shared_ptr<IPlayerPrefs> devicePrefs;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kStartUtcSeconds * 1000);
     // Every screen key asked for since the boot, in order.
     std::vector<std::string> openedScreens;
@@ -226,7 +251,7 @@ private:
     void HandInDevice() {
         ApplicationContext::DeviceServices services;
         services.saveStore = deviceStore ? deviceStore : std::shared_ptr<ISaveStore>(store);
-        services.prefs = prefs;
+        services.prefs = devicePrefs ? devicePrefs : std::shared_ptr<IPlayerPrefs>(prefs);
         services.clock = clock;
         services.random = std::make_shared<Pcg32Random>(kSeed);
         if (tutorialsSeen) {
@@ -266,6 +291,7 @@ private:
     }
 
     TempFolder folder_;
+    bool kitStarted_ = false;
     std::shared_ptr<ScreenSignals> screenSignals_;
     ListenerToken screenToken_;
 };

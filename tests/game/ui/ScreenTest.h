@@ -262,30 +262,6 @@ private:
 // they read the level's real models.
 class LevelScreenTest : public LevelHarness {
 protected:
-    void TearDown() override {
-        if (kitStarted_) {
-            Vantrell::Reset();
-            KitServices::Reset();
-        }
-        LevelHarness::TearDown();
-    }
-
-    // The services kit as the game's start-up runs it, on this run's clock, preferences and
-    // store; its events land in its own file. It is reset with the test.
-    void StartKit() {
-        kitStarted_ = true;
-        KitServices::SetClock(clock);
-        KitServices::SetPrefs(prefs);
-        KitServices::SetSaveStore(store);
-        Vantrell::RegisterModules();
-        VantrellApp::AfterAssembliesLoaded();
-        VantrellApp::BeforeSplashScreen();
-        VantrellApp::BeforeSceneLoad();
-        VantrellApp::AfterSceneLoad();
-        VantrellApp::BeforeStart();
-        Step(3);
-    }
-
     // Starts the level of `index` as a fresh one.
     bool StartLevel(int index) {
         store->Save(PlayerModel::kLoadLevelIndex, index);
@@ -310,9 +286,6 @@ protected:
     void ExpectGolden(std::string_view key, std::string_view goldenCase = {}) {
         ExpectScreenGolden(ScreenObject(key), key, goldenCase);
     }
-
-private:
-    bool kitStarted_ = false;
 };
 
 }  // namespace sv::test

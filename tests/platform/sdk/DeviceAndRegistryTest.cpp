@@ -1,5 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
 #include "platform/engine/Debug.h"
 #include "platform/sdk/IAdsSdk.h"
 #include "platform/sdk/IPurchaseLayer.h"
@@ -9,6 +20,7 @@
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "platform/store/Pcg32Random.h"
 #include "tests/platform/sdk/SdkFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv {
 namespace {
@@ -40,6 +52,47 @@ TEST_F(LocalDeviceTest, AddressesAreLoggedAndOnlyWebAddressesMayOpenABrowser) {
     EXPECT_EQ(device.Clipboard(), "3f2a");
     device.SetDecimalSeparator(',');
     EXPECT_EQ(device.DecimalSeparator(), ',');
+}
+
+// A link opened from a click reaches the opener as its one argument, and the game is left with
+// no child process, running or finished, however many links it opens.
+TEST_F(LocalDeviceTest, AnOpenedLinkLeavesNoChildProcessBehind) {
+    test::TempFolder folder;
+    const std::filesystem::path opener = folder.path() / "xdg-open";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.$$.part\" && mv \"$0.$$.part\" \"$0.$$\"\n";
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.path().string() + ":/usr/bin:/bin").c_str(), 1);
+    LocalDevice device(nullptr, std::make_shared<Pcg32Random>(1));
+    device.SetBrowserAllowed(true);
+    const std::string url = "https://example.invalid/a b?c=1&d=';rm -rf ~'";
+    for (int link = 0; link < 3; ++link) {
+        device.OpenURL(url);
+        int status = 0;
+        EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "link " << link;
+        EXPECT_EQ(errno, ECHILD);
+    }
+    int opened = 0;
+    for (int wait = 0; wait < 500 && opened < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opened = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            opened += entry.path().extension() != ".part" && entry.path() != opener ? 1 : 0;
+        }
+    }
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(opened, 3);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path() != opener) {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), url);
+        }
+    }
 }
 
 class SdkRegistryTest : public test::SdkFixture {};

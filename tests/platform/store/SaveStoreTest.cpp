@@ -129,6 +129,30 @@ TEST_P(SaveStoreTest, DamagedValueGivesTheDefaultAndStaysStored) {
     EXPECT_EQ(store().LoadText("deathCount"), "\"many\"");
 }
 
+// A save of the default over a damaged value loses nothing: its text was kept under a side
+// key, once however often it is read, and a later, different damage gets a key of its own.
+TEST_P(SaveStoreTest, DamagedTextIsKeptOnceUnderASideKeyBeforeAnySaveOverIt) {
+    LogCapture capture;
+    const std::string damaged = "{\"grey\": 4, \"yel";
+    store().SaveText("player_currency", damaged);
+    store().Save("deathCount", 3);
+
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(store().Load("player_currency", Wallet{9, 9, false}), (Wallet{9, 9, false}));
+    }
+    EXPECT_EQ(store().Load("deathCount", 0), 3);
+    EXPECT_TRUE(capture->Contains(LogType::Error, "kept as \"player_currency.damaged\""));
+    EXPECT_TRUE(store().Save("player_currency", Wallet{9, 9, false}));
+    EXPECT_EQ(store().LoadText("player_currency.damaged"), damaged);
+    EXPECT_EQ(store().Keys(), (std::vector<std::string>{"deathCount", "player_currency",
+                                                        "player_currency.damaged"}));
+
+    store().SaveText("player_currency", "[]");
+    EXPECT_EQ(store().Load("player_currency", Wallet{}), Wallet{});
+    EXPECT_EQ(store().LoadText("player_currency.damaged"), damaged) << "the first copy stays";
+    EXPECT_EQ(store().LoadText("player_currency.damaged.2"), "[]");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SaveStoreTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Sqlite" : "Memory";

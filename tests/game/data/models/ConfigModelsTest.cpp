@@ -195,7 +195,7 @@ TEST_F(ConfigModelsTest, TemplatesAreFoundByTheirComponents) {
     EXPECT_TRUE(model->FindPrefabsOfType<OtherMarker>().empty());
 }
 
-TEST_F(ConfigModelsTest, ASoundListedTwiceStopsTheListThere) {
+TEST_F(ConfigModelsTest, ASoundListedTwiceKeepsItsFirstClipAndTheRowsAfterItStillCount) {
     for (const char* name : {"Test/Click", "Test/Boom", "Test/Win"}) {
         auto clip = std::make_shared<AudioClip>();
         clip->name = name;
@@ -205,14 +205,19 @@ TEST_F(ConfigModelsTest, ASoundListedTwiceStopsTheListThere) {
         list.soundList = {{SoundType::NONE, RefTo<AudioClipAsset>("Test/Click")},
                           {SoundType::TAP, RefTo<AudioClipAsset>("Test/Boom")},
                           {SoundType::NONE, RefTo<AudioClipAsset>("Test/Win")},
+                          {SoundType::CHARGE, RefTo<AudioClipAsset>("Test/Win")},
                           {SoundType::TAP, RefTo<AudioClipAsset>("Test/Win")}};
     });
     LogCapture capture;
     auto model = Make<ISoundModel, SoundModel>();
     const auto& sounds = model->GetSoundList();
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds.at(SoundType::NONE)->name(), "Test/Click");
     EXPECT_EQ(sounds.at(SoundType::TAP)->name(), "Test/Boom");
+    ASSERT_TRUE(sounds.contains(SoundType::CHARGE)) << "a row after a duplicate is silent";
+    EXPECT_EQ(sounds.at(SoundType::CHARGE)->name(), "Test/Win");
     EXPECT_TRUE(capture->Contains(LogType::Error, "Sound NONE is listed twice"));
+    EXPECT_TRUE(capture->Contains(LogType::Error, "Sound TAP is listed twice"));
 }
 
 class ConfigModelsLevelRewards : public ModelTest {

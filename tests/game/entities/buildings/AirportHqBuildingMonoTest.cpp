@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/entities/buildings/AirportHqBuildingMono.h"
 #include "platform/engine/effects/TextLabel.h"
@@ -10,6 +12,9 @@
 namespace sv {
 namespace {
 
+// The airport's row of the shipped design data: no bombs on the empty lot, then 3, 4 and 5.
+const std::vector<std::int32_t> kShippedBombsPerLevel = {0, 3, 4, 5};
+
 class AirportHqBuildingMonoTest : public StrikeBuildingTest {
 protected:
     AirportHqBuildingMono& Airport() {
@@ -19,7 +24,7 @@ protected:
     }
     std::shared_ptr<AirportHqBuildingVo> Vo(int level, int bombs = 0) {
         auto vo = Record<AirportHqBuildingVo>(level);
-        vo->maxBombsPerLevel = {0, 2, 3, 4};
+        vo->maxBombsPerLevel = kShippedBombsPerLevel;
         vo->bombCount = bombs;
         vo->planeRepairTime = 90.0f;
         vo->bombSpawnTimePerItem = 10.0f;
@@ -54,18 +59,20 @@ TEST_F(AirportHqBuildingMonoTest, EveryLevelStartsWithThePlaneWreckedAndItsRepai
 
 TEST_F(AirportHqBuildingMonoTest, BombsSlotsAndFillingFollowTheRecord) {
     AirportHqBuildingMono& airport = Airport();
-    ASSERT_EQ(airport.bombVisuals.size(), 4u);
+    // As many bombs and slots as the highest level of the data holds.
+    ASSERT_EQ(airport.bombVisuals.size(), 5u);
+    ASSERT_EQ(airport.bombProgressRenderers.size(), 5u);
     const auto vo = Vo(2, 1);
     vo->hasSetLevelInitialValues = true;
     vo->bombNextSpawnRemainingTime = 2.5f;
     Bind(airport, vo);
     EXPECT_TRUE(airport.bombVisuals[0]->activeSelf());
     EXPECT_FALSE(airport.bombVisuals[1]->activeSelf());
-    // Slot 1 is filling; level 2 offers three slots of four.
+    // Slot 1 is filling; level 2 offers four slots of five.
     EXPECT_TRUE(airport.bombProgressRenderers[1]->gameObject()->activeSelf());
     EXPECT_FALSE(airport.bombProgressRenderers[0]->gameObject()->activeSelf());
-    EXPECT_TRUE(airport.bombProgressRenderers[2]->transform()->parent()->gameObject()->activeSelf());
-    EXPECT_FALSE(airport.bombProgressRenderers[3]->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_TRUE(airport.bombProgressRenderers[3]->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(airport.bombProgressRenderers[4]->transform()->parent()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Filling(airport, 1), 0.75f);
     // A slot that fills in no time reads full, not a division by zero.
     vo->bombSpawnTimePerItem = 0.0f;
@@ -73,7 +80,7 @@ TEST_F(AirportHqBuildingMonoTest, BombsSlotsAndFillingFollowTheRecord) {
     EXPECT_FLOAT_EQ(Filling(airport, 1), 1.0f);
 }
 
-TEST_F(AirportHqBuildingMonoTest, LoadingTwoOfFourBombsFliesThreeAndTakesOneSecond) {
+TEST_F(AirportHqBuildingMonoTest, LoadingTwoOfFiveBombsFliesThreeAndTakesOneSecond) {
     AirportHqBuildingMono& airport = Airport();
     const auto vo = Vo(3, 2);
     vo->hasSetLevelInitialValues = true;
@@ -88,10 +95,10 @@ TEST_F(AirportHqBuildingMonoTest, LoadingTwoOfFourBombsFliesThreeAndTakesOneSeco
     }
     EXPECT_FLOAT_EQ(Filling(airport, 0), 0.0f);
     const Vector3 plane = airport.planeSpawnPos();
-    bool reachedPlane[4] = {};
+    bool reachedPlane[5] = {};
     for (int frame = 0; frame < 50; ++frame) {
         Engine::Step(0.02f);
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 5; ++i) {
             const Transform* t = airport.bombVisuals[i]->transform();
             reachedPlane[i] = reachedPlane[i] || Vector3::Distance(t->position(), plane) < 0.5f;
         }
@@ -100,6 +107,7 @@ TEST_F(AirportHqBuildingMonoTest, LoadingTwoOfFourBombsFliesThreeAndTakesOneSeco
     EXPECT_TRUE(reachedPlane[1]);
     EXPECT_TRUE(reachedPlane[2]);
     EXPECT_FALSE(reachedPlane[3]);
+    EXPECT_FALSE(reachedPlane[4]);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(airport.bombVisuals[i]->activeSelf()) << i;
         test::ExpectNear(airport.bombVisuals[i]->transform()->position(), homes[i]);

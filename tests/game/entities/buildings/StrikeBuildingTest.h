@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/config/ConfigAssets.h"
 #include "game/entities/templates/StrikeBuildingTemplates.h"
 #include "platform/engine/Resources.h"
 #include "platform/store/EnumTable.h"
@@ -15,6 +16,7 @@ class StrikeBuildingTest : public HqBuildingTest {
 protected:
     void SetUp() override {
         HqBuildingTest::SetUp();
+        RegisterConfigAssets();  // the airport counts its bombs from the design data
         RegisterStrikeBuildingTemplates();
     }
 

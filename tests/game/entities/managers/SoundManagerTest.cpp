@@ -92,18 +92,6 @@ protected:
         EXPECT_EQ(Played().size(), 1u);
         return Played().empty() ? AudioPlayEvent{} : Played().back();
     }
-    static std::string ClipOf(SoundType type) {
-        const auto* asset = Resources::Load<AudioClipAsset>(ClipPath(type));
-        return asset != nullptr ? asset->clip->name : "";
-    }
-    static std::string ClipPath(SoundType type) {
-        for (const StAcPair& row : Resources::Load<CD_SoundList>(CD_SoundList::kPath)->soundList) {
-            if (row.Key == type) {
-                return row.Value.path;
-            }
-        }
-        return "";
-    }
     static void ChangeTags(const std::shared_ptr<ModelSignals>& signals, bool spend) {
         PlayerCurrencyChangeArgs change;
         change.isSpend = spend;
@@ -132,11 +120,11 @@ TEST_F(SoundManagerViewTest, TheSixtyFifthSoundTakesOverTheFirstSource) {
     }
     view->PlayClipAt({1.0f, 2.0f, 3.0f}, SoundType::TANK_EXPLOSION, 1.0f, 1.0f);
     const AudioSource& first = *view->audioSources()[0];
-    EXPECT_EQ(first.clip()->name, ClipOf(SoundType::TANK_EXPLOSION));
+    EXPECT_EQ(first.clip()->name, "tank_explosion");
     EXPECT_EQ(first.time(), 0.0f);
     EXPECT_EQ(first.spatialBlend, 1.0f);
     EXPECT_EQ(first.transform()->position(), Vector3(1.0f, 2.0f, 3.0f));
-    EXPECT_EQ(view->audioSources()[1]->clip()->name, ClipOf(SoundType::CHARGE));
+    EXPECT_EQ(view->audioSources()[1]->clip()->name, "charge");
 }
 
 TEST_F(SoundManagerViewTest, ASoundMissingFromTheListPlaysNothingAndIsLoggedOnce) {
@@ -201,7 +189,7 @@ TEST_F(SoundManagerMediatorTest, ARifleShotSoundsAtTheMuzzleAtARandomPitchAndIsS
             projectileSignals->OnProjectileSpawned.Dispatch(std::make_shared<Vector3>(muzzle),
                                                             WeaponType::MAUSER_RIFLE);
         });
-        EXPECT_EQ(shot.clip, ClipOf(SoundType::MAUSER_FIRE));
+        EXPECT_EQ(shot.clip, "mauser_fire");
         EXPECT_GE(shot.pitch, 0.7f);
         EXPECT_LE(shot.pitch, 1.5f);
         EXPECT_FLOAT_EQ(shot.volume, 0.35f);
@@ -215,28 +203,29 @@ TEST_F(SoundManagerMediatorTest, ARifleShotSoundsAtTheMuzzleAtARandomPitchAndIsS
 }
 
 TEST_F(SoundManagerMediatorTest, EachWeaponSoundsAsItsRowSays) {
+    // The clips of the shipped sound list; "" is silence.
     struct Row {
         WeaponType weapon;
-        SoundType fired;
+        std::string fired;
         float volume;
-        SoundType landed;
+        std::string landed;
     };
     const Row rows[] = {
-        {WeaponType::MAUSER_RIFLE, SoundType::MAUSER_FIRE, 0.35f, SoundType::NONE},
-        {WeaponType::TANK_CANNON, SoundType::TANK_FIRE, 1.3f, SoundType::TANK_EXPLOSION},
-        {WeaponType::AK, SoundType::AK_FIRE, 0.25f, SoundType::NONE},
-        {WeaponType::MORTAR, SoundType::MORTAR_FIRE, 1.0f, SoundType::MORTAR_EXPLOSION},
-        {WeaponType::BOMB, SoundType::BOMB_FIRE, 1.0f, SoundType::BOMB_EXPLOSION},
-        {WeaponType::HELICOPTER_ROCKET_EXPLOSION, SoundType::NONE, 0.0f, SoundType::BOMB_EXPLOSION},
-        {WeaponType::FLAMETHROWER, SoundType::FLAMETHROWER_FIRE, 0.25f, SoundType::NONE},
-        {WeaponType::BAZOOKA, SoundType::BAZOOKA_FIRE, 0.5f, SoundType::BAZOOKA_EXPLOSION},
-        {WeaponType::SHOTGUN, SoundType::SHOTGUN_FIRE, 0.5f, SoundType::NONE},
-        {WeaponType::TANK_PLASMA_CANNON, SoundType::TANK_PLASMA_FIRE, 0.5f,
-         SoundType::PLASMA_EXPLOSION},
-        {WeaponType::TANK_TESLA_CANNON, SoundType::TANK_TESLA_FIRE, 0.5f,
-         SoundType::TESLA_EXPLOSION},
-        {WeaponType::UMP45, SoundType::NONE, 0.0f, SoundType::NONE},
-        {WeaponType::NONE, SoundType::NONE, 0.0f, SoundType::NONE},
+        {WeaponType::MAUSER_RIFLE, "mauser_fire", 0.35f, ""},
+        {WeaponType::TANK_CANNON, "tank_fire", 1.3f, "tank_explosion"},
+        {WeaponType::AK, "ak_fire", 0.25f, ""},
+        {WeaponType::MORTAR, "mortar_fire", 1.0f, "mortar_explosion"},
+        {WeaponType::BOMB, "bomb_fire", 1.0f, "bomb_explosion"},
+        {WeaponType::HELICOPTER_ROCKET_EXPLOSION, "", 0.0f, "bomb_explosion"},
+        {WeaponType::FLAMETHROWER, "flamethrower_fire", 0.25f, ""},
+        {WeaponType::BAZOOKA, "bazooka_fire", 0.5f, "bazooka_explosion"},
+        {WeaponType::SHOTGUN, "shotgun_fire", 0.5f, ""},
+        {WeaponType::TANK_PLASMA_CANNON, "tank_plasma_fire", 0.5f,
+         "plasma_explosion"},
+        {WeaponType::TANK_TESLA_CANNON, "tank_tesla_fire", 0.5f,
+         "tesla_explosion"},
+        {WeaponType::UMP45, "", 0.0f, ""},
+        {WeaponType::NONE, "", 0.0f, ""},
     };
     MakeLevelManager();
     const Vector3 at{1.0f, 0.0f, 9.0f};
@@ -244,9 +233,9 @@ TEST_F(SoundManagerMediatorTest, EachWeaponSoundsAsItsRowSays) {
         const std::string name = Enum<WeaponType>::ToString(row.weapon);
         AudioPlayRecorder::Clear();
         projectileSignals->OnProjectileSpawned.Dispatch(std::make_shared<Vector3>(at), row.weapon);
-        ASSERT_EQ(Played().size(), row.fired == SoundType::NONE ? 0u : 1u) << name;
-        if (row.fired != SoundType::NONE) {
-            EXPECT_EQ(Played()[0].clip, ClipOf(row.fired)) << name;
+        ASSERT_EQ(Played().size(), row.fired.empty() ? 0u : 1u) << name;
+        if (!row.fired.empty()) {
+            EXPECT_EQ(Played()[0].clip, row.fired) << name;
             EXPECT_FLOAT_EQ(Played()[0].volume, row.volume) << name;
             if (row.weapon == WeaponType::BOMB) {
                 EXPECT_EQ(Played()[0].pitch, 1.0f);
@@ -254,9 +243,9 @@ TEST_F(SoundManagerMediatorTest, EachWeaponSoundsAsItsRowSays) {
         }
         AudioPlayRecorder::Clear();
         projectileSignals->OnProjectileHit.Dispatch(std::make_shared<Vector3>(at), row.weapon);
-        ASSERT_EQ(Played().size(), row.landed == SoundType::NONE ? 0u : 1u) << name;
-        if (row.landed != SoundType::NONE) {
-            EXPECT_EQ(Played()[0].clip, ClipOf(row.landed)) << name;
+        ASSERT_EQ(Played().size(), row.landed.empty() ? 0u : 1u) << name;
+        if (!row.landed.empty()) {
+            EXPECT_EQ(Played()[0].clip, row.landed) << name;
             EXPECT_FLOAT_EQ(Played()[0].volume, 1.2f) << name;
             EXPECT_GE(Played()[0].pitch, 0.7f) << name;
             EXPECT_LE(Played()[0].pitch, 1.5f) << name;
@@ -280,13 +269,13 @@ TEST_F(SoundManagerMediatorTest,
 
     const AudioPlayEvent built =
         PlayedBy([&] { modelSignals->OnHqBuildingLevelUpdated.Dispatch(building); });
-    EXPECT_EQ(built.clip, ClipOf(SoundType::BUILDING_UPGRADED));
+    EXPECT_EQ(built.clip, "building_upgraded");
     EXPECT_EQ(built.spatialBlend, 1.0f);
     EXPECT_EQ(built.position, Vector3(12.0f, 0.0f, 5.0f));
     building->buildingType = BuildingType::RANK_AREA;
     const AudioPlayEvent ranked =
         PlayedBy([&] { modelSignals->OnHqBuildingLevelUpdated.Dispatch(building); });
-    EXPECT_EQ(ranked.clip, ClipOf(SoundType::RANK_UP));
+    EXPECT_EQ(ranked.clip, "rank_up");
     EXPECT_EQ(ranked.spatialBlend, 0.0f);
 }
 
@@ -294,8 +283,8 @@ TEST_F(SoundManagerMediatorTest, ASpentTagSoundsAtHalfTheVolumeOfACollectedOne) 
     MakeLevelManager();
     const AudioPlayEvent collected = PlayedBy([&] { ChangeTags(modelSignals, false); });
     const AudioPlayEvent spent = PlayedBy([&] { ChangeTags(modelSignals, true); });
-    EXPECT_EQ(collected.clip, ClipOf(SoundType::TAG_COLLECT));
-    EXPECT_EQ(spent.clip, ClipOf(SoundType::TAG_SPEND));
+    EXPECT_EQ(collected.clip, "tag_collect");
+    EXPECT_EQ(spent.clip, "tag_spend");
     EXPECT_FLOAT_EQ(collected.volume, 0.5f);
     EXPECT_FLOAT_EQ(spent.volume, collected.volume / 2.0f);
 }
@@ -308,37 +297,37 @@ TEST_F(SoundManagerMediatorTest, GameEventsPlayTheirSounds) {
     struct Row {
         const char* event;
         std::function<void()> raise;
-        SoundType sound;
+        const char* clip;  // of the shipped sound list
         float volume;
         bool placed;
     };
     const Row rows[] = {
-        {"nuke fired", [&] { gameplaySignals->OnNukeFired.Dispatch(); }, SoundType::NUKE_ALARM,
+        {"nuke fired", [&] { gameplaySignals->OnNukeFired.Dispatch(); }, "nuke_alarm",
          1.0f, false},
         {"nuke exploded", [&] { gameplaySignals->OnNukeExploded.Dispatch(); },
-         SoundType::NUKE_EXPLODE, 1.0f, false},
-        {"combat", [&] { gameplaySignals->OnCombatStarted.Dispatch(); }, SoundType::CHARGE, 0.5f,
+         "nuke_explode", 1.0f, false},
+        {"combat", [&] { gameplaySignals->OnCombatStarted.Dispatch(); }, "charge", 0.5f,
          false},
         {"spawned", [&] { gameplaySignals->OnSpawnerBuildingUnitSpawned.Dispatch(unit); },
-         SoundType::NEW_SOLDIER_SPAWNED, 1.0f, true},
+         "new_soldier_spawned", 1.0f, true},
         {"charge area", [&] { gameplaySignals->OnChargeAreaEnter.Dispatch(); },
-         SoundType::CHARGE_AREA_ENTER, 1.0f, false},
+         "charge_area_enter", 1.0f, false},
         {"player died", [&] { gameplaySignals->OnPlayerDied.Dispatch(unit); },
-         SoundType::PLAYER_DEAD, 1.0f, false},
+         "player_dead", 1.0f, false},
         {"revived", [&] { gameplaySignals->OnPlayerRevived.Dispatch(unit); },
-         SoundType::PLAYER_RESPAWN, 1.0f, false},
+         "player_respawn", 1.0f, false},
         {"ammo", [&] { gameplaySignals->OnUnitGrabbedAmmo.Dispatch(unit); },
-         SoundType::SOLDIER_EQUIP_WEAPON, 1.0f, true},
+         "soldier_equip_weapon", 1.0f, true},
         {"full", [&] { modelSignals->OnPlayerCurrencyMaxCapacity.Dispatch(); },
-         SoundType::MAX_CAPACITY, 1.0f, false},
+         "max_capacity", 1.0f, false},
         {"nuke button", [&] { gameplaySignals->OnNukeButtonClick.Dispatch(); },
-         SoundType::NUKE_BUTTON_CLICK, 1.0f, false},
-        {"button", [&] { SoundEvents::ButtonClick.Dispatch(SoundType::CHARGE); }, SoundType::TAP, 1.0f,
+         "nuke_button_click", 1.0f, false},
+        {"button", [&] { SoundEvents::ButtonClick.Dispatch(SoundType::CHARGE); }, "tap", 1.0f,
          false},
     };
     for (const Row& row : rows) {
         const AudioPlayEvent played = PlayedBy(row.raise);
-        EXPECT_EQ(played.clip, ClipOf(row.sound)) << row.event;
+        EXPECT_EQ(played.clip, row.clip) << row.event;
         EXPECT_FLOAT_EQ(played.volume, row.volume) << row.event;
         EXPECT_EQ(played.pitch, 1.0f) << row.event;
         EXPECT_EQ(played.spatialBlend, row.placed ? 1.0f : 0.0f) << row.event;
@@ -372,7 +361,7 @@ TEST_F(SoundManagerMediatorLobbyTest, EveryButtonTapsUntilTheLobbyCloses) {
     MakeLobbyManager();
     for (const SoundType asked : {SoundType::TAP, SoundType::NUKE_ALARM}) {
         const AudioPlayEvent tap = PlayedBy([&] { SoundEvents::ButtonClick.Dispatch(asked); });
-        EXPECT_EQ(tap.clip, ClipOf(SoundType::TAP));
+        EXPECT_EQ(tap.clip, "tap");
         EXPECT_EQ(tap.volume, 1.0f);
         EXPECT_EQ(tap.pitch, 1.0f);
         EXPECT_EQ(tap.spatialBlend, 0.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/entities/units/BossSolider.h"
+#include "game/gameplay/combat/BossHealthOverrideCommand.h"
 #include "game/gameplay/combat/BossUpdater.h"
 #include "game/gameplay/combat/CombatStatus.h"
 #include "game/gameplay/combat/SetEnemyIdleStateCommand.h"
@@ -109,6 +110,39 @@ TEST_F(BossUpdaterTest, TheBossPatrolsBehindHisFlagOutsideFights) {
     CombatStatus::SetExactly(*Get<IGameModel>(), GameStatus::ON_IDLE);
     RunFor(4.0f);
     EXPECT_LT(distanceTo(points[2]), 3.0f) << "resumes the round";
+}
+
+using BossHealthOverrideCommandTest = CombatLevel;
+
+// (rank + 1) × 1.25 × 750, truncated: 937 at the first rank, 3750 at rank 3; the current health
+// never stands above the new maximum.
+TEST_F(BossHealthOverrideCommandTest, TheBossGrowsWithThePlayersRank) {
+    const auto boss = AddEnemy({0, 0, 40}, PoolKey::Boss_1);
+    ASSERT_TRUE(boss->unitStatsVo.isBoss);
+    for (const auto& [rank, health] : {std::pair{0, 937}, std::pair{3, 3750}}) {
+        SCOPED_TRACE("rank " + std::to_string(rank));
+        Get<IPlayerModel>()->SetPlayerRankIndex(rank);
+        boss->unitStatsVo.maxHealth = 5000;
+        boss->unitStatsVo.SetCurrentHealth(5000);
+        Level()->commandBinder->RunCommand<BossHealthOverrideCommand>();
+        EXPECT_EQ(boss->unitStatsVo.maxHealth, health);
+        EXPECT_EQ(boss->unitStatsVo.currentHealth(), health);
+    }
+}
+
+TEST_F(BossHealthOverrideCommandTest, ALevelWithoutABossKeepsEveryonesHealth) {
+    Get<IPlayerModel>()->SetPlayerRankIndex(3);
+    std::vector<std::pair<int, int>> before;
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        ASSERT_FALSE(unit->unitStatsVo.isBoss);
+        before.emplace_back(unit->unitStatsVo.maxHealth, unit->unitStatsVo.currentHealth());
+    }
+    Level()->commandBinder->RunCommand<BossHealthOverrideCommand>();
+    std::vector<std::pair<int, int>> after;
+    for (const auto& unit : Get<IRuntimeUnitModel>()->AllUnits()) {
+        after.emplace_back(unit->unitStatsVo.maxHealth, unit->unitStatsVo.currentHealth());
+    }
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ protected:
     int allDead = 0;
 };
 
-TEST_F(ManageDeadUnitsUpdaterCommandTest, KillsCountOnceAtTheTotalAndEveryFighterDropsATag) {
+// The notice comes when the count first reaches the section's total and again on every later
+// enemy kill while it stays at or above it.
+TEST_F(ManageDeadUnitsUpdaterCommandTest, KillsAtAndBeyondTheTotalAnnounceAndEveryFighterDropsATag) {
     const auto enemies = Enemies();
     ASSERT_EQ(enemies.size(), 2u);
     const auto extra = AddEnemy({30, 0, 30});
@@ -43,7 +45,7 @@ TEST_F(ManageDeadUnitsUpdaterCommandTest, KillsCountOnceAtTheTotalAndEveryFighte
     Kill(enemies[1]);
     EXPECT_EQ(allDead, 1);
     Kill(extra);
-    EXPECT_EQ(allDead, 1) << "its chain starts tutorials and saves: once";
+    EXPECT_EQ(allDead, 2) << "a kill beyond the total announces again";
     EXPECT_EQ(LevelData().killedEnemyUnitCount, 3);
     const auto friendly = AddUnit(PoolKey::Solider_Rifle_F, {0, 0, 0});
     Kill(friendly);

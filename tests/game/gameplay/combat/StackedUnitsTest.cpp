@@ -4,6 +4,7 @@
 #include "game/entities/units/FootSolider.h"
 #include "game/entities/units/PlayerSoldier.h"
 #include "game/gameplay/combat/ClearClusterMarkersCommand.h"
+#include "game/gameplay/combat/ClearFriendlyNonStackCombatUnitsCommand.h"
 #include "tests/game/gameplay/combat/CombatLevel.h"
 
 namespace sv::test {
@@ -73,6 +74,32 @@ TEST_F(AllowPlayerCombatOnMechCommandTest, AMechRiderAimsAgainAfterAFight) {
         }
     }
     player->currentMount = Ref<BaseMount>();
+}
+
+using ClearFriendlyNonStackCombatUnitsCommandTest = CombatLevel;
+
+// Only a friendly unit in no stack goes: not the player, a stretcher bearer, a wounded
+// soldier, a stacked one or an enemy.
+TEST_F(ClearFriendlyNonStackCombatUnitsCommandTest, OnlyFriendlyUnitsOutsideTheStacksGo) {
+    const auto wounded = AddUnit(PoolKey::Solider_Rifle_F, {2, 0, 2});
+    wounded->markedAsInjured = true;
+    const struct {
+        const char* kind;
+        std::shared_ptr<UnitVo> unit;
+        bool stays;
+    } cases[] = {
+        {"player", Get<IRuntimeUnitModel>()->GetPlayer(), true},
+        {"stretcher bearer", AddUnit(PoolKey::Solider_LifeSaver_F, {4, 0, 4}), true},
+        {"wounded", wounded, true},
+        {"stacked", AddStacked(BuildingType::SOLIDER_STACK), true},
+        {"stray", AddUnit(PoolKey::Solider_Rifle_F, {6, 0, 6}), false},
+        {"enemy", AddEnemy({30, 0, 30}), true},
+    };
+    ASSERT_EQ(cases[1].unit->unitType, UnitType::LIFE_SAVER);
+    Level()->commandBinder->RunCommand<ClearFriendlyNonStackCombatUnitsCommand>();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Get<IRuntimeUnitModel>()->FindUnitById(c.unit->id) != nullptr, c.stays) << c.kind;
+    }
 }
 
 }  // namespace

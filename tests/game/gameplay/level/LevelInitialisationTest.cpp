@@ -7,6 +7,7 @@
 #include "game/core/scenes/UnloadSceneCommand.h"
 #include "game/data/models/PlayerPrefHelper.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/gameplay/level/LevelInitializationReport.h"
 #include "game/gameplay/level/LoadLevelSceneCommand.h"
 #include "game/gameplay/level/SetCurrentLevelToLoadLevelCommand.h"
 #include "game/gameplay/level/UnloadLevelSceneCommand.h"
@@ -33,9 +34,11 @@ protected:
         BindInitialisation();
     }
     void BindInitialisation() {
+        context->injectionBinder()->Bind<LevelInitializationReport>().ToValue(report);
         context->commandBinder->Bind(levelSignals->InitializeCurrentLevel)
             .To<InitializeLevelCommand>();
     }
+    const std::optional<std::string>& Failure() const { return report->failure(); }
     // A later start of the app: new models over the same store.
     void NewRun() {
         InjectionBinder& binder = *context->injectionBinder();
@@ -98,6 +101,8 @@ protected:
     const std::vector<std::string> kStartSignals = {"OnLevelInitilized", "LevelStart",
                                                     "StartHandlers", "OnRankUpgraded"};
     std::vector<std::string> heard;
+    std::shared_ptr<LevelInitializationReport> report =
+        std::make_shared<LevelInitializationReport>();
 };
 
 TEST_F(LevelInitialisationTest, FirstStartStoresTheVersionAndBuildsTheLevel) {
@@ -113,7 +118,7 @@ TEST_F(LevelInitialisationTest, FirstStartStoresTheVersionAndBuildsTheLevel) {
     EXPECT_EQ(analytics->clears, 1);
     EXPECT_EQ(heard, kStartSignals);
     EXPECT_FALSE(InitializeLevelCommand::lastOutcome().restored);
-    EXPECT_EQ(InitializeLevelCommand::TakeFailure(), std::nullopt);
+    EXPECT_EQ(Failure(), std::nullopt);
 }
 
 TEST_F(LevelInitialisationTest, SavedProgressIsRestoredNotRebuilt) {
@@ -167,9 +172,7 @@ TEST_F(LevelInitialisationTest, AnUpdatedAppRestoresALaterLevelAndPlacesItsBaseA
     ExpectNear(hq->GetBuildingByType(BuildingType::RANK_AREA)->cachedPosition.ToVector3(),
                Vector3(10, 0, 140));
     EXPECT_EQ(heard, kStartSignals);
-    EXPECT_EQ(InitializeLevelCommand::TakeFailure(),
-              std::string(InitializeLevelCommand::kUpdateLevel));
-    EXPECT_EQ(InitializeLevelCommand::TakeFailure(), std::nullopt) << "taken once";
+    EXPECT_EQ(Failure(), std::string(InitializeLevelCommand::kUpdateLevel));
 }
 
 TEST_F(LevelInitialisationTest, AnUpdatedAppAtTheFirstLevelOrWithoutProgressGoesOnNormally) {
@@ -215,10 +218,41 @@ TEST_F(LevelInitialisationTest, AFailedBuildIsReportedAndTheLevelRebuiltFromConf
     std::vector<std::string> validated = kStartSignals;
     validated.push_back("OnRankUpgraded");
     EXPECT_EQ(heard, validated) << "the start signals, then the rank validation's";
-    const auto failure = InitializeLevelCommand::TakeFailure();
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("No unit template for the player"), std::string::npos);
+    ASSERT_TRUE(Failure());
+    EXPECT_NE(Failure()->find("No unit template for the player"), std::string::npos);
 }
+
+// The build fails after the dispenser took the bought tokens (grey 10 and yellow 5 to start,
+// 7 silver and 3 gold bought): the rebuilt dispenser takes them again, and a recovery that
+// fails too leaves them bought, as the store still holds them.
+class BoughtTokensTest : public LevelInitialisationTest,
+                         public testing::WithParamInterface<int> {};
+
+TEST_P(BoughtTokensTest, BoughtTokensSurviveARebuild) {
+    const bool recoveryFails = GetParam() == 2;
+    levelConfig->levels[0].startingMoney = {{CurrencyType::DOG_TAG_GREY, 10},
+                                            {CurrencyType::DOG_TAG_YELLOW, 5}};
+    player->SetLastAppVersion(Application::version());
+    iap->SetExtraSilverTokens(7);
+    iap->SetExtraGoldTokens(3);
+    entityData->missingPlayerLookups = GetParam();
+
+    Initialize();
+    ASSERT_TRUE(Failure());
+    EXPECT_EQ(iap->GetExtraSilverTokens(), recoveryFails ? 7 : 0);
+    EXPECT_EQ(iap->GetExtraGoldTokens(), recoveryFails ? 3 : 0);
+    if (!recoveryFails) {
+        const auto dispenser = hq->GetBuildingByType(BuildingType::DISPENSER);
+        ASSERT_NE(dispenser, nullptr);
+        EXPECT_EQ(dispenser->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY), 17);
+        EXPECT_EQ(dispenser->currencyVo.GetCurrency(CurrencyType::DOG_TAG_YELLOW), 8);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recovery, BoughtTokensTest, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? "Holds" : "FailsToo";
+                         });
 
 TEST_F(LevelInitialisationTest, AFailureOnceTheLevelRunsIsReportedNotRecovered) {
     player->SetLastAppVersion(Application::version());
@@ -236,7 +270,7 @@ TEST_F(LevelInitialisationTest, AFailureOnceTheLevelRunsIsReportedNotRecovered) 
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(events[0].dump().find("Critical"), std::string::npos);
     EXPECT_NE(events[0].dump().find("a handler failed to start"), std::string::npos);
-    EXPECT_EQ(InitializeLevelCommand::TakeFailure(), "a handler failed to start");
+    EXPECT_EQ(Failure(), "a handler failed to start");
 }
 
 TEST_F(LevelInitialisationTest, AFailedRecoveryLeavesTheStoreAsItWasAndTheGameBlocked) {
@@ -265,9 +299,8 @@ TEST_F(LevelInitialisationTest, AFailedRecoveryLeavesTheStoreAsItWasAndTheGameBl
                                     "No unit template for the player"),
               std::string::npos)
         << events[1].dump();
-    const auto failure = InitializeLevelCommand::TakeFailure();
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("No unit template for the player"), std::string::npos);
+    ASSERT_TRUE(Failure());
+    EXPECT_NE(Failure()->find("No unit template for the player"), std::string::npos);
 }
 
 TEST_F(LevelInitialisationTest, TheBossLevelOrTheCampaignLevelIsPicked) {

@@ -23,20 +23,20 @@ using SaveLoadLevelTest = LevelRoadTest;
 
 // The keys of one effective save point, in the order they are written.
 const std::vector<std::string> kSavePointKeys = {
-    std::string(PlayerModel::kCurrentLevelHasSavedProgress),
-    std::string(RuntimeUnitModel::kKey),
-    std::string(RuntimeHqModel::kOffsets),
-    std::string(RuntimeHqModel::kKey),
-    std::string(RuntimeBuildingModel::kKey),
-    std::string(PlayerModel::kPlayerCurrency),
-    std::string(PlayerModel::kLastMountHealth),
-    std::string(UnitStackModel::kKey),
-    std::string(RuntimeLevelDataModel::kLevelData),
-    std::string(RuntimeLevelDataModel::kGroundTags),
+    "currentLevelHasSavedProgress",
+    "runtime_unit_model",
+    "defaultHqBuildingsOffsetFromOrigin",
+    "runtime_hq_model",
+    "runtime_building_model",
+    "player_currency",
+    "lastMountHealth",
+    "unit_stack_model",
+    "runtime_level_data",
+    "runtime_level_data_ground_tags",
     "analytics_model",
-    std::string(BuildingUnlockHistoryModel::kKey),
+    "unlock_history_model",
     "iap_model",
-    std::string(BossRewardedModel::kBossTimer),
+    "boss_timer",
 };
 
 // A mount that only carries its kind and its unit.
@@ -65,7 +65,7 @@ TEST_F(SaveLoadLevelTest, OnlyThePlainIdleStatusSavesAllTenModelsInOrder) {
         EXPECT_TRUE(store->written.empty()) << Enum<GameStatus>::ToString(blocked);
         EXPECT_FALSE(player->currentLevelHasSavedProgress());
     }
-    EXPECT_EQ(log->Lines(LogType::Log), (std::vector<std::string>(3, SaveGameCommand::kTryText)));
+    EXPECT_EQ(log->Lines(LogType::Log), (std::vector<std::string>(3, "Try To Save Game")));
 
     store->DeleteKey(RuntimeHqModel::kOffsets);
     store->written.clear();
@@ -73,7 +73,7 @@ TEST_F(SaveLoadLevelTest, OnlyThePlainIdleStatusSavesAllTenModelsInOrder) {
     Run<SaveGameCommand>();
     EXPECT_EQ(store->written, kSavePointKeys);
     EXPECT_TRUE(player->currentLevelHasSavedProgress());
-    EXPECT_EQ(log->Lines(LogType::Log).back(), SaveGameCommand::kDoneText);
+    EXPECT_EQ(log->Lines(LogType::Log).back(), "Save Game");
 }
 
 TEST_F(SaveLoadLevelTest, AFailedWriteRollsTheWholeSavePointBack) {

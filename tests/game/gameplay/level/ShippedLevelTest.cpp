@@ -110,7 +110,7 @@ TEST_F(InitializeLevelShippedTest, AFreshFirstLevelIsBuiltFromTheShippedPackAndS
     const auto& outcome = InitializeLevelCommand::lastOutcome();
     EXPECT_EQ(outcome.levelIndex, 0);
     EXPECT_FALSE(outcome.restored);
-    EXPECT_FALSE(outcome.failure);
+    EXPECT_FALSE(Get<LevelInitializationReport>()->failure());
 
     const auto hq = Get<IRuntimeHqModel>();
     const auto prices = Get<IHqPriceConfigModel>();
@@ -174,7 +174,7 @@ TEST_F(InitializeLevelShippedTest, EveryShippedLevelBuildsWithoutAnErrorLine) {
         log->Clear();
         ASSERT_TRUE(index == 0 ? StartLevel() : Restart());
         EXPECT_EQ(InitializeLevelCommand::lastOutcome().levelIndex, index);
-        EXPECT_FALSE(InitializeLevelCommand::lastOutcome().failure);
+        EXPECT_FALSE(Get<LevelInitializationReport>()->failure());
         EXPECT_GT(Get<IRuntimeUnitModel>()->AllUnits().size(), 1u);
         EXPECT_TRUE(IsPlainIdle(Get<IGameModel>()));
         EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
@@ -416,11 +416,9 @@ TEST_F(SaveGameShippedTest, TheHealthOfTheMechThePlayerRidesIsSaved) {
 
 using LoadGameShippedTest = LevelHarness;
 
-// A restored level does not heal a wounded player on a boss level, but spawning him does:
-// binding a living unit fits it to full health at its level, and the player's avatar gets
-// its remote health (1000 of 1000) at every level initialisation, so he comes back whole on
-// every level.
-TEST_F(LoadGameShippedTest, ARestoredPlayerComesBackAtHisRemoteHealthOnBossLevelsToo) {
+// A restored boss level keeps the player's wounds through the spawn's refill and the
+// avatar's remote health (1000); any other level brings him back at 1000 of 1000.
+TEST_F(LoadGameShippedTest, ARestoredPlayerKeepsHisWoundsOnlyOnABossLevel) {
     ASSERT_TRUE(StartLevel());
     for (const bool boss : {false, true}) {
         SCOPED_TRACE(boss ? "boss level" : "normal level");
@@ -431,7 +429,7 @@ TEST_F(LoadGameShippedTest, ARestoredPlayerComesBackAtHisRemoteHealthOnBossLevel
         EXPECT_TRUE(InitializeLevelCommand::lastOutcome().restored);
         const UnitStatsVo& stats = Get<IRuntimeUnitModel>()->GetPlayer()->unitStatsVo;
         EXPECT_EQ(stats.maxHealth, 1000);
-        EXPECT_EQ(stats.currentHealth(), 1000);
+        EXPECT_EQ(stats.currentHealth(), boss ? 40 : 1000);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/screen/ScreenSignals.h"
 #include "game/data/screens/GameScreens.h"
 #include "tests/game/gameplay/level/SectionLevel.h"
 
@@ -49,6 +50,34 @@ TEST_F(CaptureEnemyFlagHintTest, TheThirdLevelHintsInAllButItsLastSection) {
     std::vector<bool> expected(shown.size(), true);
     expected.back() = false;
     EXPECT_EQ(shown, expected);
+}
+
+// A reinforcement killed after the section's last enemy announces again; the hint shown
+// stays as it is (no second opening, no close).
+TEST_F(CaptureEnemyFlagHintTest, ALaterKillLeavesTheShownHintAlone) {
+    StartAt(3);
+    int opened = 0;
+    int closed = 0;
+    Get<ScreenSignals>()->OpenPanel.AddListener([&opened](const OpenNormalPanelArgs& args) {
+        opened += args.PanelKey == GameScreens::CaptureEnemyFlagHint;
+    });
+    Get<ScreenSignals>()->OnPanelClosed.AddListener([&closed](const std::string& key, int) {
+        closed += key == GameScreens::CaptureEnemyFlagHint;
+    });
+    int announced = 0;
+    Get<GameplaySignals>()->OnAllEnemyUnitsAreDead.AddListener([&announced] { ++announced; });
+    for (const auto& enemy : Enemies()) {
+        Kill(enemy);
+    }
+    Step(2);
+    ASSERT_TRUE(HintOpen());
+    const auto reinforcement = AddUnit(PoolKey::Solider_Rifle_E, {30, 0, 30});
+    Kill(reinforcement);
+    Step(2);
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(HintOpen());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 0);
 }
 
 }  // namespace

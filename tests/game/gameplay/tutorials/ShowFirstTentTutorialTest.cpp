@@ -32,12 +32,12 @@ TEST_F(ShowFirstTentTutorialTest, AFollowerOfTheIndicatorsRaisesTheFirstTent) {
     ASSERT_TRUE(StartAt(0));
     ExpectLocked(true, true);
     EXPECT_TRUE(Tutorials().CurrentTutorialKeyIs(TutorialType::SHOW_FIRST_TENT));
-    ASSERT_TRUE(Pointing(Cmd::kCollectMessage));
+    ASSERT_TRUE(Pointing("Collect Your Tags"));
     EXPECT_TRUE(Indicator()->userPlayerIfFromIsNull);
     EXPECT_EQ(Indicator()->from.get(), Soldier().transform());
     ASSERT_TRUE(WalkTo(Indicator()->to->position()));
 
-    ASSERT_TRUE(Pointing(Cmd::kBuildMessage, 30.0f)) << IndicatorMessage();
+    ASSERT_TRUE(Pointing("Build your first tent", 30.0f)) << IndicatorMessage();
     EXPECT_GT(Wallet().GetCurrency(CurrencyType::DOG_TAG_GREY), 0);
     ExpectLocked(false, true);
     EXPECT_EQ(Indicator()->to.get(), Tent()->gameObjectRef->transform());
@@ -63,7 +63,7 @@ TEST_F(ShowFirstTentTutorialTest, AFullWalletMovesOnToTheTent) {
     ASSERT_TRUE(StartAt(0));
     ASSERT_TRUE(Wallet().hasCapacity);
     Wallet().SetCurrency(CurrencyType::DOG_TAG_GREY, Wallet().maxItemCapacity);
-    ASSERT_TRUE(Pointing(Cmd::kBuildMessage));
+    ASSERT_TRUE(Pointing("Build your first tent"));
     EXPECT_GT(Building(BuildingType::DISPENSER)->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY), 0);
     ExpectLocked(false, true);
 }
@@ -72,7 +72,7 @@ TEST_F(ShowFirstTentTutorialTest, AFullWalletMovesOnToTheTent) {
 // next early level teaches it from the start.
 TEST_F(ShowFirstTentTutorialTest, LeavingMidTutorialLeavesNothingQueuedOrLocked) {
     ASSERT_TRUE(StartAt(0));
-    ASSERT_TRUE(Pointing(Cmd::kCollectMessage));
+    ASSERT_TRUE(Pointing("Collect Your Tags"));
     const auto tutorials = Get<ITutorialModel>();
     const auto tent = Tent();
     Get<UISignals>()->OnExitToLobby.Dispatch();
@@ -81,7 +81,7 @@ TEST_F(ShowFirstTentTutorialTest, LeavingMidTutorialLeavesNothingQueuedOrLocked)
 
     ASSERT_TRUE(StartAt(1));
     ExpectLocked(true, true);
-    EXPECT_TRUE(Pointing(Cmd::kCollectMessage));
+    EXPECT_TRUE(Pointing("Collect Your Tags"));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST_F(ShowFlagTutorialTest, ItEndsWithinSixOfTheFlagBeforeTheCapture) {
     CountEveryEnemyDead();
     Get<TutorialSignals>()->ShowCaptureFlagTutorial.Dispatch();
     Step();
-    ASSERT_EQ(IndicatorMessage(), Cmd::kMessage);
+    ASSERT_EQ(IndicatorMessage(), "Capture Enemy Flag");
     EXPECT_EQ(Indicator()->to.get(), Flag());
     EXPECT_FALSE(Tutorials().IsTutorialsActive()) << "it takes no turn";
 
     PutSoldierFromFlag(Cmd::kReachedDistance + 0.3f);
-    EXPECT_EQ(IndicatorMessage(), Cmd::kMessage);
+    EXPECT_EQ(IndicatorMessage(), "Capture Enemy Flag");
     EXPECT_FALSE(Completed(TutorialType::SHOW_FLAG, 0));
     PutSoldierFromFlag(Cmd::kReachedDistance - 0.3f);
     EXPECT_FALSE(Indicator().has_value());

@@ -50,6 +50,19 @@ TEST_F(TutorialDispatchTest, TheLastDeathOfAnEarlyLevelShowsTheFlagOrFirstTheRan
     }
 }
 
+// A kill beyond the total announces again; the tutorial it started is already under way.
+TEST_F(TutorialDispatchTest, ALaterKillSendsNoSecondTutorial) {
+    ASSERT_TRUE(StartAt(2, {{TutorialType::SHOW_FIRST_TENT, 2}}));
+    Record();
+    LevelData().currentSectionIndex = LevelData().sectionCount() - 1;
+    Get<IPlayerModel>()->SetPlayerRankIndex(1);
+    CountEveryEnemyDead();
+    Get<GameplaySignals>()->OnAllEnemyUnitsAreDead.Dispatch();
+    ++LevelData().killedEnemyUnitCount;
+    Get<GameplaySignals>()->OnAllEnemyUnitsAreDead.Dispatch();
+    EXPECT_EQ(sent, std::vector<std::string>{"flag"});
+}
+
 TEST_F(TutorialDispatchTest, ARankUpToTheRankAskedForShowsTheFlagOnceTheEnemiesAreDead) {
     ASSERT_TRUE(StartAt(2, {{TutorialType::SHOW_FIRST_TENT, 2}}));
     Record();

@@ -15,7 +15,7 @@ protected:
         ASSERT_TRUE(StartAt(0, {{TutorialType::SHOW_FIRST_TENT, 0}}));
         listenersBefore = FireListeners();
         Get<TutorialSignals>()->UseNukeTutorial.Dispatch();
-        ASSERT_TRUE(StepUntil([] { return IndicatorMessage() == Cmd::kMessage; }, 1.0f));
+        ASSERT_TRUE(StepUntil([] { return IndicatorMessage() == "FIRE NUKE"; }, 1.0f));
         EXPECT_EQ(Indicator()->to.get(), Building(BuildingType::NUKE_BUILDING)->gameObjectRef->transform());
         EXPECT_EQ(Indicator()->selfDestroyAfter, 0.0f);
         EXPECT_EQ(FireListeners(), listenersBefore + 1);
@@ -46,7 +46,7 @@ TEST_F(UseNukeBuildingTutorialTest, TheLastEnemyDyingFirstEndsItUndone) {
     Step(2);
     EXPECT_FALSE(Tutorials().IsTutorialsActive());
     EXPECT_FALSE(Completed(TutorialType::USE_NUKE, 0));
-    EXPECT_EQ(IndicatorMessage(), Cmd::kMessage) << "left as it stands";
+    EXPECT_EQ(IndicatorMessage(), "FIRE NUKE") << "left as it stands";
     EXPECT_EQ(FireListeners(), listenersBefore) << "its listener went with it";
 
     Get<TutorialSignals>()->UseNukeTutorial.Dispatch();

@@ -12,6 +12,8 @@
 #include "game/gameplay/buildings/BuildingPanCommand.h"
 #include "game/gameplay/zones/DropPodSpawnerUpdaterCommand.h"
 #include "game/gameplay/zones/HeldButton.h"
+#include "game/gameplay/zones/RemoveDropBoxFunction.h"
+#include "framework/function/IMVCFunctionBinder.h"
 #include "tests/game/gameplay/mounts/StrikeLevel.h"
 
 namespace sv::test {
@@ -43,6 +45,23 @@ protected:
         return crate->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY);
     }
 };
+
+using RemoveDropBoxFunctionTest = DropBoxUpdaterTest;
+
+// The crate, and only it, leaves the battlefield and its object goes back to the pool.
+TEST_F(RemoveDropBoxFunctionTest, ACrateIsTakenOffTheBattlefield) {
+    Get<GameplaySignals>()->SpawnDropBoxAt.Dispatch(std::make_shared<Vector3>(SoldierAt()), 3, true);
+    Get<GameplaySignals>()->SpawnDropBoxAt.Dispatch(std::make_shared<Vector3>(SoldierAt()), 4, true);
+    ASSERT_EQ(Crates().size(), 2u);
+    const auto removed = Crates()[0];
+    const auto kept = Crates()[1];
+    ASSERT_TRUE(removed->gameObjectRef);
+    EXPECT_TRUE((Get<IMVCFunctionBinder>()->Run<bool, RemoveDropBoxFunction>(
+        std::shared_ptr<BuildingVo>(removed))));
+    ASSERT_EQ(Crates().size(), 1u);
+    EXPECT_EQ(Crates()[0], kept);
+    EXPECT_FALSE(removed->gameObjectRef && removed->gameObjectRef->activeSelf());
+}
 
 // Two drop points in reach: the later one in the list falls this frame, the other the next;
 // a point with no tags makes a crate that goes in the same frame.

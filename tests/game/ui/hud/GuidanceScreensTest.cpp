@@ -78,6 +78,7 @@ TEST_F(GuidanceScreensTest, TheMarkerFloatsAboveANearTargetAndTheArrowTurnsTowar
     const Vector3 marker = view->arrowPointRoot->transform()->position();
     EXPECT_NEAR(marker.x, p.x, 0.5f);
     EXPECT_NEAR(marker.y, p.y + 50.0f, 0.5f);
+    ExpectGolden(GameScreens::LocationIndicator, "near_target");
 
     const struct {
         const char* what;
@@ -103,6 +104,9 @@ TEST_F(GuidanceScreensTest, TheMarkerFloatsAboveANearTargetAndTheArrowTurnsTowar
             << "on the circle of 0.4 screen widths";
         const float z = view->arrowDirectionalRoot->transform()->eulerAngles().z;
         EXPECT_NEAR(std::remainder(z - c.angle, 360.0f), 0.0f, 2.0f);
+        if (c.angle == 0.0f) {
+            ExpectGolden(GameScreens::LocationIndicator, "arrow_right");
+        }
     }
 
     Object::DestroyImmediate(target.get());

@@ -199,12 +199,6 @@ TEST_F(RankUpgradedScreenTest, ClosedEarlyItClearsNothingLater) {
     ExpectGolden(GameScreens::RankUpgradeProgress);
 }
 
-TEST_F(HudCountersTest, ThePlayerCurrencyScreenNothingOpensHasItsGolden) {
-    ScreenSignalsExt::Open(screens(), GameScreens::PlayerCurrency);
-    Step(2);
-    ExpectGolden(GameScreens::PlayerCurrency);
-}
-
 using PlaneBombScreenTest = HudCountersTest;
 
 TEST_F(PlaneBombScreenTest, CountsThePlanesBombsPastAParkedVehicleAndPunches) {

@@ -129,6 +129,7 @@ TEST_F(ChargeButtonLevelTest, ATapOnTheButtonSendsStartCombat) {
     Step(2);
     GameObject* screen = ScreenObject(GameScreens::ChargeButton);
     ASSERT_NE(screen, nullptr);
+    ExpectGolden(GameScreens::ChargeButton);
     SignalSpy<> start(Get<GameplaySignals>()->StartCombat);
     UIDriver::Tap(*screen->transform()->Find("ChargeButton")->gameObject());
     EXPECT_EQ(start.count(), 1u);

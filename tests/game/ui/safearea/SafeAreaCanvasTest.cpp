@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
@@ -21,11 +23,28 @@
 namespace sv::test {
 namespace {
 
-// A banner 50 units high on a screen of density 3: 150 pixels.
+// A banner 50 units high on a screen of density 3: 150 pixels. It counts the asks that came
+// from another thread than the one that made it.
 class FixedBannerAds : public LocalAdsSdk {
 public:
-    float AdaptiveBannerHeight() const override { return 50.0f; }
-    float ScreenDensity() const override { return 3.0f; }
+    float AdaptiveBannerHeight() const override {
+        CountThread();
+        return 50.0f;
+    }
+    float ScreenDensity() const override {
+        CountThread();
+        return 3.0f;
+    }
+    int asksFromOtherThreads() const { return otherThreads_.load(); }
+
+private:
+    void CountThread() const {
+        if (std::this_thread::get_id() != madeOn_) {
+            ++otherThreads_;
+        }
+    }
+    const std::thread::id madeOn_ = std::this_thread::get_id();
+    mutable std::atomic<int> otherThreads_{0};
 };
 
 // A phone of 1080 x 2340 pixels whose top 90 are taken by the notch, with the canvas on the
@@ -34,7 +53,7 @@ class SafeAreaCanvasTest : public SdkFixture {
 protected:
     void SetUp() override {
         SdkFixture::SetUp();
-        Sdk::SetAds(std::make_shared<FixedBannerAds>());
+        Sdk::SetAds(ads);
         Sdk::SetNetwork(probe);
         Screen::SetResolution(1080, 2340);
         Screen::SetSafeArea(Rect(0.0f, 0.0f, 1080.0f, 2250.0f));
@@ -57,6 +76,7 @@ protected:
     // The anchors' top edge in pixels of the display.
     float Top() const { return rect->anchorMax().y * 2340.0f; }
 
+    std::shared_ptr<FixedBannerAds> ads = std::make_shared<FixedBannerAds>();
     std::shared_ptr<IAPModel> iap = std::make_shared<IAPModel>();
     std::shared_ptr<ScreenSignals> signals = std::make_shared<ScreenSignals>();
     std::shared_ptr<LocalNetworkProbe> probe = std::make_shared<LocalNetworkProbe>();
@@ -113,7 +133,7 @@ TEST_F(SafeAreaCanvasTest, ItStartsWithTheBannerAtTheTopAndEqualAnchorsAreNotSet
     EXPECT_NEAR(Top(), 2100.0f, 1e-3f);
 }
 
-// The worker measures once a second of real time; the room goes with the connection, at time
+// The banner is measured once a second of real time; the room goes with the connection, at time
 // scale 0 too, within about a second of it being judged lost.
 TEST_F(SafeAreaCanvasTest, LosingTheConnectionGivesTheBannerRoomBackWithinASecondWhilePaused) {
     ZelOfflineDetection::Start();
@@ -133,8 +153,9 @@ TEST_F(SafeAreaCanvasTest, LosingTheConnectionGivesTheBannerRoomBackWithinASecon
     GamePause::Release("SafeAreaCanvasTest");
 }
 
-// Each refresh's measurement crosses threads: the thread sanitizer's suite runs this one too.
-TEST_F(SafeAreaCanvasTest, TheWorkerRefreshAppliesOnTheMainThreadUntilTheCanvasGoes) {
+// Reading two values of the ad layer needs no thread of its own: every measurement, the
+// background ones included, is made on the main thread.
+TEST_F(SafeAreaCanvasTest, TheBackgroundRefreshMeasuresOnTheMainThreadUntilTheCanvasGoes) {
     rect->SetAnchorMax(Vector2(1.0f, 0.5f));
     Run(1.1);
     EXPECT_NEAR(Top(), 2100.0f, 1e-3f) << "the background refresh put it back";
@@ -143,6 +164,7 @@ TEST_F(SafeAreaCanvasTest, TheWorkerRefreshAppliesOnTheMainThreadUntilTheCanvasG
         Run(1.0);
         EXPECT_NEAR(Top(), 2100.0f, 1e-3f) << second;
     }
+    EXPECT_EQ(ads->asksFromOtherThreads(), 0);
     Object::Destroy(rect->gameObject());
     canvas = nullptr;
     for (int frame = 0; frame < 120; ++frame) {

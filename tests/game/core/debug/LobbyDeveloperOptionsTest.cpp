@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/debug/SRLobbyDebuggerModel.h"
+#include "game/core/debug/SRLobbyDebuggerModel.h"
 #include "game/data/models/GlobalModel.h"
 #include "game/data/models/IAPModel.h"
 #include "game/data/models/PlayerModel.h"

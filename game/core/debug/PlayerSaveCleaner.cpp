@@ -1,9 +1,9 @@
-#include "game/data/debug/PlayerSaveCleaner.h"
+#include "game/core/debug/PlayerSaveCleaner.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "kit/analytics/JsonlAnalyticsPlugin.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/LocalPublisherAnalyticsSdk.h"
 #include "platform/store/SqliteDatabase.h"
@@ -33,7 +33,7 @@ const std::vector<std::string>& PlayerSaveCleaner::OwnFileNames() {
         return std::vector<std::string>{database,
                                         database + "-wal",
                                         database + "-shm",
-                                        JsonlAnalyticsPlugin::kFileName,
+                                        ServicesKit::kAnalyticsFileName,
                                         LocalPublisherAnalyticsSdk::kFileName};
     }();
     return names;

@@ -1,4 +1,4 @@
-#include "game/data/debug/SRLevelDebuggerModel.h"
+#include "game/core/debug/SRLevelDebuggerModel.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +11,8 @@
 #include "game/services/frontends/AdManager.h"
 #include "game/services/frontends/ProductExtensions.h"
 #include "game/services/frontends/RemoteConfigVars.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
-#include "kit/analytics/Analytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -223,11 +223,7 @@ void SRLevelDebuggerModel::LogAudioVolume() const {
     Debug::Log(fmt::format("Audio -> {}", AudioListener::volume()));
 }
 
-void SRLevelDebuggerModel::ABPanel() {
-#ifndef NDEBUG
-    Analytics::ShowABTestPanel();
-#endif
-}
+void SRLevelDebuggerModel::ABPanel() { ServicesKit::ShowABTestPanel(); }
 
 void SRLevelDebuggerModel::MediationDebugger() { Sdk::ads().ShowMediationDebugger(); }
 

@@ -1,4 +1,4 @@
-#include "game/data/debug/SRLobbyDebuggerModel.h"
+#include "game/core/debug/SRLobbyDebuggerModel.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
-#include "game/data/debug/PlayerSaveCleaner.h"
+#include "game/core/debug/PlayerSaveCleaner.h"
 #include "game/data/enums/CurrencyType.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/IGameModel.h"

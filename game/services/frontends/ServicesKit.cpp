@@ -1,0 +1,30 @@
+#include "game/services/frontends/ServicesKit.h"
+
+#include "kit/ads/MnAdvert.h"
+#include "kit/analytics/Analytics.h"
+#include "kit/analytics/JsonlAnalyticsPlugin.h"
+
+namespace sv {
+
+const char* const ServicesKit::kAnalyticsFileName = JsonlAnalyticsPlugin::kFileName;
+
+void ServicesKit::LogEvent(const std::string& eventName, const AnalyticsParams& parameters) {
+    Analytics::LogEvent(eventName, parameters);
+}
+
+int ServicesKit::GetGroupForABTest(const std::string& abTestName) {
+    return Analytics::GetGroupForABTest(abTestName);
+}
+
+// The kit builds its test panel into debug builds only.
+void ServicesKit::ShowABTestPanel() {
+#ifndef NDEBUG
+    Analytics::ShowABTestPanel();
+#endif
+}
+
+void ServicesKit::StartAds(const std::string& preferredNetwork, int delayFrames) {
+    MnAdvert::Init(preferredNetwork, delayFrames).Forget();
+}
+
+}  // namespace sv
