@@ -202,6 +202,7 @@ const std::vector<RowCase>& Rows() {
         {72, ON(_debuggerSignals, OnClearAnyMountClick), ANY, {"DetachPlayerCurrentMountCommand"}},
         {73, ON(_gameplaySignals, OnBuildingUpgraded), ANY, {"TempHqZoneUpgradedCommand"}},
         {74, ON(_gameplaySignals, SpawnAdDropBox), ANY, {"ShowInterstitialOnTime"}},
+        {75, ON(_levelSignals, LevelFail), ANY, {"LevelFailCommand"}},
     };
     return rows;
 }
@@ -222,7 +223,7 @@ protected:
 TEST_F(LevelContextRowsTest, TheRowsAreMadeInTheirNumberedOrder) {
     const auto triggers = context->recorder().Triggers();
     ASSERT_EQ(triggers.size(), Rows().size());
-    ASSERT_EQ(Rows().size(), 74u);
+    ASSERT_EQ(Rows().size(), 75u);
     for (std::size_t i = 0; i < Rows().size(); ++i) {
         const RowCase& row = Rows()[i];
         EXPECT_EQ(row.number, static_cast<int>(i) + 1);
