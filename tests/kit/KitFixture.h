@@ -13,6 +13,7 @@
 #include "kit/analytics/IAnalyticsPlugin.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
+#include "tests/kit/KitStartStages.h"
 #include "kit/core/VantrellSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -96,12 +97,7 @@ protected:
     // The start-up stages as the game's bootstrap runs them, then the frames the
     // after-scene-load hook needs to finish and the first queue drain.
     void StartKit() {
-        Vantrell::RegisterModules();
-        VantrellApp::AfterAssembliesLoaded();
-        VantrellApp::BeforeSplashScreen();
-        VantrellApp::BeforeSceneLoad();
-        VantrellApp::AfterSceneLoad();
-        VantrellApp::BeforeStart();
+        test::RunKitStartStages();
         Engine::StepFrames(3);
     }
 

@@ -27,6 +27,7 @@
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
 #include "kit/core/VantrellApp.h"
+#include "tests/kit/KitStartStages.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -134,12 +135,7 @@ protected:
         KitServices::SetClock(clock);
         KitServices::SetPrefs(prefs);
         KitServices::SetSaveStore(store);
-        Vantrell::RegisterModules();
-        VantrellApp::AfterAssembliesLoaded();
-        VantrellApp::BeforeSplashScreen();
-        VantrellApp::BeforeSceneLoad();
-        VantrellApp::AfterSceneLoad();
-        VantrellApp::BeforeStart();
+        test::RunKitStartStages();
         Step(3);
     }
 
