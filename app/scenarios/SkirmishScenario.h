@@ -25,6 +25,8 @@ struct SkirmishTeam {
 class SkirmishScenario : public Object {
 public:
     static constexpr const char* kPath = "Scenarios/Skirmish";
+    // Five hundred riflemen a side, for the battle's frame time at scale.
+    static constexpr const char* kLargePath = "Scenarios/SkirmishLarge";
     static constexpr std::int32_t kFriendlyTeam = 0;
     static constexpr std::int32_t kEnemyTeam = 1;
 
