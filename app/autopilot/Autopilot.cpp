@@ -39,13 +39,13 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
-std::optional<Vector3> BuildingOfType(BuildingType type) {
+std::optional<Vector3> BuildingOfType(BuildingType type, bool zoneOnly) {
     const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
     const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
     if (!building || !building->gameObjectRef) {
         return std::nullopt;
     }
-    return BuildingSpot(*building);
+    return zoneOnly ? BuildingZoneSpot(*building) : BuildingSpot(*building);
 }
 
 std::optional<Vector3> EnemyFlag() {
@@ -433,7 +433,9 @@ std::optional<Vector3> Autopilot::SoldierPosition() const {
 std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
     switch (target.kind) {
         case AutopilotTarget::Kind::Building:
-            return BuildingOfType(target.building);
+            return BuildingOfType(target.building, false);
+        case AutopilotTarget::Kind::Zone:
+            return BuildingOfType(target.building, true);
         case AutopilotTarget::Kind::Flag:
             return EnemyFlag();
         case AutopilotTarget::Kind::Army:

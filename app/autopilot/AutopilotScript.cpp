@@ -91,10 +91,18 @@ AutopilotTarget ReadTarget(LineReader& reader) {
         target.kind = AutopilotTarget::Kind::Hint;
     } else if (word == "enemy") {
         target.kind = AutopilotTarget::Kind::Enemy;
+    } else if (word == "zone") {
+        const std::string type = reader.Take("a building type");
+        const auto building = Enum<BuildingType>::Parse(type);
+        if (!building) {
+            reader.Fail("'" + type + "' is not a building type");
+        }
+        target.kind = AutopilotTarget::Kind::Zone;
+        target.building = building.value_or(BuildingType::NONE);
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {
-        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags, enemy or hint)");
+        reader.Fail("'" + word + "' is no target (a building type, zone and a building type, flag, army, tags, enemy or hint)");
     }
     return target;
 }

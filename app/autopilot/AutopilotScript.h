@@ -21,8 +21,9 @@ namespace sv {
 //   campaign                     says how many of the pack's levels are won; fails unless all
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
-// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy)
-// or `hint` (where the location indicator points: a tutorial's next step). CONDITION is one of
+// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy),
+// `hint` (where the location indicator points: a tutorial's next step) or `zone BUILDING_TYPE`
+// (the building's own zone even while an upgrade slot shows: a charge area still to upgrade). CONDITION is one of
 //   after SIGNAL                 the level's signal of that name was raised during the step
 //   level BUILDING_TYPE N        the building stands at level N or more
 //   stack BUILDING_TYPE N|full   the stack holds N units, or as many as it can
@@ -48,7 +49,7 @@ struct AutopilotCondition {
 };
 
 struct AutopilotTarget {
-    enum class Kind { Building, Flag, Army, Tags, Enemy, Hint };
+    enum class Kind { Building, Zone, Flag, Army, Tags, Enemy, Hint };
     Kind kind = Kind::Building;
     BuildingType building = BuildingType::NONE;
 };

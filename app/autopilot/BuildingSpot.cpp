@@ -19,6 +19,11 @@ Vector3 BuildingSpot(const HqBuildingVo& building) {
     for (auto* slot : object.GetComponentsInChildren<UpgradeSlotInteractable>(false)) {
         return slot->transform()->position();
     }
+    return BuildingZoneSpot(building);
+}
+
+Vector3 BuildingZoneSpot(const HqBuildingVo& building) {
+    GameObject& object = *building.gameObjectRef;
     for (auto* zone : object.GetComponentsInChildren<GenericBuildingInteractable>(false)) {
         return zone->transform()->position();
     }
