@@ -1,6 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -196,6 +197,15 @@ std::string FieldSummary() {
         summary += "; rank " + std::to_string(soldier->playerRankIndex()) + ", tags " +
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY)) + " grey " +
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_YELLOW)) + " yellow";
+    }
+    if (const char* debug = std::getenv("SV_AUTOPILOT_HQ"); debug != nullptr) {
+        if (const auto hq = RunningGame::FromLevel<IRuntimeHqModel>()) {
+            for (const auto& building : hq->AllHqBuildings()) {
+                summary += " [" + Enum<BuildingType>::ToString(building->buildingType) + " " +
+                           std::to_string(building->buildingStatsVo.buildingLevel) + " " +
+                           std::to_string(building->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY)) + "]";
+            }
+        }
     }
     std::string screens;
     if (const auto model = RunningGame::FromApp<IScreenModel>()) {
