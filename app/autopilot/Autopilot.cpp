@@ -1,7 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -40,13 +39,13 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
-std::optional<Vector3> BuildingOfType(BuildingType type, bool zoneOnly) {
+std::optional<Vector3> BuildingOfType(BuildingType type, bool zoneOnly, InteractableType zone) {
     const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
     const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
     if (!building || !building->gameObjectRef) {
         return std::nullopt;
     }
-    return zoneOnly ? BuildingZoneSpot(*building) : BuildingSpot(*building);
+    return zoneOnly ? BuildingZoneSpot(*building, zone) : BuildingSpot(*building);
 }
 
 std::optional<Vector3> EnemyFlag() {
@@ -198,12 +197,15 @@ std::string FieldSummary() {
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY)) + " grey " +
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_YELLOW)) + " yellow";
     }
-    if (const char* debug = std::getenv("SV_AUTOPILOT_HQ"); debug != nullptr) {
-        if (const auto hq = RunningGame::FromLevel<IRuntimeHqModel>()) {
-            for (const auto& building : hq->AllHqBuildings()) {
-                summary += " [" + Enum<BuildingType>::ToString(building->buildingType) + " " +
-                           std::to_string(building->buildingStatsVo.buildingLevel) + " " +
-                           std::to_string(building->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY)) + "]";
+    // The buildings that are built or hold tags, as TYPE:LEVEL (+ the grey tags paid in).
+    if (const auto hq = RunningGame::FromLevel<IRuntimeHqModel>()) {
+        summary += "; buildings:";
+        for (const auto& building : hq->AllHqBuildings()) {
+            const int level = building->buildingStatsVo.buildingLevel;
+            const int paid = building->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY);
+            if (level > 0 || paid > 0) {
+                summary += " " + Enum<BuildingType>::ToString(building->buildingType) + ":" + std::to_string(level) +
+                           (paid > 0 ? "+" + std::to_string(paid) : std::string{});
             }
         }
     }
@@ -443,9 +445,9 @@ std::optional<Vector3> Autopilot::SoldierPosition() const {
 std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
     switch (target.kind) {
         case AutopilotTarget::Kind::Building:
-            return BuildingOfType(target.building, false);
+            return BuildingOfType(target.building, false, InteractableType::NONE);
         case AutopilotTarget::Kind::Zone:
-            return BuildingOfType(target.building, true);
+            return BuildingOfType(target.building, true, target.zone);
         case AutopilotTarget::Kind::Flag:
             return EnemyFlag();
         case AutopilotTarget::Kind::Army:

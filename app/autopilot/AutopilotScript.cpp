@@ -1,5 +1,7 @@
 #include "app/autopilot/AutopilotScript.h"
 
+#include "game/data/enums/InteractableType.h"
+
 #include <charconv>
 #include <cstddef>
 #include <optional>
@@ -98,7 +100,11 @@ AutopilotTarget ReadTarget(LineReader& reader) {
             reader.Fail("'" + type + "' is not a building type");
         }
         target.kind = AutopilotTarget::Kind::Zone;
-        target.building = building.value_or(BuildingType::NONE);
+        target.building = *building;
+        if (const auto zone = Enum<InteractableType>::Parse(reader.Peek())) {
+            reader.Take("a zone type");
+            target.zone = *zone;
+        }
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {

@@ -35,8 +35,13 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "focus-loss quit\n"
         "state-out /tmp/state.json\n"
         "walk enemy until closed Game/PlaneBomb\n"
-        "walk zone CHARGE_AREA until screen Game/ChargeButton\n");
-    ASSERT_EQ(steps.size(), 16u);
+        "walk zone CHARGE_AREA until screen Game/ChargeButton\n"
+        "walk zone STORAGE_BOX STORAGE_AREA_WITHDRAW until wallet DOG_TAG_GREY 90\n");
+    ASSERT_EQ(steps.size(), 17u);
+    EXPECT_EQ(steps[15].target.zone, InteractableType::NONE);
+    EXPECT_EQ(steps[16].target.building, BuildingType::STORAGE_BOX);
+    EXPECT_EQ(steps[16].target.zone, InteractableType::STORAGE_AREA_WITHDRAW);
+    EXPECT_EQ(steps[16].until.kind, Kind::Wallet);
     EXPECT_EQ(steps[15].target.kind, AutopilotTarget::Kind::Zone);
     EXPECT_EQ(steps[15].target.building, BuildingType::CHARGE_AREA);
     EXPECT_EQ(steps[14].target.kind, AutopilotTarget::Kind::Enemy);
