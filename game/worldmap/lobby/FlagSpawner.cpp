@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <stdexcept>
@@ -41,7 +42,7 @@ std::vector<FlagData> FlagSpawner::DrawFlags(const RuntimePlanetData& mapData,
     }
     Reset();
     const RuntimePlanetAreaData& area = mapData.areas[static_cast<std::size_t>(areaIdx)];
-    const DrawingKey key{&mapData, areaIdx, seed, numberOfFlags};
+    const DrawingKey key{Fingerprint(mapData), areaIdx, seed, numberOfFlags};
     auto found = drawings_.find(key);
     if (found == drawings_.end()) {
         found = drawings_.emplace(key, MakeDrawing(mapData, area, seed, numberOfFlags)).first;
@@ -66,6 +67,26 @@ std::vector<FlagData> FlagSpawner::DrawFlags(const RuntimePlanetData& mapData,
         }
     }
     return InstantiateFlags(drawing.ordered, mapData, currentFlag);
+}
+
+std::uint64_t FlagSpawner::Fingerprint(const RuntimePlanetData& mapData) {
+    // FNV-1a over the vertices and the areas' sizes.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint32_t word) {
+        hash = (hash ^ word) * 1099511628211ull;
+    };
+    for (const Vector3& v : mapData.vertices) {
+        for (const float c : {v.x, v.y, v.z}) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &c, sizeof bits);
+            mix(bits);
+        }
+    }
+    for (const RuntimePlanetAreaData& area : mapData.areas) {
+        mix(static_cast<std::uint32_t>(area.surfaceFaces.size()));
+        mix(static_cast<std::uint32_t>(area.allTriangles.size()));
+    }
+    return hash;
 }
 
 FlagSpawner::Drawing FlagSpawner::MakeDrawing(const RuntimePlanetData& mapData,

@@ -103,8 +103,9 @@ private:
         // surface does not join them.
         std::vector<std::vector<Vector3>> segmentPaths;
     };
-    using DrawingKey = std::tuple<const RuntimePlanetData*, std::int32_t, std::int32_t,
-                                  std::int32_t>;
+    // The planet by its contents, so another planet at the same address is not mistaken for it.
+    using DrawingKey = std::tuple<std::uint64_t, std::int32_t, std::int32_t, std::int32_t>;
+    static std::uint64_t Fingerprint(const RuntimePlanetData& mapData);
 
     Drawing MakeDrawing(const RuntimePlanetData& mapData, const RuntimePlanetAreaData& area,
                         std::int32_t seed, std::int32_t numberOfFlags) const;
