@@ -14,8 +14,9 @@ std::string Point(const Vector3& p) {
 }
 
 // The object's template name: "FlagPlayer(Clone)" is a player flag.
-std::string KindOf(const GameObject& object, const char* player, const char* other) {
-    return object.name().rfind(player, 0) == 0 ? "player" : other;
+std::string KindOf(const GameObject& object, const char* prefix, const char* yes,
+                   const char* no) {
+    return object.name().rfind(prefix, 0) == 0 ? yes : no;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ std::string WorldMapDump::Describe(const WorldMapLoader& loader) {
                 continue;
             }
             out += fmt::format("flag {} {} face {} scale {}\n", i,
-                               KindOf(*flag.FlagGo, "FlagPlayer", "enemy"), flag.FlagFace.index,
+                               KindOf(*flag.FlagGo, "FlagPlayer", "player", "enemy"), flag.FlagFace.index,
                                Point(flag.FlagGo->transform()->localScale()));
         }
     }
@@ -62,7 +63,7 @@ std::string WorldMapDump::Describe(const WorldMapLoader& loader) {
                 points += " " + Point(p);
             }
             out += fmt::format("line {} {}{}\n",
-                               KindOf(*line->gameObject(), "CompleteProgressLine", "incomplete"),
+                               KindOf(*line->gameObject(), "CompleteProgressLine", "complete", "incomplete"),
                                line->positionCount(), points);
         }
     }
