@@ -86,24 +86,14 @@ void SaveLevelThree(const TempFolder& home, bool unlock, bool progress) {
 }
 
 TEST(LobbyPlanet, AHalfPlayedLevelShowsItsSectionAndProgressInTheWindow) {
-    const std::filesystem::path module =
-        std::filesystem::path(STORMVALE_EXE).parent_path() / "stormvale_window.so";
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0 ||
-        !std::filesystem::exists(module)) {
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && *ci != '\0' && std::string(ci) != "false") {
-            FAIL() << "needs xvfb-run and the window module: run scripts/setup";
-        }
-        GTEST_SKIP() << "needs xvfb-run and the window module";
-    }
+    SV_REQUIRE_WINDOW();
     const TempFolder home;
     SaveLevelThree(home, false, true);
     const std::filesystem::path shot = home.path() / "p.png";
     const std::filesystem::path map = home.path() / "m.txt";
     const GameRun run = RunGame(
         home,
-        "LSAN_OPTIONS=suppressions='" SV_E2E_DIR "/window.supp' xvfb-run -a -s "
-        "'-screen 0 540x960x24'",
+        VirtualDisplay("540x960"),
         "'" STORMVALE_EXE "'",
         "--window --size 540x960 --frames 300 --screenshot '" + shot.string() +
             "' --dump-worldmap '" + map.string() + "'");

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Pcg32Random.h"
+#include "platform/store/Random.h"
 
 namespace sv {
 namespace {
@@ -183,6 +184,25 @@ TEST_F(FlagSpawnerTest, IslandsAreOrderedButNotJoinedAndOneFlagIsDrawn) {
     EXPECT_EQ(one.size(), 1u);
     EXPECT_TRUE(spawner->lines().empty());
     EXPECT_THROW(spawner->DrawFlags(planet, 1, 3, 2, 0, 0.0f, true), std::out_of_range);
+}
+
+TEST_F(FlagSpawnerTest, ADrawingLeavesTheSharedRandomStreamWhereItWas) {
+    const RuntimePlanetData planet = ShippedPlanet(1);
+    Random::SetSource(std::make_shared<Pcg32Random>(42));
+    Pcg32Random alone(42);
+    std::vector<std::int32_t> expected;
+    for (int i = 0; i < 6; ++i) {
+        expected.push_back(alone.Range(0, 1000000));
+    }
+    std::vector<std::int32_t> drawn{Random::Range(0, 1000000), Random::Range(0, 1000000)};
+    spawner->DrawFlags(planet, 2, 953177, 4, 0, 0.0f, true);
+    spawner->ForgetDrawings();
+    spawner->DrawFlags(planet, 2, 953177, 4, 0, 0.0f, true);
+    for (int i = 0; i < 4; ++i) {
+        drawn.push_back(Random::Range(0, 1000000));
+    }
+    EXPECT_EQ(drawn, expected) << "the chest rolls after a lobby visit stay the stream's own";
+    Random::SetSource(nullptr);
 }
 
 }  // namespace

@@ -204,30 +204,51 @@ TEST_F(WorldMapLoaderTest, TheUnlockHandsTheAreaOverInFifteenStepsOnGameTime) {
     EXPECT_EQ(look.flags, (std::vector<std::string>{"player", "player", "enemy"}));
     EXPECT_TRUE(look.lines.empty());
 
-    // Each change and the game time it came at.
-    std::vector<std::pair<float, std::string>> changes;
+    // Each change, the game time it came at and what the planet showed then.
+    struct Change {
+        float at;
+        std::string what;
+        Look look;
+    };
+    std::vector<Change> changes;
     Look last = look;
     while (!spawn.IsCompleted() && Time::time() - start < 10.0f) {
         Engine::Step(kFrame);
         const Look now = Now();
         const float at = Time::time() - start;
-        if (now.areas != last.areas) changes.emplace_back(at, "areas");
-        if (now.flags != last.flags) changes.emplace_back(at, "flags");
+        if (now.areas != last.areas) changes.push_back({at, "areas", now});
+        if (now.flags != last.flags) changes.push_back({at, "flags", now});
         if (!now.scales.empty() && now.scales.front() == 0.0f &&
             (last.scales.empty() || last.scales.front() != 0.0f)) {
-            changes.emplace_back(at, "hidden");
+            changes.push_back({at, "hidden", now});
         }
-        if (now.lines != last.lines) changes.emplace_back(at, "lines");
+        if (now.lines != last.lines) changes.push_back({at, "lines", now});
         last = now;
     }
     spawn.Result();
-    const float total = Time::time() - start;
-    EXPECT_NEAR(total, 3.1f, 0.15f);
-    ASSERT_GE(changes.size(), 5u);
-    EXPECT_NEAR(changes[0].first, 1.0f, 0.05f);  // the last flag turns the player's
-    EXPECT_EQ(changes[0].second, "flags");
-    EXPECT_NEAR(changes[1].first, 1.5f, 0.06f);  // the finished area turns friendly
-    EXPECT_EQ(changes[1].second, "areas");
+    EXPECT_NEAR(Time::time() - start, 3.1f, 0.1f);
+    // Waits of 1000, 500, 600 (the shrink), 200, 400 (the turn) and 400 ms.
+    const std::vector<std::pair<float, std::string>> expected{
+        {1.0f, "flags"}, {1.5f, "areas"}, {2.1f, "hidden"},
+        {2.3f, "flags"}, {2.7f, "areas"}, {3.1f, "lines"}};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(changes[i].at, expected[i].first, 0.06f) << i;
+        EXPECT_EQ(changes[i].what, expected[i].second) << i;
+    }
+    // The won area's last flag turns the player's; then the area turns friendly.
+    EXPECT_EQ(changes[0].look.flags, (std::vector<std::string>(3, "player")));
+    EXPECT_EQ(changes[0].look.areas, Areas(4, 4, 8));
+    EXPECT_EQ(changes[1].look.areas, Areas(5, -1, 8));
+    EXPECT_EQ(changes[2].look.scales, (std::vector<float>(3, 0.0f)));
+    // The new area's flags, hidden, before the planet turns to them.
+    EXPECT_EQ(changes[3].look.flags,
+              (std::vector<std::string>{"player", "enemy", "enemy", "enemy"}));
+    EXPECT_EQ(changes[3].look.scales, (std::vector<float>(4, 0.0f)));
+    EXPECT_TRUE(changes[3].look.lines.empty());
+    // The new area lights up and its flags grow.
+    EXPECT_EQ(changes[4].look.areas, Areas(5, 5, 8));
+    EXPECT_GT(changes[5].look.scales.front(), 0.0f);
     look = Now();
     EXPECT_EQ(look.areas, Areas(5, 5, 8));
     EXPECT_EQ(look.flags, (std::vector<std::string>{"player", "enemy", "enemy", "enemy"}));
