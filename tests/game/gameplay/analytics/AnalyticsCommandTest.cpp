@@ -17,6 +17,7 @@
 #include "game/gameplay/analytics/SectionStartLog.h"
 #include "game/gameplay/buildings/InstantFireNukeCommand.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/gameplay/level/LevelSuccessCommand.h"
 #include "kit/analytics/Analytics.h"
 #include "tests/game/gameplay/LevelHarness.h"
 #include "tests/kit/KitFixture.h"
@@ -69,16 +70,12 @@ protected:
         Get<AnalyticsSignals>()->OnUpgrade.Dispatch(InteractionArgs{"1001", building});
         Step();
     }
-    // The level's context again, built afresh as a level without saved progress starts.
-    bool StartAfresh() {
-        Get<IPlayerModel>()->SetCurrentLevelHasSavedProgress(false);
-        const auto before = Level();
-        InitializeLevelCommand::ResetOutcome();
-        Get<LevelSignals>()->SwitchLevelContext.Dispatch();
-        return RunUntil(
-            [&] { return Level() && Level() != before &&
-                         InitializeLevelCommand::lastOutcome().levelIndex >= 0; },
-            20.0f);
+    // The level is won, the game closed; the next start plays the next level from scratch.
+    bool WinThenStartTheNextLevel() {
+        Level()->commandBinder->RunCommand<LevelSuccessCommand>();
+        Step(2);
+        return Restart() && !InitializeLevelCommand::lastOutcome().restored &&
+               Get<IPlayerModel>()->currentLevelIndex() == 1;
     }
 
     std::shared_ptr<testing::RecordingPlugin> plugin = std::make_shared<testing::RecordingPlugin>();
@@ -144,7 +141,7 @@ TEST_F(AnalyticsCommandTest, InteractionLoggerCountsAFirstUpgradeAsTheUnlock) {
               std::string::npos)
         << progress[1];
 
-    ASSERT_TRUE(StartAfresh());
+    ASSERT_TRUE(WinThenStartTheNextLevel());
     Step();
     EXPECT_FALSE(Get<IAnalyticsModel>()->HasUpdatedBefore("Tent_North"));
     Upgrade("Tent_North");
@@ -176,6 +173,7 @@ TEST_F(AnalyticsCommandTest, AProgressForABuildingTheBaseLacksIsSkippedWithAWarn
     ASSERT_TRUE(StartLevel());
     Get<IRuntimeHqModel>()->GetBuildingByType(BuildingType::MOUNT_BUILDING)->buildingType =
         BuildingType::NONE;
+    Debug::SetLogEnabled(true);  // the start scene silenced warnings
     log->Clear();
     Level()->commandBinder->RunCommand<MountPurchaseLog>();
     Step();
