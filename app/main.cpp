@@ -404,6 +404,9 @@ bool RunAutopilot(sv::Autopilot& pilot, sv::WindowFrontEnd* window, float speed)
     }
     if (pilot.failure()) {
         std::fprintf(stderr, "stormvale: autopilot: %s\n", pilot.failure()->c_str());
+        if (!pilot.fieldAtFailure().empty()) {
+            std::fprintf(stderr, "stormvale: autopilot: on the field: %s\n", pilot.fieldAtFailure().c_str());
+        }
         return false;
     }
     return true;
