@@ -1,15 +1,12 @@
-#include <string>
-
 #include "game/gameplay/analytics/SectionCompleteLog.h"
-#include "game/gameplay/analytics/SectionId.h"
 #include "game/gameplay/analytics/SectionStartLog.h"
 #include "game/services/frontends/ServicesKit.h"
 
 namespace sv {
 
 void SectionStartLog::Execute() {
-    const std::int32_t section = SectionId::Current(*playerModel, *runtimeLevelDataModel);
-    const std::string marker = std::to_string(section);
+    const std::int32_t section = CurrentSection();
+    const std::string marker = StartMarker(section);
     if (analyticsModel->HasInteractedBefore(marker)) {
         return;
     }
@@ -18,11 +15,10 @@ void SectionStartLog::Execute() {
 }
 
 void SectionCompleteLog::Execute() {
-    const std::int32_t section = SectionId::Current(*playerModel, *runtimeLevelDataModel);
-    if (!analyticsModel->HasInteractedBefore(std::to_string(section))) {
-        return;
+    const std::int32_t section = CurrentSection();
+    if (analyticsModel->HasInteractedBefore(StartMarker(section))) {
+        ServicesKit::LogLevelSucceeded(section, 0);
     }
-    ServicesKit::LogLevelSucceeded(section, 0);
 }
 
 }  // namespace sv
