@@ -224,6 +224,18 @@ std::string FieldSummary() {
         summary += "; time scale " + std::to_string(Time::timeScale());
     }
     summary += "; screens:" + (screens.empty() ? std::string(" none") : screens);
+    if (const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>(); level && level->groundedDogTags()) {
+        std::string tags;
+        for (const Ref<GameObject>& tag : level->groundedDogTags()->groundedCurrencyArray()) {
+            if (tag && tag->activeInHierarchy()) {
+                const Vector3 at = tag->transform()->position();
+                char where[64];
+                std::snprintf(where, sizeof where, " %.1f,%.1f,%.1f", at.x, at.y, at.z);
+                tags += where;
+            }
+        }
+        summary += "; tags on the ground:" + (tags.empty() ? std::string(" none") : tags);
+    }
     return summary + "; army:" + (friends.empty() ? " none" : friends) +
            "; enemies:" + (enemies.empty() ? " none" : enemies);
 }
