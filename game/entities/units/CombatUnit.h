@@ -107,11 +107,12 @@ protected:
     // `radius` of this unit on the ground (a few beyond it too), found through the vicinity
     // index, in no promised order; `order` is the unit's place in the vicinity, so that a
     // search can pick among equals as a walk over the vicinity would. A unit for which
-    // `skip(unit)` holds is passed over first.
-    template <class Skip, class Visit>
-    void ForEachInVicinityNear(float radius, Skip&& skip, Visit&& visit) const {
+    // `skipSeen(seen)` (what the index saw of it) or `skip(unit)` holds is passed over first.
+    template <class SkipSeen, class Skip, class Visit>
+    void ForEachInVicinityNear(float radius, SkipSeen&& skipSeen, Skip&& skip,
+                               Visit&& visit) const {
         VicinityIndex::Get().ForEachNear(
-            position(), radius, skip,
+            position(), radius, skipSeen, skip,
             [&](BaseUnitMono& unit, const CombatUnit* combat, const ObjectHandle* identity) {
                 if (const auto it = vicinityOrder_.find(identity); it != vicinityOrder_.end()) {
                     visit(unit, combat, it->second);
