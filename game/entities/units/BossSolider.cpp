@@ -102,7 +102,7 @@ void BossSolider::PushBackNearbyUnits() {
     std::vector<std::pair<std::uint64_t, CombatUnit*>> found;
     auto passOverSeen = [](const VicinityIndex::Seen&) { return false; };
     auto passOver = [this](const BaseUnitMono& unit) { return &unit == this; };
-    ForEachInVicinityNear(meleeAttackRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
+    ForEachInVicinityNear(meleeAttackRange, meleeAttackRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
                                                 const CombatUnit* combat, std::uint64_t order) {
         if (combat != nullptr && combat != this &&
             (candidate.transform()->position() - here).sqrMagnitude() <= reach) {

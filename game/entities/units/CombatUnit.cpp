@@ -210,21 +210,14 @@ bool CombatUnit::FindClosestTarget(BaseUnitMono*& closest) {
     // within reach.
     const float plainReach = detectRange + VicinityIndex::kSlack;
     const float plainReachSqr = plainReach * plainReach;
-    // Where the index saw a unit is at most the slack from where it stands: beyond the plain
-    // reach and the slack again, only a helicopter can be within reach.
     const std::int32_t team = unitVo()->team;
-    const float seenReach = plainReach + VicinityIndex::kSlack;
-    const float seenReachSqr = seenReach * seenReach;
-    auto passOverSeen = [&](const VicinityIndex::Seen& seen) {
-        return seen.team == team ||
-               (!seen.helicopter && seen.GroundSqrDistanceTo(here) > seenReachSqr);
-    };
+    auto passOverSeen = [team](const VicinityIndex::Seen& seen) { return seen.team == team; };
     auto passOver = [&](const BaseUnitMono& unit) {
         return NotAnEnemy(unit) ||
                ((unit.transform()->position() - here).sqrMagnitude() > plainReachSqr &&
                 HelicopterBonus(unit) == 0.0f);
     };
-    ForEachInVicinityNear(detectRange + kHelicopterRangeBonus, passOverSeen, passOver,
+    ForEachInVicinityNear(detectRange, detectRange + kHelicopterRangeBonus, passOverSeen, passOver,
                           [&](BaseUnitMono& candidate, const CombatUnit* combat,
                               std::uint64_t order) {
         if (Skips(candidate, combat)) {

@@ -214,7 +214,7 @@ bool PlayerSoldier::FindClosestTarget(BaseUnitMono*& closest) {
     const std::int32_t team = unitVo()->team;
     auto passOverSeen = [team](const VicinityIndex::Seen& seen) { return seen.team == team; };
     auto passOver = [&](const BaseUnitMono& unit) { return NotAnEnemy(unit); };
-    ForEachInVicinityNear(detectRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
+    ForEachInVicinityNear(detectRange, detectRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
                                                      const CombatUnit* /*combat*/,
                                                      std::uint64_t order) {
         if (&candidate == this || candidate.isDead() ||

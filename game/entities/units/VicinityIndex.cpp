@@ -105,8 +105,13 @@ void VicinityIndex::Bin() {
     binned_.resize(live_.size());
     std::vector<int>& fill = fill_;
     fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    flyingAt_.clear();
     for (const Binned& b : live_) {
-        binned_[static_cast<std::size_t>(fill[BucketOf(b.cellX, b.cellZ)]++)] = b;
+        const int at = fill[BucketOf(b.cellX, b.cellZ)]++;
+        binned_[static_cast<std::size_t>(at)] = b;
+        if (b.seen.helicopter) {
+            flyingAt_.push_back(at);
+        }
     }
 }
 

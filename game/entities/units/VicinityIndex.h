@@ -53,16 +53,26 @@ public:
     };
 
     // Calls `visit(unit, combat, identity)` for every live unit held that may stand within
-    // `radius` of `center` on the ground (a few beyond it too), each once, in no promised
-    // order: `combat` is the unit as one that fights (null when it does not) and `identity` its
-    // handle, as Ref::identity gives it. `skipSeen(seen)`, then `skip(unit)`, are asked first,
-    // so that cheap tests pass over a unit before the visit; the first reads no unit at all.
+    // `radius` of `center` on the ground, or within `flyingRadius` for a helicopter (a few
+    // beyond either too), each once, in no promised order: `combat` is the unit as one that
+    // fights (null when it does not) and `identity` its handle, as Ref::identity gives it.
+    // `skipSeen(seen)`, then `skip(unit)`, are asked first, so that cheap tests pass over a
+    // unit before the visit; the first reads no unit at all.
     template <class SkipSeen, class Skip, class Visit>
-    void ForEachNear(const Vector3& center, float radius, SkipSeen&& skipSeen, Skip&& skip,
-                     Visit&& visit) {
+    void ForEachNear(const Vector3& center, float radius, float flyingRadius, SkipSeen&& skipSeen,
+                     Skip&& skip, Visit&& visit) {
         Refresh();
         const float reach = radius + kSlack;
         const float reachSqr = reach * reach;
+        auto offer = [&](const Binned& b) {
+            if (skipSeen(b.seen)) {
+                return;
+            }
+            const Entry& e = entries_[b.id];
+            if (e.unit != nullptr && e.entity && !skip(*e.unit)) {
+                visit(*e.unit, e.combat, e.entity.identity());
+            }
+        };
         const int x0 = CellOf(center.x - reach);
         const int x1 = CellOf(center.x + reach);
         const int z0 = CellOf(center.z - reach);
@@ -72,14 +82,21 @@ public:
                 const std::uint32_t bucket = BucketOf(x, z);
                 for (int at = bucketStart_[bucket]; at < bucketStart_[bucket + 1]; ++at) {
                     const Binned& b = binned_[static_cast<std::size_t>(at)];
-                    if (b.cellX != x || b.cellZ != z ||
-                        b.seen.GroundSqrDistanceTo(center) > reachSqr || skipSeen(b.seen)) {
-                        continue;
+                    if (b.cellX == x && b.cellZ == z &&
+                        b.seen.GroundSqrDistanceTo(center) <= reachSqr) {
+                        offer(b);
                     }
-                    const Entry& e = entries_[b.id];
-                    if (e.unit != nullptr && e.entity && !skip(*e.unit)) {
-                        visit(*e.unit, e.combat, e.entity.identity());
-                    }
+                }
+            }
+        }
+        // Helicopters beyond the plain reach, from their own short list.
+        if (flyingRadius > radius) {
+            const float flyingReach = flyingRadius + kSlack;
+            for (const int at : flyingAt_) {
+                const Binned& b = binned_[static_cast<std::size_t>(at)];
+                const float distanceSqr = b.seen.GroundSqrDistanceTo(center);
+                if (distanceSqr > reachSqr && distanceSqr <= flyingReach * flyingReach) {
+                    offer(b);
                 }
             }
         }
@@ -139,6 +156,7 @@ private:
     std::vector<int> bucketStart_ = std::vector<int>(kBuckets + 1, 0);
     std::vector<Binned> binned_;
     std::vector<Binned> live_;  // the binning's scratch, in entry order
+    std::vector<int> flyingAt_;  // helicopters' places in binned_
     std::vector<int> fill_;
     bool stale_ = true;
     bool inFrame_ = false;
