@@ -39,13 +39,13 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
-std::optional<Vector3> BuildingOfType(BuildingType type) {
+std::optional<Vector3> BuildingOfType(BuildingType type, bool zoneOnly, InteractableType zone) {
     const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
     const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
     if (!building || !building->gameObjectRef) {
         return std::nullopt;
     }
-    return BuildingSpot(*building);
+    return zoneOnly ? BuildingZoneSpot(*building, zone) : BuildingSpot(*building);
 }
 
 std::optional<Vector3> EnemyFlag() {
@@ -163,6 +163,81 @@ std::string Untappable(const std::string& path, Vector2& at) {
     const bool reaches = top == object || top->transform()->IsChildOf(*object->transform()) ||
                          (handler != nullptr && handler == ExecuteEvents::GetEventHandler<IPointerClickHandler>(object));
     return reaches ? std::string{} : path + " is covered by " + top->name();
+}
+
+// What a failed step left on the field, for its message: where the soldier stands and which
+// fighting units of each side live.
+std::string FieldSummary() {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return {};
+    }
+    const auto player = units->GetPlayer();
+    std::string friends;
+    std::string enemies;
+    for (const auto& unit : units->AllUnits()) {
+        if (unit == player || !unit->isCombatUnit || !unit->gameObjectRef || unit->unitStatsVo.isDead()) {
+            continue;
+        }
+        const Vector3 at = unit->gameObjectRef->transform()->position();
+        char where[48];
+        std::snprintf(where, sizeof where, " at %.0f,%.0f (%d hp)", at.x, at.z, unit->unitStatsVo.currentHealth());
+        (unit->team == 0 ? friends : enemies) += " " + Enum<PoolKey>::ToString(unit->poolKey) + where;
+    }
+    std::string summary;
+    if (player && player->gameObjectRef) {
+        const Vector3 at = player->gameObjectRef->transform()->position();
+        char where[48];
+        std::snprintf(where, sizeof where, "soldier at %.0f,%.0f", at.x, at.z);
+        summary = where;
+    }
+    if (const auto soldier = RunningGame::FromLevel<IPlayerModel>(); soldier && soldier->PlayerCurrency()) {
+        const auto& wallet = *soldier->PlayerCurrency();
+        summary += "; rank " + std::to_string(soldier->playerRankIndex()) + ", tags " +
+                   std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY)) + " grey " +
+                   std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_YELLOW)) + " yellow";
+    }
+    // The buildings that are built or hold tags, as TYPE:LEVEL (+ the grey tags paid in).
+    if (const auto hq = RunningGame::FromLevel<IRuntimeHqModel>()) {
+        summary += "; buildings:";
+        for (const auto& building : hq->AllHqBuildings()) {
+            const int level = building->buildingStatsVo.buildingLevel;
+            const int paid = building->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY);
+            if (level > 0 || paid > 0) {
+                summary += " " + Enum<BuildingType>::ToString(building->buildingType) + ":" + std::to_string(level) +
+                           (paid > 0 ? "+" + std::to_string(paid) : std::string{});
+            }
+        }
+    }
+    std::string screens;
+    if (const auto model = RunningGame::FromApp<IScreenModel>()) {
+        for (const PanelRef& panel : model->CurrentPanels()) {
+            if (const auto vo = panel.listedVo()) {
+                screens += " " + vo->Key();
+            }
+        }
+    }
+    if (const auto game = RunningGame::FromLevel<IGameModel>(); game && game->Status()) {
+        summary += "; status " + std::to_string(static_cast<int>(game->Status()->Value()));
+    }
+    if (Time::timeScale() != 1.0f) {
+        summary += "; time scale " + std::to_string(Time::timeScale());
+    }
+    summary += "; screens:" + (screens.empty() ? std::string(" none") : screens);
+    if (const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>(); level && level->groundedDogTags()) {
+        std::string tags;
+        for (const Ref<GameObject>& tag : level->groundedDogTags()->groundedCurrencyArray()) {
+            if (tag && tag->activeInHierarchy()) {
+                const Vector3 at = tag->transform()->position();
+                char where[64];
+                std::snprintf(where, sizeof where, " %.1f,%.1f,%.1f", at.x, at.y, at.z);
+                tags += where;
+            }
+        }
+        summary += "; tags on the ground:" + (tags.empty() ? std::string(" none") : tags);
+    }
+    return summary + "; army:" + (friends.empty() ? " none" : friends) +
+           "; enemies:" + (enemies.empty() ? " none" : enemies);
 }
 
 }  // namespace
@@ -367,6 +442,7 @@ void Autopilot::ReportCampaign(const AutopilotStep& step) {
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
     failure_ = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    fieldAtFailure_ = FieldSummary();
 }
 
 std::optional<Vector3> Autopilot::SoldierPosition() const {
@@ -381,7 +457,9 @@ std::optional<Vector3> Autopilot::SoldierPosition() const {
 std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
     switch (target.kind) {
         case AutopilotTarget::Kind::Building:
-            return BuildingOfType(target.building);
+            return BuildingOfType(target.building, false, InteractableType::NONE);
+        case AutopilotTarget::Kind::Zone:
+            return BuildingOfType(target.building, true, target.zone);
         case AutopilotTarget::Kind::Flag:
             return EnemyFlag();
         case AutopilotTarget::Kind::Army:

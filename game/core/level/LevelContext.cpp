@@ -189,16 +189,16 @@
 #include "game/services/ads/ShowInterstitialCommand.h"
 #include "game/services/ads/ShowInterstitialOnTime.h"
 #include "game/services/ads/TempHqZoneUpgradedCommand.h"
-#include "game/services/analytics/AnalyticsModel.h"
-#include "game/services/analytics/CombatStartedLog.h"
-#include "game/services/analytics/CombatStatisticsLog.h"
-#include "game/services/analytics/CurrencyChangeLogger.h"
-#include "game/services/analytics/EnemyDeadNonCombatLogger.h"
-#include "game/services/analytics/InteractionLogger.h"
-#include "game/services/analytics/MountPurchaseLog.h"
-#include "game/services/analytics/SectionCompleteLog.h"
-#include "game/services/analytics/SectionStartLog.h"
-#include "game/services/analytics/TarnLevelStartLog.h"
+#include "game/data/models/AnalyticsModel.h"
+#include "game/gameplay/analytics/CombatStartedLog.h"
+#include "game/gameplay/analytics/CombatStatisticsLog.h"
+#include "game/gameplay/analytics/CurrencyChangeLogger.h"
+#include "game/gameplay/analytics/EnemyDeadNonCombatLogger.h"
+#include "game/gameplay/analytics/InteractionLogger.h"
+#include "game/gameplay/analytics/MountPurchaseLog.h"
+#include "game/gameplay/analytics/SectionCompleteLog.h"
+#include "game/gameplay/analytics/SectionStartLog.h"
+#include "game/gameplay/analytics/TarnLevelStartLog.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/purchase/PurchaseExtraTagCommand.h"
 #include "game/services/purchase/PurchaseNoAdsPackCommand.h"
@@ -446,6 +446,11 @@ void LevelContext::MapServiceRows() {
     Row<ShowInterstitialOnTime>(gameplay.SpawnAdDropBox);
     // Nothing in the game loses a level this way yet; the command gives up a boss level.
     Row<LevelFailCommand>(_levelSignals->LevelFail);
+    // A boss level given up or won ends here: the level is left as a context switch leaves it,
+    // without saving it, and the game starts again from the battle scene.
+    Row<DisableAllManagersCommand, ClearUICommand, LevelDebugPageOff, DetachPlayerCurrentMountCommand,
+        ClearPoolCommand, LoadGameFromEntry>(_levelSignals->LoadGameFromEntry)
+        .InSequence();
 }
 
 void LevelContext::Launch() {
