@@ -4,6 +4,7 @@
 
 #include "game/data/config/DataPackCheck.h"
 #include "game/entities/templates/DataPack.h"
+#include "game/meta/equipment/EquipmentDataCheck.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -21,8 +22,10 @@ int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostrea
     // The faults are the output; the error log would only repeat them.
     Debug::SetConsoleEnabled(false);
     std::vector<std::string> problems = RegisterDataPack();
-    for (std::string& line : CheckDataPack()) {
-        problems.push_back(std::move(line));
+    for (std::vector<std::string> more : {CheckDataPack(), CheckEquipmentData()}) {
+        for (std::string& line : more) {
+            problems.push_back(std::move(line));
+        }
     }
     Debug::SetConsoleEnabled(true);
     for (const std::string& line : problems) {
