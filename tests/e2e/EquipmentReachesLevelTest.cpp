@@ -86,9 +86,10 @@ TEST(EquipmentDataCheckRun, AnUnknownStatIsNamedWithItsFileAndField) {
     std::ofstream(boots, std::ios::trunc) << items.dump(2);
     const GameRun broken = Stormvale(home, "--check-data '" + pack.string() + "'");
     EXPECT_NE(broken.exitCode, 0) << broken.output;
-    EXPECT_NE(broken.output.find(
-                  "Data/Config/Equipment/boots_config.json: Items[1].Base.Data.Stat: unknown stat 12"),
-              std::string::npos)
+    EXPECT_NE(
+        broken.output.find(
+            "Data/Config/Equipment/boots_config.json: Items[1].Base.Data.Stat: unknown stat 12"),
+        std::string::npos)
         << broken.output;
 }
 

@@ -41,8 +41,10 @@ void IAPModel::Load() {
     }
 }
 
+// The counters only; the next read starts from a new record.
 void IAPModel::Clear() {
     saveStore->DeleteKey(kConsumables);
+    items_.reset();
 }
 
 IIAPModel::ChestQueueMap& IAPModel::RefreshedQueue() const {
@@ -148,7 +150,8 @@ std::int32_t IAPModel::AddFreePlanes(std::int32_t delta, CountSignal* signal) {
                              signal);
 }
 std::int32_t IAPModel::SetVideoCouponCount(std::int32_t count, CountSignal* signal) {
-    return SetCounter(&IAPConsumableItemsVo::videoCouponCount, count, ProductType::VideoCoupon, signal);
+    return SetCounter(&IAPConsumableItemsVo::videoCouponCount, count, ProductType::VideoCoupon,
+                      signal);
 }
 std::int32_t IAPModel::AddVideoCoupons(std::int32_t delta, CountSignal* signal) {
     return SetVideoCouponCount(
@@ -179,14 +182,16 @@ std::int32_t IAPModel::AddAirSupports(std::int32_t delta, CountSignal* signal) {
     return SetAirSupport(ClampedSum(Items().airSupport, delta, "IAPModel airSupport"), signal);
 }
 std::int32_t IAPModel::SetExtraGoldTokens(std::int32_t count, CountSignal* signal) {
-    return SetCounter(&IAPConsumableItemsVo::extraGoldTokens, count, ProductType::GoldenToken, signal);
+    return SetCounter(&IAPConsumableItemsVo::extraGoldTokens, count, ProductType::GoldenToken,
+                      signal);
 }
 std::int32_t IAPModel::AddExtraGoldTokens(std::int32_t delta, CountSignal* signal) {
-    return SetExtraGoldTokens(ClampedSum(Items().extraGoldTokens, delta, "IAPModel extraGoldTokens"),
-                              signal);
+    return SetExtraGoldTokens(
+        ClampedSum(Items().extraGoldTokens, delta, "IAPModel extraGoldTokens"), signal);
 }
 std::int32_t IAPModel::SetExtraSilverTokens(std::int32_t count, CountSignal* signal) {
-    return SetCounter(&IAPConsumableItemsVo::extraSilverTokens, count, ProductType::SilverToken, signal);
+    return SetCounter(&IAPConsumableItemsVo::extraSilverTokens, count, ProductType::SilverToken,
+                      signal);
 }
 std::int32_t IAPModel::AddExtraSilverTokens(std::int32_t delta, CountSignal* signal) {
     return SetExtraSilverTokens(

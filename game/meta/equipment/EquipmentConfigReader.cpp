@@ -47,18 +47,9 @@ EquipmentConfigRead ReadEquipmentConfig(std::string_view path) {
         return result;
     }
     EquipmentItemConfig config;
-    try {
-        JsonPath fieldPath;
-        ReadJson(*json, config, fieldPath);
-    } catch (const StoreError& e) {
-        problems.FatalLine(problems.file() + ": " + e.what());
-        return result;
-    } catch (const nlohmann::json::exception& e) {
-        problems.FatalLine(problems.file() + ": " + e.what());
+    if (!ReadConfigRecord(*json, config, problems)) {
         return result;
     }
-    JsonPath fieldPath;
-    detail::FindUnknownFields(*json, WriteJson(config), fieldPath, problems);
     CheckItems(config, problems);
     result.config = std::move(config);
     return result;

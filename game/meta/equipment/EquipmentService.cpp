@@ -118,10 +118,10 @@ void EquipmentService::FillRarityStatData(std::vector<RarityStatViewData>& buffe
                                           const std::vector<RarityStatData>& config,
                                           ItemRarityType currentRarity) {
     for (const RarityStatData& entry : config) {
-        buffer.push_back({entry.Rarity,
-                          static_cast<std::int32_t>(currentRarity) <
-                              static_cast<std::int32_t>(entry.Rarity),
-                          entry.Data.Stat, entry.Data.Value});
+        buffer.push_back(
+            {entry.Rarity,
+             static_cast<std::int32_t>(currentRarity) < static_cast<std::int32_t>(entry.Rarity),
+             entry.Data.Stat, entry.Data.Value});
     }
 }
 
@@ -189,8 +189,8 @@ void EquipmentService::UnEquip(const EquipmentAddress& address) {
 
 void EquipmentService::GetAllItemsOfRarity(ItemRarityType rarity,
                                            std::vector<ItemData>& buffer) const {
-    for (const EquipmentType file : {EquipmentType::Armor, EquipmentType::Belt,
-                                     EquipmentType::Boots, EquipmentType::Helmet}) {
+    for (const EquipmentType file :
+         {EquipmentType::Armor, EquipmentType::Belt, EquipmentType::Boots, EquipmentType::Helmet}) {
         const std::vector<ItemData>& items = data_.Config(file).Items;
         buffer.insert(buffer.end(), items.begin(), items.end());
     }

@@ -90,8 +90,8 @@ public:
 private:
     // Contribution of a worn record into the totals, merged into `changes`; `sign` +1 adds.
     void ApplyRecord(const EquipmentAddress& record, int sign, std::vector<StatChange>& changes);
-    void SaveAndAnnounce(std::vector<EquipmentAddress> inventory,
-                         CharacterEquipmentMap equipment, StatTransaction transaction);
+    void SaveAndAnnounce(std::vector<EquipmentAddress> inventory, CharacterEquipmentMap equipment,
+                         StatTransaction transaction);
 
     mutable EquipmentData data_;
 };

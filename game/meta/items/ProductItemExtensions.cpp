@@ -23,7 +23,8 @@ std::string WithAmount(const std::string& name, std::int64_t amount) {
 
 std::string ProductItemExtensions::GetIconPath(const ProductItem& item) {
     if (item.Type == ProductType::Chest) {
-        return fmt::format("Textures/Products/{0}{1}", TypeName(item.Type), item.Target.value_or(0));
+        return fmt::format("Textures/Products/{0}{1}", TypeName(item.Type),
+                           item.Target.value_or(0));
     }
     return fmt::format("Textures/Products/{0}", TypeName(item.Type));
 }
@@ -42,8 +43,7 @@ std::string ProductItemExtensions::GetViewPath(const std::string& location) {
     return "Prefabs/ProductItems/ProductItem_Default";
 }
 
-GameObject* ProductItemExtensions::GetViewFromType(ProductType /*type*/,
-                                                   std::int64_t /*itemCount*/,
+GameObject* ProductItemExtensions::GetViewFromType(ProductType /*type*/, std::int64_t /*itemCount*/,
                                                    const std::string& location) {
     return Resources::Load<GameObject>(GetViewPath(location));
 }
@@ -74,8 +74,8 @@ std::string ProductItemExtensions::GetNamedProductAmount(const ProductItem& item
                                   kEquipment + item.StringTarget.value_or(std::string())),
                               item.Amount);
         case ProductType::Chest:
-            return WithAmount(
-                GetChestTitle(static_cast<TimedChestType>(item.Target.value_or(0))), item.Amount);
+            return WithAmount(GetChestTitle(static_cast<TimedChestType>(item.Target.value_or(0))),
+                              item.Amount);
         default:
             return {};
     }

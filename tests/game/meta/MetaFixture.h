@@ -55,15 +55,19 @@ public:
     void SetUp() override {
         Debug::AddSink(log);
         previousRoot_ = Resources::assetsRoot();
-        WriteItems("helmet", R"([{"ItemId": "h_a", "Base": {"Rarity": 1, "Data": {"Stat": "Health", "Value": 10}},
+        WriteItems(
+            "helmet",
+            R"([{"ItemId": "h_a", "Base": {"Rarity": 1, "Data": {"Stat": "Health", "Value": 10}},
              "RarityStats": [{"Rarity": "Common", "Data": {"Stat": "Health", "Value": 5}},
                              {"Rarity": "Rare", "Data": {"Stat": "Range", "Value": 1}},
                              {"Rarity": "Legendary", "Data": {"Stat": "Attack", "Value": 3}}]},
             {"ItemId": "h_b", "Base": {"Data": {"Stat": "Health", "Value": 12}}}])");
         WriteItems("armor", R"([{"ItemId": "a_a", "Base": {"Data": {"Stat": "Speed", "Value": 1}}},
             {"ItemId": "a_none", "Base": {"Data": {"Stat": "None", "Value": 7}}}])");
-        WriteItems("belt", R"([{"ItemId": "b_dup", "Base": {"Data": {"Stat": "Attack", "Value": 2}}}])");
-        WriteItems("boots", R"([{"ItemId": "s_a", "Base": {"Data": {"Stat": "Range", "Value": 2}}}])");
+        WriteItems("belt",
+                   R"([{"ItemId": "b_dup", "Base": {"Data": {"Stat": "Attack", "Value": 2}}}])");
+        WriteItems("boots",
+                   R"([{"ItemId": "s_a", "Base": {"Data": {"Stat": "Range", "Value": 2}}}])");
         WriteItems("aura", R"([
             {"ItemId": "u_common", "Base": {"Rarity": "Common", "Data": {"Stat": "TroopHealthAura", "Value": 20}}},
             {"ItemId": "u_epic1", "Base": {"Rarity": "Epic", "Data": {"Stat": "TroopDamageAura", "Value": 4}}},
@@ -86,7 +90,8 @@ public:
     }
 
     void WriteItems(const std::string& file, const std::string& items) const {
-        assets.Write("Data/Config/Equipment/" + file + "_config.json", "{\"Items\": " + items + "}");
+        assets.Write("Data/Config/Equipment/" + file + "_config.json",
+                     "{\"Items\": " + items + "}");
     }
 
     // The services over `over`, as a new start of the game makes them.

@@ -78,6 +78,7 @@ TEST_F(IAPModelTest, CountersSpendBelowZeroAndReachTheStoreOnlyThroughSave) {
     EXPECT_EQ(next->GetBucks(), 99);
     next->Clear();
     EXPECT_FALSE(store->HasKey("consumable_items"));
+    EXPECT_EQ(next->GetBucks(), 0);
     EXPECT_FALSE(store->HasKey("hasNoAdsPurchased"));
 }
 
@@ -144,9 +145,10 @@ TEST_F(IAPModelTest, QueuedChestsKeepTheirPlacesAndOrderAcrossARestart) {
     EXPECT_EQ(events[2], (ProductItem{ProductType::Chest, 2, 2, "Shop"}));
 
     const auto next = Reopened();
-    EXPECT_EQ(next->ChestQueue(),
-              (Queue{{ChestOpenPlace::Shop, {TimedChestType::Epic, TimedChestType::Rare}},
-                     {ChestOpenPlace::Tutorial, {TimedChestType::Common, TimedChestType::Common}}}));
+    EXPECT_EQ(
+        next->ChestQueue(),
+        (Queue{{ChestOpenPlace::Shop, {TimedChestType::Epic, TimedChestType::Rare}},
+               {ChestOpenPlace::Tutorial, {TimedChestType::Common, TimedChestType::Common}}}));
     EXPECT_EQ(next->GetChestsOfType(TimedChestType::Common),
               (std::vector<ChestOpenPlace>{ChestOpenPlace::Tutorial, ChestOpenPlace::Tutorial}));
 }

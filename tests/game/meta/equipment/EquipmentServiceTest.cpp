@@ -65,7 +65,8 @@ TEST_F(EquipmentServiceTest, EquippingAnEmptySlotAddsTheBaseAndTheUnlockedRarity
     equipment->Equip(At(0));
     ASSERT_EQ(transactions.size(), 1u);
     // Base Health 10, Common Health 5 and Rare Range 1; Legendary Attack 3 stays locked.
-    EXPECT_EQ(Net(transactions[0]), (Changes{{StatBoostType::Health, 15}, {StatBoostType::Range, 1}}));
+    EXPECT_EQ(Net(transactions[0]),
+              (Changes{{StatBoostType::Health, 15}, {StatBoostType::Range, 1}}));
     EXPECT_EQ(equipped, (std::vector<EquipmentType>{EquipmentType::Helmet}));
     EXPECT_EQ(equipment->GetBoostValue(StatBoostType::Health), 15);
     EXPECT_EQ(At(0).State, EquipmentState::Equipped);
@@ -78,7 +79,8 @@ TEST_F(EquipmentServiceTest, ASecondHelmetReplacesTheFirstWithTheNetChangePerSta
     OwnFive();
     equipment->Equip(At(0));
     equipment->Equip(At(2));  // h_a Common: Health 15, no Range
-    EXPECT_EQ(Net(transactions.back()), (Changes{{StatBoostType::Health, 0}, {StatBoostType::Range, -1}}));
+    EXPECT_EQ(Net(transactions.back()),
+              (Changes{{StatBoostType::Health, 0}, {StatBoostType::Range, -1}}));
     EXPECT_EQ(At(0).State, EquipmentState::Inventory);
     EXPECT_EQ(At(2).State, EquipmentState::Equipped);
     EXPECT_EQ(*global->CharacterEquipment().Find(EquipmentType::Helmet), 2);
@@ -271,8 +273,10 @@ TEST_F(EquipmentDataTest, ARarityStatCountsFromItsOwnRarityOn) {
     struct Case {
         ItemRarityType copy;
         double attack;
-    } const cases[] = {{ItemRarityType::Common, 1}, {ItemRarityType::Uncommon, 1},
-                       {ItemRarityType::Rare, 3},   {ItemRarityType::Epic, 3},
+    } const cases[] = {{ItemRarityType::Common, 1},
+                       {ItemRarityType::Uncommon, 1},
+                       {ItemRarityType::Rare, 3},
+                       {ItemRarityType::Epic, 3},
                        {ItemRarityType::Legendary, 7}};
     for (const Case& c : cases) {
         ActiveStatBoosts totals;

@@ -41,7 +41,8 @@ TEST_F(CurrencyServiceTest, EachTypeGrantsItsOwnThingAndEveryClaimSavesOnce) {
          &ModelSignals::OnAirSupportConsumableChanged},
         {5, [](auto& t) { return t.Stored().freePlaneCount == 3; },
          &ModelSignals::OnFreePlaneConsumableChanged},
-        {6, [](auto& t) { return t.Stored().magnet == 3; }, &ModelSignals::OnMagnetConsumableChanged},
+        {6, [](auto& t) { return t.Stored().magnet == 3; },
+         &ModelSignals::OnMagnetConsumableChanged},
         {7, [](auto& t) { return t.iap->GetChestsOfType(TimedChestType::Rare).size() == 3; },
          nullptr},
         {8, [](auto& t) { return t.Stored().videoCouponCount == 3; },
@@ -63,7 +64,9 @@ TEST_F(CurrencyServiceTest, EachTypeGrantsItsOwnThingAndEveryClaimSavesOnce) {
         Start();
         std::vector<std::int32_t> heard;
         if (c.signal != nullptr) {
-            ((*modelSignals).*c.signal).AddListener([&heard](std::int32_t n) { heard.push_back(n); });
+            ((*modelSignals).*c.signal).AddListener([&heard](std::int32_t n) {
+                heard.push_back(n);
+            });
         }
         std::vector<std::int64_t> bucksHeard;
         modelSignals->OnBucksConsumableChanged.AddListener(
@@ -76,8 +79,8 @@ TEST_F(CurrencyServiceTest, EachTypeGrantsItsOwnThingAndEveryClaimSavesOnce) {
         if (c.signal != nullptr) {
             EXPECT_EQ(heard, (std::vector<std::int32_t>{3})) << "type " << c.type;
         }
-        EXPECT_EQ(bucksHeard, c.type == 13 ? std::vector<std::int64_t>{3}
-                                           : std::vector<std::int64_t>{})
+        EXPECT_EQ(bucksHeard,
+                  c.type == 13 ? std::vector<std::int64_t>{3} : std::vector<std::int64_t>{})
             << "type " << c.type;
         const IAPConsumableItemsVo zero;
         if (c.type == 0 || c.type == 10 || c.type == 99) {
@@ -106,8 +109,8 @@ TEST_F(CurrencyServiceTest, ChestsQueueUnderTheirPlaceAndAnUnknownPlaceIsRegular
     EXPECT_EQ(iap->ChestQueue(),
               (IIAPModel::ChestQueueMap{
                   {ChestOpenPlace::Regular, {TimedChestType::Epic}},
-                  {ChestOpenPlace::Shop, {TimedChestType::Epic, TimedChestType::Epic,
-                                          TimedChestType::Epic}}}));
+                  {ChestOpenPlace::Shop,
+                   {TimedChestType::Epic, TimedChestType::Epic, TimedChestType::Epic}}}));
     EXPECT_EQ(ConsumableSaves(), 3);
 }
 
@@ -153,11 +156,12 @@ TEST_F(CurrencyServiceTest, AGrantOfMoreThanAThousandChestsOrItemsIsRefused) {
 
 TEST_F(CurrencyServiceTest, AListIsGrantedInOrderEachChestRaisingItsPlacesCount) {
     std::vector<std::int64_t> counts;
-    const EventConnection heard = iap->CurrencyChangedEvent.Connect([&counts](const ProductItem& i) {
-        if (i.Type == ProductType::Chest) {
-            counts.push_back(i.Amount);
-        }
-    });
+    const EventConnection heard =
+        iap->CurrencyChangedEvent.Connect([&counts](const ProductItem& i) {
+            if (i.Type == ProductType::Chest) {
+                counts.push_back(i.Amount);
+            }
+        });
     currency->ClaimProducts({{ProductType::Chest, 1, 1, "Shop"},
                              {ProductType::RemoveAds, 0, {}, {}},
                              {ProductType::Chest, 2, 2, "Shop"},
