@@ -3,8 +3,11 @@
 #include <ostream>
 
 #include "game/data/config/DataPackCheck.h"
+#include "game/data/config/ConfigProblems.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/meta/equipment/EquipmentDataCheck.h"
+#include "game/worldmap/lobby/CD_WorldMapConfig.h"
+#include "game/worldmap/lobby/WorldMapScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -26,6 +29,13 @@ int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostrea
         for (std::string& line : more) {
             problems.push_back(std::move(line));
         }
+    }
+    {
+        // The lobby planet's configuration, checked against the planet files.
+        ConfigProblems::Collector collector;
+        WorldMapScene::RegisterAssets();
+        Resources::LoadObject(CD_WorldMapConfig::kPath);
+        problems.insert(problems.end(), collector.lines().begin(), collector.lines().end());
     }
     Debug::SetConsoleEnabled(true);
     for (const std::string& line : problems) {

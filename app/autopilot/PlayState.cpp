@@ -61,8 +61,7 @@ nlohmann::json PlayState(const ISaveStore& store) {
     return state;
 }
 
-bool WritePlayState(const std::filesystem::path& path, const ISaveStore& store,
-                    std::string& error) {
+bool WritePlayState(const std::filesystem::path& path, const ISaveStore& store, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << PlayState(store).dump(2) << '\n';
     if (!out) {

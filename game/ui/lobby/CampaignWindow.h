@@ -14,7 +14,7 @@
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/InjectableMVCScreenView.h"
 #include "game/ui/lobby/CampaignProgressBar.h"
-#include "game/worldmap/WorldMapLoader.h"
+#include "game/worldmap/lobby/WorldMapLoader.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/Inject.h"
 #include "platform/tasks/CancellationToken.h"
