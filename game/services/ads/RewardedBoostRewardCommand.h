@@ -5,7 +5,7 @@
 #include "game/data/meta/ProductItem.h"
 #include "game/data/models/IIAPModel.h"
 #include "game/data/services/TimedChestService.h"
-#include "game/services/ads/RewardedAdCommand.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 
 namespace sv {
 

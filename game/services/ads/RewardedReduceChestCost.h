@@ -4,7 +4,7 @@
 
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/services/TimedChestService.h"
-#include "game/services/ads/RewardedAdCommand.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 
 namespace sv {
 
