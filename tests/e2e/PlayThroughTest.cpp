@@ -87,7 +87,8 @@ TEST_F(PlayThrough, TheScriptWinsTheFirstLevel) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json records = State("won.json")["records"];
     EXPECT_EQ(records["loadLevelIndex"], 1) << "the campaign is one level on";
-    EXPECT_EQ(records["needsToPlayMapAnimation"], true);
+    // The win stored it; the lobby's planet, two seconds on, played the hand-over and reset it.
+    EXPECT_EQ(records["needsToPlayMapAnimation"], false);
     EXPECT_EQ(PublisherEvents("mission_completed"), 1);
     EXPECT_NE(run.output.find("wait until after OnContextDone"), std::string::npos)
         << "the level's context ended: " << run.output;

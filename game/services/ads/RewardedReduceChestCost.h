@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "framework/screen/ScreenSignals.h"
-#include "game/data/services/TimedChestService.h"
 #include "game/gameplay/rewarded/RewardedAdCommand.h"
+#include "game/meta/chests/TimedChestService.h"
 
 namespace sv {
 

@@ -1,4 +1,4 @@
-#include "game/data/services/CurrencyService.h"
+#include "game/meta/items/CurrencyService.h"
 
 #include "game/data/utils/ClampedCount.h"
 

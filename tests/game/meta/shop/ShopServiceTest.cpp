@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "game/data/models/IAPModel.h"
-#include "game/data/services/CurrencyService.h"
-#include "game/data/services/ShopService.h"
+#include "game/meta/items/CurrencyService.h"
+#include "game/meta/shop/ShopService.h"
 #include "game/data/signals/ModelSignals.h"
 #include "platform/engine/Debug.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -1,4 +1,4 @@
-#include "game/data/services/ShopService.h"
+#include "game/meta/shop/ShopService.h"
 
 namespace sv {
 

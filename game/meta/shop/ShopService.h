@@ -6,7 +6,7 @@
 #include "game/data/meta/ProductItem.h"
 #include "game/data/meta/ShopPanelData.h"
 #include "game/data/models/IIAPModel.h"
-#include "game/data/services/CurrencyService.h"
+#include "game/meta/items/CurrencyService.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/store/ISaveStore.h"
