@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/WindowRun.h"
 #include "tests/e2e/PngImage.h"
 
 namespace sv::test {

@@ -4,8 +4,8 @@
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class SectionStartLog : public MVCCommand<> {
+// A fight's statistics: nothing of them is reported.
+class CombatStatisticsLog : public MVCCommand<> {
 public:
     void Execute() override {}
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "game/data/enums/TimedChestType.h"
+#include "game/data/meta/ProductItem.h"
 #include "platform/sdk/IPublisherAnalyticsSdk.h"
 
 namespace sv {
@@ -33,6 +36,10 @@ public:
     static AnalyticsProduct Bucks(int count) {
         return ProductVirtualCurrency("bucks", "hard", count);
     }
+    // An item named after the chest type's value.
+    static AnalyticsProduct Chest(TimedChestType type, int count);
+    // The record of a reward or price by its kind; an amount past 32 bits is held at the edge.
+    static AnalyticsProduct Product(const sv::ProductItem& productItem);
 
     static AnalyticsProduct ProductItem(const std::string& name, const std::string& itemType,
                                         int count) {
