@@ -117,14 +117,14 @@ TEST_F(ShowRewardedCommandTest, EachWayARequestIsAnswered) {
         int saves;
     };
     const Case cases[] = {
-        {"three coupons stand in, offline too", {.coupons = 3, .online = false}, {"true"}, false,
+        {"three coupons stand in, offline too", {.coupons = 3, .online = false, .completion = {}}, {"true"}, false,
          {"true"}, 2, 1},
-        {"offline with none owned", {.online = false}, {"open Universal/NoNetworkPopup", "false"},
+        {"offline with none owned", {.online = false, .completion = {}}, {"open Universal/NoNetworkPopup", "false"},
          false, {"open Universal/NoNetworkPopup", "false"}, 0, 0},
         {"coupons not allowed, no video ready", {.coupons = 3, .allowCoupons = false,
-                                                 .rewardedFill = false},
+                                                 .rewardedFill = false, .completion = {}},
          {"false"}, false, {"false"}, 3, 0},
-        {"an interstitial on screen", {.interstitialOnScreen = true}, {"false"}, false, {"false"},
+        {"an interstitial on screen", {.interstitialOnScreen = true, .completion = {}}, {"false"}, false, {"false"},
          0, 0},
         {"closed before its payout", {.completion = AdCompletion::Closed}, {}, true, {"false"}, 0,
          0},
