@@ -54,7 +54,7 @@ protected:
 
     // A copy of the shipped data pack to break.
     static void CopyPack(const test::TempFolder& pack) {
-        for (const char* part : {"Data", "Textures", "Audio", "Meshes"}) {
+        for (const char* part : {"Data", "Textures", "Audio", "Meshes", "Planets"}) {
             std::filesystem::copy(ShippedPack() / part, pack.path() / part,
                                   std::filesystem::copy_options::recursive);
         }

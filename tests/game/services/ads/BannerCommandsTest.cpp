@@ -15,6 +15,7 @@
 #include "platform/sdk/LocalAdsSdk.h"
 #include "platform/sdk/LocalNetworkProbe.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/MemorySaveStore.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
 namespace sv::test {
@@ -36,6 +37,8 @@ protected:
         context = MVCContext::Create<MVCContext>(GameObject::Create("Banner"));
         InjectionBinder& binder = *context->injectionBinder();
         BindingExtension::BindCrossContextSingleton<ModelSignals>(binder);
+        BindingExtension::BindCrossContextSingleton<ISaveStore>(binder,
+                                                                std::make_shared<MemorySaveStore>());
         BindingExtension::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder)
             ->SetNoAdsPurchased(noAds);
         context->commandBinder->Bind(check).To<CheckIfBannerShouldBeHiddenCommand>();

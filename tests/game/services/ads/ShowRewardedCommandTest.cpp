@@ -21,6 +21,7 @@
 #include "platform/sdk/LocalAdsSdk.h"
 #include "platform/sdk/LocalNetworkProbe.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/MemorySaveStore.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
 namespace sv::test {
@@ -79,6 +80,7 @@ protected:
         signals = BX::BindCrossContextSingletonInstance<AdSignals>(binder);
         BX::BindCrossContextSingleton<ModelSignals>(binder);
         screens = BX::BindCrossContextSingletonInstance<ScreenSignals>(binder);
+        BX::BindCrossContextSingleton<ISaveStore>(binder, std::make_shared<MemorySaveStore>());
         model = std::static_pointer_cast<CountingIAPModel>(
             BX::BindCrossContextSingletonInstance<IIAPModel, CountingIAPModel>(binder));
         model->SetVideoCouponCount(s.coupons);
