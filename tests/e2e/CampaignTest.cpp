@@ -66,9 +66,11 @@ protected:
         return Stormvale(home, "--autopilot '" + Path(name + ".autopilot") + "' --data-dir '" +
                                    Path("save") + "' --seed 1 --state-out '" + Path(name + ".json") + "'");
     }
-    // The saved records a player's progress is made of, ids left out: a run in pieces draws
-    // other ids than a run in one go. So far a resumed level starts its random draws afresh,
-    // so the tags its fights drop (the wallet) differ too.
+    // Every saved record of a run's data folder.
+    nlohmann::json Records(const std::string& name) const {
+        return nlohmann::json::parse(ReadText(Path(name + ".json")), nullptr, false)["records"];
+    }
+    // The saved records a player's progress is made of, ids left out.
     nlohmann::json Progress(const std::string& name) const {
         nlohmann::json records = nlohmann::json::parse(ReadText(Path(name + ".json")), nullptr, false)["records"];
         for (const char* key : {"last_app_version", "boss_timer", "player_currency"}) {
@@ -143,18 +145,19 @@ TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
 }
 
 // One process a level, each closed as a phone closes the game: in turn in the lobby (after its
-// level) and idle mid-level (the next process resumes the level from its save). So far a new
-// process starts its random draws afresh, so its fights go otherwise than in one run: the road
-// covers the first two levels, whose steps hold either way.
+// level) and idle mid-level (the next process resumes the level from its save). Each process
+// draws on where the last one stopped, so the pieces end with the very records of one run:
+// ids too. So far the road covers the first two levels and leaves the wallet out: a level
+// resumed mid-way still picks up other tags than one run, and the third level's steps need them.
 TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) {
     constexpr std::size_t kLevelsOnTheRoad = 2;
-    std::string firstLevels;
-    for (const Level& level : Levels()) {
-        if (level.index < static_cast<int>(kLevelsOnTheRoad)) {
-            firstLevels += level.beforeIdle + level.afterIdle;
-        }
+    std::vector<Level> levels = PlayedLevels();
+    levels.resize(std::min(levels.size(), kLevelsOnTheRoad));
+    std::string allLevels;
+    for (const Level& level : levels) {
+        allLevels += level.beforeIdle + level.afterIdle;
     }
-    const GameRun whole = Autopilot(firstLevels, "whole");
+    const GameRun whole = Autopilot(allLevels + "wait until screen Lobby/Campaign limit 30\n", "whole");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
     std::filesystem::remove_all(Path("save"));
 
@@ -163,10 +166,7 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
                                "tap UIRoot/Canvas/SafeArea/Layer0/Campaign(Clone)/PlayButton limit 30\n"
                                "wait until idle limit 10\nwait 1\n";
     bool closeMidLevel = false;
-    for (const Level& level : Levels()) {
-        if (level.index >= static_cast<int>(kLevelsOnTheRoad)) {
-            break;
-        }
+    for (const Level& level : levels) {
         const std::string name = "level" + std::to_string(level.index);
         if (closeMidLevel) {
             const GameRun closed = Autopilot(level.beforeIdle + "focus-loss quit\n", name + "a");
@@ -185,8 +185,14 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
     }
     const GameRun last = Autopilot("wait until screen Lobby/Campaign limit 30\n", "last");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    const nlohmann::json pieces = Progress("last");
-    const nlohmann::json oneRun = Progress("whole");
+    // The wallet still goes otherwise: a level resumed mid-way ends with more tags than in one
+    // run (and so the streams stand elsewhere once it was spent).
+    nlohmann::json pieces = Records("last");
+    nlohmann::json oneRun = Records("whole");
+    for (const char* key : {"player_currency", "random_streams"}) {
+        pieces.erase(key);
+        oneRun.erase(key);
+    }
     for (const auto& [key, value] : oneRun.items()) {
         EXPECT_EQ(pieces.value(key, nlohmann::json()), value) << key;
     }
