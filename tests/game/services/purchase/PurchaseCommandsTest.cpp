@@ -10,6 +10,7 @@
 #include "game/services/purchase/PurchaseNukeCommand.h"
 #include "game/services/purchase/PurchaseStarterPack_Command.h"
 #include "game/services/purchase/PurchaseVideoCouponsV3Command.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/BindingExtension.h"
 #include "tests/framework/context/ContextTestSupport.h"
@@ -28,6 +29,7 @@ protected:
         InjectionBinder& binder = *context->injectionBinder();
         iap = BX::BindCrossContextSingletonInstance<IAPSignals>(binder);
         models = BX::BindCrossContextSingletonInstance<ModelSignals>(binder);
+        BX::BindCrossContextSingleton<ISaveStore>(binder, std::make_shared<MemorySaveStore>());
         model = BX::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder);
         context->commandBinder->Bind(iap->PurchaseNuke).To<PurchaseNukeCommand>();
         context->commandBinder->Bind(iap->PurchaseStarterPack).To<PurchaseStarterPack_Command>();
