@@ -123,6 +123,28 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
          "SpriteAsset"},
         {"Data/Config/level_reward_data.json", [](json& j) { j["LevelRewards"] = json::array(); },
          "Data/Config/level_reward_data.json: LevelRewards: needs at least one reward"},
+        {"Data/Config/Chest/rare_weight_config.json",
+         [](json& j) {
+             json& weights = j["Weights"];
+             weights.erase(weights.size() - 1);
+         },
+         "Data/Config/Chest/rare_weight_config.json: Weights: no filler (weight -1) that every "
+         "player can get"},
+        {"Data/Config/Chest/chest_config.json", [](json& j) { j["Chests"][2]["Value"] = 0; },
+         "Data/Config/Chest/chest_config.json: Chests[2].Value: a Epic chest needs a budget "
+         "above 0"},
+        {"Data/Config/Chest/chest_reward_config.json",
+         [](json& j) { j["Rewards"].erase(16); },
+         "Data/Config/Chest/epic_weight_config.json: Weights[11].Reward: Equipment has no value"},
+        {"Data/Config/Chest/chest_hardcoded_tutorial_config.json",
+         [](json& j) { j["HardcodedRewards"][0]["Rewards"][0]["StringTarget"] = "helmet_x"; },
+         "Data/Config/Chest/chest_hardcoded_tutorial_config.json: "
+         "HardcodedRewards[0].Rewards[0].StringTarget: \"helmet_x\" is neither a rarity nor an "
+         "equipment id"},
+        {"Data/Config/Chest/chest_hardcoded_shop_config.json",
+         [](json& j) { j["HardcodedRewards"][0]["Rewards"][2]["Amount"] = 1001; },
+         "Data/Config/Chest/chest_hardcoded_shop_config.json: HardcodedRewards[0].Rewards[2].Amount: "
+         "amount 1001 is outside 0 to 1000"},
     };
     for (const Case& c : cases) {
         Engine::Reset();
