@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "stormvale/SourceDir.h"
 #include "game/meta/chests/ChestRoll.h"
 #include "game/meta/chests/TimedChestDataService.h"
 #include "platform/store/Pcg32Random.h"
-#include "tests/game/meta/MetaFixture.h"
+#include "tests/game/meta/chests/ChestFixture.h"
 
 namespace sv::test {
 namespace {
@@ -120,14 +119,10 @@ TEST(ChestRoll, FillersAreChosenUniformlyAndNeverMerged) {
 }
 
 // The shipped chest files over the meta-game's services.
-class TimedChestDataTest : public MetaFixture {
+class TimedChestDataTest : public ChestFixture {
 public:
     void SetUp() override {
-        MetaFixture::SetUp();
-        std::filesystem::copy(std::filesystem::path(STORMVALE_SOURCE_DIR) /
-                                  "assets/Data/Config/Chest",
-                              assets.path() / "Data/Config/Chest",
-                              std::filesystem::copy_options::recursive);
+        ChestFixture::SetUp();
         Start();
         binder->Bind<TimedChestDataService>().ToSingleton();
         data = binder->GetInstance<TimedChestDataService>();

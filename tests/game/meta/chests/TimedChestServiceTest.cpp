@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "stormvale/SourceDir.h"
 #include "framework/screen/PanelVO.h"
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/meta/TimedChestDisplayData.h"
 #include "game/meta/chests/TimedChestService.h"
 #include "platform/engine/Engine.h"
-#include "tests/game/meta/MetaFixture.h"
+#include "tests/game/meta/chests/ChestFixture.h"
 
 namespace sv::test {
 namespace {
@@ -41,14 +40,10 @@ struct Opened {
     TimedChestOpenWindowData data;
 };
 
-class TimedChestServiceTest : public MetaFixture {
+class TimedChestServiceTest : public ChestFixture {
 public:
     void SetUp() override {
-        MetaFixture::SetUp();
-        std::filesystem::copy(std::filesystem::path(STORMVALE_SOURCE_DIR) /
-                                  "assets/Data/Config/Chest",
-                              assets.path() / "Data/Config/Chest",
-                              std::filesystem::copy_options::recursive);
+        ChestFixture::SetUp();
         Begin(store);
     }
     void Begin(std::shared_ptr<ISaveStore> over) {
@@ -111,6 +106,22 @@ TEST_F(TimedChestServiceTest, SlotsFillTheFirstFreeIndexAndStopAtThree) {
         chests->QueueChest(TimedChestType::Rare);
         EXPECT_EQ(store->Load("chestStorage", TimedChestSlots{}), c.after);
     }
+}
+
+TEST_F(TimedChestServiceTest, ASavedListLongerThanThreeIsReadAsItsFirstThree) {
+    Slots({Locked(TimedChestType::Common), Locked(TimedChestType::Rare),
+           Locked(TimedChestType::Epic), Locked(TimedChestType::Epic)});
+    const TimedChestLayoutData layout = chests->GetChestLayoutData();
+    ASSERT_EQ(layout.Chests.size(), 3u);
+    EXPECT_EQ(layout.Chests[2].Type, TimedChestType::Epic);
+    EXPECT_FALSE(chests->CanQueueChest());
+    EXPECT_TRUE(log->Contains("reading the first 3"));
+    // A free slot shows as None at the minimum date.
+    Slots({std::nullopt});
+    EXPECT_EQ(chests->GetChestLayoutData().Chests[0].UnlockTime, TimeExtensions::MinValue);
+    EXPECT_EQ(chests->GetChestViewWindow(0).State, TimedChestViewWindowData::BoxState::None);
+    // The title is the translation of "Rewards/Chest" and the type's number.
+    EXPECT_EQ(chests->GetChestTitle(TimedChestType::Rare), "Rare Chest");
 }
 
 TEST_F(TimedChestServiceTest, ACommonChestUnlocksAtThirteenAndAnAdCutsHalfAnHour) {
