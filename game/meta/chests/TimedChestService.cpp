@@ -7,10 +7,13 @@
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/ui/LocalizationManager.h"
 
 namespace sv {
 namespace {
+
+constexpr std::string_view kOpeningTemplate = "Screens/Universal/TimedChestOpen";
 
 bool IsFree(const std::optional<TimedChestStorage>& slot) {
     return !slot || slot->Type == TimedChestType::None;
@@ -231,6 +234,12 @@ Task<> TimedChestService::DrainQueue(OpenFrom from, std::shared_ptr<CompletionSo
                     currencyService->iapModel->Load();
                     break;
                 }
+            }
+            if (!Resources::LoadObject(kOpeningTemplate)) {
+                // The rewards are granted; without the screen there is nothing to wait for.
+                Debug::LogWarning("No chest-opening screen to show the rewards of a " +
+                                  Enum<TimedChestType>::ToString(popped.first) + " chest");
+                continue;
             }
             const Task<> closed = WaitOpeningClosed();
             ScreenSignalsExt::Open(*screenSignals, UniversalScreens::ChestOpen,

@@ -10,6 +10,7 @@
 #include "game/data/meta/TimedChestDisplayData.h"
 #include "game/meta/chests/TimedChestService.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "tests/game/meta/chests/ChestFixture.h"
 
 namespace sv::test {
@@ -44,7 +45,12 @@ class TimedChestServiceTest : public ChestFixture {
 public:
     void SetUp() override {
         ChestFixture::SetUp();
+        Resources::RegisterTemplate("Screens/Universal/TimedChestOpen", [](ObjectBuilder&) {});
         Begin(store);
+    }
+    void TearDown() override {
+        Resources::Unregister("Screens/Universal/TimedChestOpen");
+        ChestFixture::TearDown();
     }
     void Begin(std::shared_ptr<ISaveStore> over) {
         TimedChestService::NewChests().clear();
@@ -284,6 +290,15 @@ TEST_F(TimedChestServiceTest, AMissingOpeningTemplateDoesNotStallTheQueue) {
     CloseOpening();
     Engine::StepFrames(1);
     EXPECT_TRUE(drain.IsCompleted());
+}
+
+TEST_F(TimedChestServiceTest, WithoutAnOpeningScreenTheQueueIsGrantedAndDrained) {
+    Resources::Unregister("Screens/Universal/TimedChestOpen");
+    iap->AddToChestQueue(ProductItem::Chest(TimedChestType::Common, ChestOpenPlace::Tutorial));
+    iap->SaveChestClaimQueue();
+    EXPECT_TRUE(chests->CheckChestQueue(OpenFrom::Lobby).IsCompleted());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(iap->GetBucks(), 100);
 }
 
 }  // namespace
