@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "game/data/models/GlobalModel.h"
 #include "game/data/models/IAPModel.h"
 #include "game/meta/items/CurrencyService.h"
 #include "game/meta/shop/ShopService.h"
@@ -48,6 +49,13 @@ protected:
         binder.Bind<ISaveStore>().ToValue(std::shared_ptr<ISaveStore>(store));
         binder.Bind<IIAPModel>().ToValue(std::shared_ptr<IIAPModel>(iap));
         binder.Bind<ModelSignals>().ToValue(std::make_shared<ModelSignals>());
+        binder.Bind<IAPSignals>().ToValue(std::make_shared<IAPSignals>());
+        binder.Bind<GlobalSignals>().ToValue(std::make_shared<GlobalSignals>());
+        binder.Bind<ScreenSignals>().ToValue(std::make_shared<ScreenSignals>());
+        binder.Bind<IClock>().ToValue(std::shared_ptr<IClock>(std::make_shared<FakeClock>()));
+        binder.Bind<IGlobalModel>().To<GlobalModel>().ToSingleton();
+        binder.Bind<ShopDataService>().To<ShopDataService>().ToSingleton();
+        binder.Bind<TimedClaimService>().To<TimedClaimService>().ToSingleton();
         binder.Bind<CurrencyService>().To<CurrencyService>().ToSingleton();
         binder.Bind<ShopService>().To<ShopService>().ToSingleton();
         shop = binder.GetInstance<ShopService>();
