@@ -340,6 +340,7 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     if (options.seed) {
         sv::RandomStreams streams(*options.seed);
         services.random = streams.Get("game");
+        services.metaRandom = streams.Get("meta");
         sv::KitServices::SetRandom(streams.Get("kit"));
         sv::Random::SetSource(streams.Get("battlefield"));
         sv::Sdk::SetDevice(std::make_shared<sv::LocalDevice>(
@@ -347,6 +348,8 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     } else {
         services.random = std::make_shared<sv::Pcg32Random>(
             static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+        sv::RandomStreams streams(static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+        services.metaRandom = streams.Get("meta");
     }
     try {
         const auto database = sv::SqliteDatabase::OpenDefault();

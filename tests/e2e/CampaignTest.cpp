@@ -108,6 +108,11 @@ TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
     EXPECT_TRUE(lines[1].starts_with("level 1 level_02 won: sections 2,")) << lines[1];
     // The first level whose last flag needs a rank: the rank area gives it.
     EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
+    // The shipped pack holds eleven valid levels (its twelfth, a work in progress, is skipped).
+    ASSERT_EQ(lines.size(), 11u) << first.output;
+    EXPECT_TRUE(lines[4].starts_with("level 4 level_05 won: sections 3,")) << "the first boss: " << lines[4];
+    EXPECT_TRUE(lines[10].starts_with("level 10 level_11 won: sections 4,")) << "the last boss: " << lines[10];
+    EXPECT_NE(first.output.find("\ncampaign: 11 of 11 won\n"), std::string::npos) << first.output;
     EXPECT_EQ(Progress("first")["loadLevelIndex"], levels.size());
     EXPECT_EQ(first.output.find("rror"), std::string::npos) << first.output;
     EXPECT_EQ(first.output.find("Panel not found"), std::string::npos);

@@ -210,12 +210,14 @@ bool CombatUnit::FindClosestTarget(BaseUnitMono*& closest) {
     // within reach.
     const float plainReach = detectRange + VicinityIndex::kSlack;
     const float plainReachSqr = plainReach * plainReach;
+    const std::int32_t team = unitVo()->team;
+    auto passOverSeen = [team](const VicinityIndex::Seen& seen) { return seen.team == team; };
     auto passOver = [&](const BaseUnitMono& unit) {
         return NotAnEnemy(unit) ||
                ((unit.transform()->position() - here).sqrMagnitude() > plainReachSqr &&
                 HelicopterBonus(unit) == 0.0f);
     };
-    ForEachInVicinityNear(detectRange + kHelicopterRangeBonus, passOver,
+    ForEachInVicinityNear(detectRange, detectRange + kHelicopterRangeBonus, passOverSeen, passOver,
                           [&](BaseUnitMono& candidate, const CombatUnit* combat,
                               std::uint64_t order) {
         if (Skips(candidate, combat)) {

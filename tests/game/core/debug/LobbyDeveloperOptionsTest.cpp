@@ -62,7 +62,9 @@ protected:
         binder.Bind<IPlayerModel>().To<PlayerModel>().ToSingleton();
         binder.Bind<IIAPModel>().To<IAPModel>().ToSingleton();
         binder.Bind<CurrencyService>().ToValue(std::static_pointer_cast<CurrencyService>(currency));
-        binder.Bind<EquipmentService>().ToValue(std::static_pointer_cast<EquipmentService>(equipment));
+        binder.Bind<EquipmentService>()
+            .ToValue(std::static_pointer_cast<EquipmentService>(equipment))
+            .ToInject(false);
         binder.Bind<TimedChestService>().ToValue(std::static_pointer_cast<TimedChestService>(chests));
         binder.Bind<SRLobbyDebuggerModel>().ToSingleton();
         model = binder.GetInstance<SRLobbyDebuggerModel>();

@@ -8,6 +8,9 @@
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/models/GlobalModel.h"
 #include "game/data/models/IAPModel.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/meta/equipment/EquipmentService.h"
+#include "platform/store/Pcg32Random.h"
 #include "game/data/signals/GlobalSignals.h"
 #include "game/data/signals/IAPSignals.h"
 #include "game/data/signals/ModelSignals.h"
@@ -91,6 +94,11 @@ protected:
         binder->Bind<ScreenSignals>().ToValue(screenSignals);
         binder->Bind<ShopDataService>().To<ShopDataService>().ToSingleton();
         binder->Bind<TimedClaimService>().To<TimedClaimService>().ToSingleton();
+        binder->Bind<IPlayerModel>().To<PlayerModel>().ToSingleton();
+        binder->Bind<IRandom>()
+            .ToValue(std::static_pointer_cast<IRandom>(std::make_shared<Pcg32Random>()))
+            .ToName(EquipmentService::kRandomStream);
+        binder->Bind<EquipmentService>().ToSingleton();
         binder->Bind<CurrencyService>().To<CurrencyService>().ToSingleton();
         binder->Bind<ShopService>().To<ShopService>().ToSingleton();
         global = binder->GetInstance<IGlobalModel>();

@@ -11,6 +11,7 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/services/ads/ShowRewardedCommand.h"
 #include "game/services/frontends/AdManager.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/BindingExtension.h"
 #include "tests/framework/context/ContextTestSupport.h"
@@ -29,6 +30,7 @@ protected:
         ads = BX::BindCrossContextSingletonInstance<AdSignals>(binder);
         BX::BindCrossContextSingleton<ModelSignals>(binder);
         BX::BindCrossContextSingleton<ScreenSignals>(binder);
+        BX::BindCrossContextSingleton<ISaveStore>(binder, std::make_shared<MemorySaveStore>());
         model = BX::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder);
         context->commandBinder->Bind(ads->ShowRewarded).To<ShowRewardedCommand>();
         ads->OnRewardedShown.AddListener([this] { ++videosShown; });

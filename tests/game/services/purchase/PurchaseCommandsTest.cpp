@@ -7,7 +7,12 @@
 #include "game/data/models/IAPModel.h"
 #include "game/data/signals/IAPSignals.h"
 #include "game/data/signals/ModelSignals.h"
+#include "game/data/models/GlobalModel.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/data/signals/GlobalSignals.h"
+#include "game/meta/equipment/EquipmentService.h"
 #include "game/meta/items/CurrencyService.h"
+#include "platform/store/Pcg32Random.h"
 #include "game/meta/shop/ShopDataService.h"
 #include "game/services/purchase/PurchaseNoAdsCommand.h"
 #include "game/services/purchase/PurchaseNukeCommand.h"
@@ -16,6 +21,7 @@
 #include "game/services/purchase/PurchaseStarterPack_Command.h"
 #include "game/services/purchase/PurchaseVideoCouponsV3Command.h"
 #include "platform/engine/Debug.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ioc/BindingExtension.h"
@@ -36,6 +42,7 @@ protected:
         InjectionBinder& binder = *context->injectionBinder();
         iap = BX::BindCrossContextSingletonInstance<IAPSignals>(binder);
         models = BX::BindCrossContextSingletonInstance<ModelSignals>(binder);
+        BX::BindCrossContextSingleton<ISaveStore>(binder, std::make_shared<MemorySaveStore>());
         model = BX::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder);
         context->commandBinder->Bind(iap->PurchaseNuke).To<PurchaseNukeCommand>();
         context->commandBinder->Bind(iap->PurchaseStarterPack).To<PurchaseStarterPack_Command>();
@@ -178,6 +185,14 @@ protected:
         Write(ShopDataService::EQUIPMENT_OFFER_CONFIG_PATH, "[]");
         InjectionBinder& binder = *context->injectionBinder();
         BX::BindCrossContextSingleton<ShopDataService>(binder);
+        BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);
+        BX::BindCrossContextSingleton<IGlobalModel, GlobalModel>(binder);
+        BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
+        binder.Bind<IRandom>()
+            .ToValue(std::static_pointer_cast<IRandom>(std::make_shared<Pcg32Random>()))
+            .ToName(EquipmentService::kRandomStream)
+            .CrossContext();
+        BX::BindCrossContextSingleton<EquipmentService>(binder);
         BX::BindCrossContextSingleton<CurrencyService>(binder);
         context->commandBinder->Bind(iap->PurchaseShopPack).To<PurchaseShopPackCommand>();
         context->commandBinder->Bind(iap->PurchaseShopOffer).To<PurchaseShopOfferCommand>();
