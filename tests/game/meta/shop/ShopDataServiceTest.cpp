@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/store/MemorySaveStore.h"
 #include "tests/platform/engine/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,6 +60,8 @@ protected:
         Write(ShopDataService::HARDCODED_OFFER_PATH, kOffers);
         Write(ShopDataService::MINI_SHOP_CONFIG_PATH, kMiniShops);
         Write(ShopDataService::EQUIPMENT_OFFER_CONFIG_PATH, kEquipment);
+        binder.Bind<ISaveStore>().ToValue(
+            std::static_pointer_cast<ISaveStore>(std::make_shared<MemorySaveStore>()));
         binder.Bind<IIAPModel>().ToValue(std::shared_ptr<IIAPModel>(iap));
         binder.Bind<ShopDataService>().To<ShopDataService>().ToSingleton();
         data = binder.GetInstance<ShopDataService>();

@@ -223,22 +223,21 @@ TEST_F(ShopPurchaseCommandsTest, DesignDataPurchasesGrantAndAnnounceTheBoughtId)
           "items medium_bucks"},
          600,
          0},
+        {"no ads: the shop file's product at any price group, announced as bought",
+         [](IAPSignals& s) { s.PurchaseNoAds.Dispatch("main"); },
+         {"buy no_ads pending", "updated", "purchased no_ads", "offers bought 0", "items no_ads"},
+         0,
+         0},
         {"offer, in the bought offers before it is announced",
          [](IAPSignals& s) { s.PurchaseShopOffer.Dispatch("offer_combined"); },
          {"buy offer_combined pending", "nukes 5", "purchased offer_combined", "offers bought 1",
           "items offer_combined"},
          40,
          5},
-        {"no ads: the shop file's product at any price group, announced as bought",
-         [](IAPSignals& s) { s.PurchaseNoAds.Dispatch("main"); },
-         {"buy no_ads pending", "updated", "purchased no_ads", "offers bought 0", "items no_ads"},
-         0,
-         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model->Clear();
-        model->PurchasedOffers().clear();
         heard.clear();
         PurchaseCommand::pricingGroupSource = [] { return 1; };
         c.request(*iap);
