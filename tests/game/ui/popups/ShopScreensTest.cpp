@@ -29,7 +29,11 @@ public:
 
     ShopPanelData GetShopData() override {
         ++refreshes;
-        ShopPanelData data = ShopService::GetShopData();
+        // The counters as the shop shows them, and three rows of this test's own.
+        ShopPanelData data;
+        data.ShowRemoveAds = !iapModel->HasNoAdsPurchased();
+        data.BucksCount = static_cast<std::int32_t>(iapModel->GetBucks());
+        data.VideoTicketCount = iapModel->GetVideoCouponCount();
         const auto product = iapModel->FindProductData(ProductStrings::BUCKS_PACK1);
         ShopPackTileData storePack;
         storePack.IapId = ProductStrings::BUCKS_PACK1;
