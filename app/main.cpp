@@ -64,6 +64,7 @@
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/UITreeDump.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/sdk/LocalAdsSdk.h"
 #include "platform/sdk/LocalDevice.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
@@ -329,6 +330,10 @@ constexpr std::int64_t kScriptedStartUtcMilliseconds = 1'798'000'000'000;
 // from its frames. Hands back the game's save store (null without a database).
 std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     sv::ApplicationContext::DeviceServices services;
+    // The ads a run saw are kept in its data folder, beside the analytics files.
+    const auto ads = std::make_shared<sv::LocalAdsSdk>(sv::LocalAdsSdk::Options{.recordEvents = true});
+    sv::Sdk::SetAds(ads);
+    ads->Initialize({});
     if (options.autopilot) {
         services.clock = std::make_shared<sv::GameTimeClock>(kScriptedStartUtcMilliseconds);
         // The kit's threads read a clock that stands still rather than the frame clock.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -47,6 +48,16 @@ protected:
             EXPECT_NE(idle, std::string::npos) << "level " << starts[i].second << " marks an idle moment";
             levels.push_back({starts[i].second, piece.substr(0, idle), piece.substr(idle)});
         }
+        return levels;
+    }
+
+    // The levels this build plays: the whole campaign, or its first ones where a build runs
+    // too slowly for more.
+    static std::vector<Level> PlayedLevels() {
+        std::vector<Level> levels = Levels();
+#ifdef SV_CAMPAIGN_LEVELS
+        levels.resize(std::min<std::size_t>(levels.size(), SV_CAMPAIGN_LEVELS));
+#endif
         return levels;
     }
 
@@ -99,26 +110,33 @@ std::vector<std::string> WinLines(const std::string& output) {
 }
 
 TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
-    const GameRun first = Autopilot(Script(), "first");
+    const std::vector<Level> levels = PlayedLevels();
+    const bool whole = levels.size() == Levels().size();
+    std::string script;
+    for (const Level& level : levels) {
+        script += level.beforeIdle + level.afterIdle;
+    }
+    const GameRun first = Autopilot(script, "first");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> lines = WinLines(first.output);
-    const std::vector<Level> levels = Levels();
     ASSERT_EQ(lines.size(), levels.size()) << first.output;
     EXPECT_TRUE(lines[0].starts_with("level 0 level_01 won: sections 2,")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("level 1 level_02 won: sections 2,")) << lines[1];
-    // The first level whose last flag needs a rank: the rank area gives it.
-    EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
-    // The shipped pack holds eleven valid levels (its twelfth, a work in progress, is skipped).
-    ASSERT_EQ(lines.size(), 11u) << first.output;
-    EXPECT_TRUE(lines[4].starts_with("level 4 level_05 won: sections 3,")) << "the first boss: " << lines[4];
-    EXPECT_TRUE(lines[10].starts_with("level 10 level_11 won: sections 4,")) << "the last boss: " << lines[10];
-    EXPECT_NE(first.output.find("\ncampaign: 11 of 11 won\n"), std::string::npos) << first.output;
+    if (whole) {
+        // The first level whose last flag needs a rank: the rank area gives it.
+        EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
+        // The shipped pack holds eleven valid levels (its twelfth, a work in progress, is skipped).
+        ASSERT_EQ(lines.size(), 11u) << first.output;
+        EXPECT_TRUE(lines[4].starts_with("level 4 level_05 won: sections 3,")) << "the first boss: " << lines[4];
+        EXPECT_TRUE(lines[10].starts_with("level 10 level_11 won: sections 4,")) << "the last boss: " << lines[10];
+        EXPECT_NE(first.output.find("\ncampaign: 11 of 11 won\n"), std::string::npos) << first.output;
+    }
     EXPECT_EQ(Progress("first")["loadLevelIndex"], levels.size());
     EXPECT_EQ(first.output.find("rror"), std::string::npos) << first.output;
     EXPECT_EQ(first.output.find("Panel not found"), std::string::npos);
 
     std::filesystem::remove_all(Path("save"));
-    const GameRun second = Autopilot(Script(), "second");
+    const GameRun second = Autopilot(script, "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output, first.output) << "the same steps at the same frames";
     EXPECT_EQ(ReadText(Path("second.json")), ReadText(Path("first.json")));

@@ -134,6 +134,22 @@ TEST_F(CombatUnitTest, TheSearchKeepsTheVicinitysOrderAndSeesUnitsWhereTheyStand
     EXPECT_EQ(closest, east);
 }
 
+// The index holds the units of every vicinity: a nearer enemy that only another unit has in
+// its vicinity is never chosen, however near.
+TEST_F(CombatUnitTest, OnlyTheSeekersOwnVicinityIsSearched) {
+    TestCombatUnit* seeker = Soldier(0);
+    TestCombatUnit* other = Soldier(0, {1, 0, 0});
+    TestCombatUnit* near = Enemy({2, 0, 0});
+    TestCombatUnit* farther = Enemy({8, 0, 0});
+    other->AddUnitToVicinity(near);
+    seeker->AddUnitToVicinity(farther);
+    BaseUnitMono* closest = nullptr;
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, farther);
+    EXPECT_TRUE(other->FindClosestTarget(closest));
+    EXPECT_EQ(closest, near);
+}
+
 // Runs `step` once from inside a frame's updates, where searches share the frame's binning.
 class InFrame : public Behaviour {
 public:
