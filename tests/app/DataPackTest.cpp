@@ -145,6 +145,23 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
          [](json& j) { j["HardcodedRewards"][0]["Rewards"][2]["Amount"] = 1001; },
          "Data/Config/Chest/chest_hardcoded_shop_config.json: HardcodedRewards[0].Rewards[2].Amount: "
          "amount 1001 is outside 0 to 1000"},
+        {"Data/Config/shop_data.json", [](json& j) { j["ShopPacks"][3]["Product"] = "missing"; },
+         "Data/Config/shop_data.json: ShopPacks[3].Product: no product named \"missing\""},
+        {"Data/Config/product_data.json", [](json& j) { j["Products"][5]["Cost"] = -1; },
+         "Data/Config/product_data.json: Products[5].Cost: a price is not below 0"},
+        {"Data/Config/product_data.json", [](json& j) { j["Products"].push_back(j["Products"][0]); },
+         "Data/Config/product_data.json: Products[11].ProductId: \"free_bucks\" repeats "
+         "Products[0]"},
+        {"Data/Config/hardcoded_offer_data.json", [](json& j) { j["Offers"][0]["Position"] = 2; },
+         "Data/Config/hardcoded_offer_data.json: Offers[0].Position: expected Top (0) or Bottom (1)"},
+        {"Data/Config/mini_shop_data.json",
+         [](json& j) { j["MiniShops"][0]["Content"]["OfferDatas"][0]["IapId"] = "not_sold"; },
+         "Data/Config/mini_shop_data.json: MiniShops[0].Content.OfferDatas[0].IapId: \"not_sold\" "
+         "is not in the store catalogue"},
+        {"Data/Config/equipment_section_offers.json",
+         [](json& j) { j[0]["Products"][1]["Amount"] = 5000; },
+         "Data/Config/equipment_section_offers.json: [0].Products[1].Amount: an amount is from 1 "
+         "to 1000"},
     };
     for (const Case& c : cases) {
         Engine::Reset();
