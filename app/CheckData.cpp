@@ -5,6 +5,7 @@
 #include "game/data/config/DataPackCheck.h"
 #include "game/data/config/ConfigProblems.h"
 #include "game/entities/templates/DataPack.h"
+#include "game/meta/chests/TimedChestDataCheck.h"
 #include "game/meta/equipment/EquipmentDataCheck.h"
 #include "game/worldmap/lobby/CD_WorldMapConfig.h"
 #include "game/worldmap/lobby/WorldMapScene.h"
@@ -25,7 +26,7 @@ int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostrea
     // The faults are the output; the error log would only repeat them.
     Debug::SetConsoleEnabled(false);
     std::vector<std::string> problems = RegisterDataPack();
-    for (std::vector<std::string> more : {CheckDataPack(), CheckEquipmentData()}) {
+    for (std::vector<std::string> more : {CheckDataPack(), CheckEquipmentData(), CheckChestData()}) {
         for (std::string& line : more) {
             problems.push_back(std::move(line));
         }

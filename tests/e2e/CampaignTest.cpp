@@ -76,6 +76,13 @@ protected:
         for (const char* key : {"last_app_version", "boss_timer", "player_currency"}) {
             records.erase(key);
         }
+        // A chest's unlock time reads the clock of the process that slotted it, and every
+        // process's clock starts at the same moment: the chests themselves must match.
+        for (auto& slot : records["chestStorage"]) {
+            if (slot.is_object()) {
+                slot.erase("UnlockTime");
+            }
+        }
         return WithoutIds(records);
     }
     static nlohmann::json WithoutIds(nlohmann::json value) {

@@ -150,6 +150,31 @@ TEST_F(PlayThrough, TheScriptWinsTheFirstLevel) {
     EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
 }
 
+// The won level's chest waits in the first lobby slot for three hours of the autopilot's clock
+// from the NEXT LEVEL press; the next start, in the lobby, keeps it as saved.
+TEST_F(PlayThrough, TheWonLevelsChestWaitsThreeHoursInALobbySlot) {
+    const std::string next =
+        "tap UIRoot/Canvas/SafeArea/Layer14/LevelCompleted(Clone)/HaveReward/NextLevel limit 10\n";
+    std::string script = Script();
+    const std::size_t at = script.find(next);
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at + next.size(), "state-out " + Path("pressed.json") + "\n");
+    const GameRun run = Autopilot(script, "won.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The autopilot's clock starts at 1,798,000,000 s and runs 60 frames a second.
+    const double pressedAt = 1'798'000'000.0 + State("pressed.json")["frames"].get<double>() / 60.0;
+    const nlohmann::json slots = State("won.json")["records"]["chestStorage"];
+    ASSERT_TRUE(slots.is_array()) << slots;
+    ASSERT_EQ(slots.size(), 1u) << slots;
+    EXPECT_EQ(slots[0]["Type"], 1) << "a Common chest";
+    EXPECT_NEAR(slots[0]["UnlockTime"].get<double>(), pressedAt + 180 * 60, 1.0);
+
+    const GameRun lobby = Stormvale(home, "--headless --frames 120 --data-dir '" + Path("save") +
+                                              "' --state-out '" + Path("lobby.json") + "'");
+    ASSERT_EQ(lobby.exitCode, 0) << lobby.output;
+    EXPECT_EQ(State("lobby.json")["records"]["chestStorage"], slots);
+}
+
 // The first level's ads: its banner two seconds of game time after the level context launched
 // (in the run's first frames), hidden as the level-completed window opens; at level index 0
 // no quick break.

@@ -231,6 +231,10 @@ void ApplicationContext::Launch() {
     Input::SetMultiTouchEnabled(false);
     // Every item id's slot is known before the first grant or item icon needs it.
     injectionBinder()->GetInstance<EquipmentService>();
+    // The shop hears every store purchase and watched claim from the start, and the timed
+    // claims watch their windows.
+    injectionBinder()->GetInstance<TimedClaimService>();
+    injectionBinder()->GetInstance<ShopService>();
     StartPurchaseLayer();
     InitializeGame().TieTo(weak_from_this()).Forget();
 }

@@ -47,6 +47,11 @@ protected:
         binder.Bind<ISaveStore>().ToValue(std::shared_ptr<ISaveStore>(store));
         binder.Bind<IIAPModel>().ToValue(std::shared_ptr<IIAPModel>(iap));
         binder.Bind<ModelSignals>().ToValue(std::make_shared<ModelSignals>());
+        binder.Bind<IAPSignals>().ToValue(std::make_shared<IAPSignals>());
+        binder.Bind<ScreenSignals>().ToValue(std::make_shared<ScreenSignals>());
+        binder.Bind<IClock>().ToValue(std::shared_ptr<IClock>(std::make_shared<FakeClock>()));
+        binder.Bind<ShopDataService>().To<ShopDataService>().ToSingleton();
+        binder.Bind<TimedClaimService>().To<TimedClaimService>().ToSingleton();
         binder.Bind<GlobalSignals>().ToValue(std::make_shared<GlobalSignals>());
         binder.Bind<IRandom>()
             .ToValue(std::static_pointer_cast<IRandom>(std::make_shared<Pcg32Random>()))
