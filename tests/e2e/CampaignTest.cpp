@@ -76,14 +76,17 @@ protected:
         for (const char* key : {"last_app_version", "boss_timer", "player_currency"}) {
             records.erase(key);
         }
-        // A chest's unlock time reads the clock of the process that slotted it, and every
-        // process's clock starts at the same moment: the chests themselves must match.
+        return WithoutIds(WithoutUnlockTimes(records));
+    }
+    // A chest's unlock time reads the clock of the process that slotted it, and every
+    // process's clock starts at the same moment: the chests themselves must match.
+    static nlohmann::json WithoutUnlockTimes(nlohmann::json records) {
         for (auto& slot : records["chestStorage"]) {
             if (slot.is_object()) {
                 slot.erase("UnlockTime");
             }
         }
-        return WithoutIds(records);
+        return records;
     }
     static nlohmann::json WithoutIds(nlohmann::json value) {
         if (value.is_object()) {
@@ -194,8 +197,8 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
     ASSERT_EQ(last.exitCode, 0) << last.output;
     // The wallet still goes otherwise: a level resumed mid-way ends with more tags than in one
     // run (and so the streams stand elsewhere once it was spent).
-    nlohmann::json pieces = Records("last");
-    nlohmann::json oneRun = Records("whole");
+    nlohmann::json pieces = WithoutUnlockTimes(Records("last"));
+    nlohmann::json oneRun = WithoutUnlockTimes(Records("whole"));
     for (const char* key : {"player_currency", "random_streams"}) {
         pieces.erase(key);
         oneRun.erase(key);
