@@ -67,8 +67,13 @@ TEST_F(EquipmentReachesLevel, AWornHelmetAddsItsHealthAndNothingElseChangesTheBa
     EXPECT_EQ(worn["range"], plain["range"]);
     EXPECT_EQ(worn["auraRadius"], plain["auraRadius"]);
 
-    // The next start of the game reads the same equipment from the same folder.
-    EXPECT_EQ(PlayerAfterStart("worn", "again"), worn);
+    // The next start of the game reads the same equipment from the same folder. The range is
+    // left out: it is drawn from the game's stream, which goes on where the last run left it.
+    nlohmann::json again = PlayerAfterStart("worn", "again");
+    nlohmann::json first = worn;
+    again.erase("range");
+    first.erase("range");
+    EXPECT_EQ(again, first);
 }
 
 // The equipment files are part of the data check: the shipped ones pass, a copy with a stat

@@ -65,7 +65,10 @@ protected:
         binder.Bind<EquipmentService>()
             .ToValue(std::static_pointer_cast<EquipmentService>(equipment))
             .ToInject(false);
-        binder.Bind<TimedChestService>().ToValue(std::static_pointer_cast<TimedChestService>(chests));
+        // The recording service only notes what is queued: none of its collaborators is needed.
+        binder.Bind<TimedChestService>()
+            .ToValue(std::static_pointer_cast<TimedChestService>(chests))
+            .ToInject(false);
         binder.Bind<SRLobbyDebuggerModel>().ToSingleton();
         model = binder.GetInstance<SRLobbyDebuggerModel>();
         OptionsConsole::AddOptionContainer(model);
