@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view HARDCODED_SHOP_CONFIG_PATH =
         "Data/Config/Chest/chest_hardcoded_shop_config";
     static constexpr std::string_view HARDCODED_SPECIAL_OFFER_CONFIG_PATH =
-        "Data/Config/Chest/chest_hardcoded_specialoffer_config";
+        "Data/Config/Chest/chest_hardcoded_offer_config";
     static constexpr std::string_view HARDCODED_TUTORIAL_CONFIG_PATH =
         "Data/Config/Chest/chest_hardcoded_tutorial_config";
     static constexpr std::string_view CHEST_REWARD_CONFIG_PATH =
