@@ -13,6 +13,7 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/PurchaseSuccessTemplates.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -36,6 +37,7 @@ void RegisterScreenTemplates() {
     RegisterOffersTemplates();
     RegisterShopTemplates();
     RegisterProductItemTemplates();
+    RegisterPurchaseSuccessTemplates();
 }
 
 }  // namespace sv
