@@ -5,6 +5,7 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
+#include "game/ui/lobby/EquipmentTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
@@ -27,6 +28,7 @@ void RegisterScreen(std::string_view key) {
 
 void RegisterScreenTemplates() {
     RegisterLobbyScreenTemplates();
+    RegisterEquipmentTemplates();
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
