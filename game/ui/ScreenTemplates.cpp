@@ -5,6 +5,7 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
+#include "game/ui/items/ProductItemTemplates.h"
 #include "game/ui/lobby/EquipmentTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
@@ -36,6 +37,7 @@ void RegisterScreenTemplates() {
     RegisterSettingsTemplates();
     RegisterOffersTemplates();
     RegisterShopTemplates();
+    RegisterProductItemTemplates();
 }
 
 }  // namespace sv
