@@ -14,6 +14,7 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/PurchaseSuccessTemplates.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -38,6 +39,7 @@ void RegisterScreenTemplates() {
     RegisterOffersTemplates();
     RegisterShopTemplates();
     RegisterProductItemTemplates();
+    RegisterPurchaseSuccessTemplates();
 }
 
 }  // namespace sv
