@@ -17,7 +17,6 @@
 #include "game/ui/lobby/CampaignProgressBar.h"
 #include "game/ui/lobby/CampaignWindow.h"
 #include "game/ui/lobby/CharacterUnluckScreensWindow.h"
-#include "game/ui/lobby/EquipmentWindow.h"
 #include "game/ui/lobby/FooterItem.h"
 #include "game/ui/lobby/FooterItemLockedVisuals.h"
 #include "game/ui/lobby/FooterWindow.h"
@@ -217,7 +216,6 @@ void RegisterLobbyScreenTemplates() {
     // registration of the same key replaces them.
     Kit::RegisterBareScreen<SettingsScreensView>(LobbyScreens::Settings);
     Kit::RegisterBareScreen<OffersContainerView>(LobbyScreens::OffersContainer);
-    Kit::RegisterBareScreen<EquipmentWindow>(LobbyScreens::EquipmentSection);
     Kit::RegisterScreen<CampaignWindow>(LobbyScreens::Campaign, BuildCampaign);
     Kit::RegisterScreen<FooterWindow>(LobbyScreens::Footer, BuildFooter);
     Kit::RegisterScreen<ArmyWindow>(LobbyScreens::Army, BuildArmy);
