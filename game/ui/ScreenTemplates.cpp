@@ -6,6 +6,7 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/items/ProductItemTemplates.h"
+#include "game/ui/lobby/EquipmentTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
@@ -29,6 +30,7 @@ void RegisterScreen(std::string_view key) {
 
 void RegisterScreenTemplates() {
     RegisterLobbyScreenTemplates();
+    RegisterEquipmentTemplates();
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
