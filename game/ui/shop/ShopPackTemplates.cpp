@@ -147,12 +147,18 @@ void RegisterPack(const char* name, void (*build)(ObjectBuilder&)) {
 }
 
 void RegisterOffer(const std::string& prefab, const std::string& title, int slots) {
-    Resources::RegisterTemplateWith<RectTransform>(
-        std::string(ShopOfferAreaView::OfferPath) + "/Shop/" + prefab,
-        [title, slots](ObjectBuilder& t) { BuildOffer(t, title, slots); });
+    RegisterSpecialOfferTemplate(ShopOfferAreaView::OfferArea::Shop, prefab, title, slots);
 }
 
 }  // namespace
+
+void RegisterSpecialOfferTemplate(ShopOfferAreaView::OfferArea area, const std::string& prefab,
+                                  const std::string& title, int slots) {
+    Resources::RegisterTemplateWith<RectTransform>(
+        std::string(ShopOfferAreaView::OfferPath) + "/" + ShopOfferAreaView::OfferAreaName(area) +
+            "/" + prefab,
+        [title, slots](ObjectBuilder& t) { BuildOffer(t, title, slots); });
+}
 
 void RegisterShopPackTemplates() {
     RegisterPack("RemoveAd", BuildRemoveAd);
