@@ -52,7 +52,7 @@ protected:
         iap->OnBuyProduct.AddListener([this](const std::string& id,
                                              const std::function<void(bool, StoreProduct)>& done) {
             heard.push_back("buy " + id + (model->IsLastPurchaseInProgress() ? " pending" : ""));
-            done(approve, StoreProduct{id, "", 0.0, ""});
+            done(approve, StoreProduct{id, "", 0.0, "", {}});
         });
         Listen();
     }
