@@ -95,6 +95,7 @@ ShopPack& TimedPack(ObjectBuilder& t) {
     Picture(inactive, kButtonGrey);
     refresh.refreshTime = &Label(Widget(inactive, "Time", {{0.5f, 0.5f}, {}, {260.0f, 70.0f}}), "", 32.0f);
     inactive.object()->SetActive(false);
+    refresh.inactiveButton = inactive.object();
     uses.uses = &Label(Widget(t, "Uses", {{0.5f, 0.0f}, {0.0f, 100.0f}, {280.0f, 36.0f}}), "", 24.0f);
     return pack;
 }
@@ -146,12 +147,18 @@ void RegisterPack(const char* name, void (*build)(ObjectBuilder&)) {
 }
 
 void RegisterOffer(const std::string& prefab, const std::string& title, int slots) {
-    Resources::RegisterTemplateWith<RectTransform>(
-        std::string(ShopOfferAreaView::OfferPath) + "/Shop/" + prefab,
-        [title, slots](ObjectBuilder& t) { BuildOffer(t, title, slots); });
+    RegisterSpecialOfferTemplate(ShopOfferAreaView::OfferArea::Shop, prefab, title, slots);
 }
 
 }  // namespace
+
+void RegisterSpecialOfferTemplate(ShopOfferAreaView::OfferArea area, const std::string& prefab,
+                                  const std::string& title, int slots) {
+    Resources::RegisterTemplateWith<RectTransform>(
+        std::string(ShopOfferAreaView::OfferPath) + "/" + ShopOfferAreaView::OfferAreaName(area) +
+            "/" + prefab,
+        [title, slots](ObjectBuilder& t) { BuildOffer(t, title, slots); });
+}
 
 void RegisterShopPackTemplates() {
     RegisterPack("RemoveAd", BuildRemoveAd);
