@@ -3,6 +3,7 @@
 #include "game/services/frontends/AdManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/tasks/Async.h"
 
 namespace sv {
@@ -44,7 +45,9 @@ void AdIdleService::Dispose() {
 // A finger or key held, a purchase or an ad on screen, the game in the background: the
 // player is not idle.
 bool AdIdleService::PlayerIsBusy(const Watch& watch) {
+    // A finger on the screen's widgets (the stick) comes through the UI's pointers.
     return watch.pause || watch.iap->IsLastPurchaseInProgress() || Input::anyKey() ||
+           EventSystem::IsPointerOverGameObject() ||
            AdManager::IsInterstetialVisible() || AdManager::IsIRewardedVisible();
 }
 

@@ -44,6 +44,10 @@ void QuickBreakSteps::SpillTags(GameplaySignals& gameplay, IRandom& random, cons
 
 void QuickBreakSteps::LootAndOpen(GameplaySignals& gameplay, IRandom& random, DropBox& box) {
     SpillTags(gameplay, random, box.transform()->position());
+    OpenAndRemove(box);
+}
+
+void QuickBreakSteps::OpenAndRemove(DropBox& box) {
     box.MakeOpen();
     Tweens::DelayedCall(kDestroyAfter, [object = Ref<GameObject>(box.gameObject())] {
         if (object) {

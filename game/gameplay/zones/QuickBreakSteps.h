@@ -37,6 +37,8 @@ struct QuickBreakSteps {
     }
     // Five grey tags on the ground around `at`.
     static void SpillTags(GameplaySignals& gameplay, IRandom& random, const Vector3& at);
+    // The crate opened, and its object gone a second later.
+    static void OpenAndRemove(DropBox& box);
     // The tags, the crate opened, and its object gone a second later.
     static void LootAndOpen(GameplaySignals& gameplay, IRandom& random, DropBox& box);
     // One more break shown (or bought off): the counters and the notice.

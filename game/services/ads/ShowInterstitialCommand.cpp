@@ -19,7 +19,6 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
-#include "platform/tween/Tweens.h"
 
 namespace sv {
 
@@ -215,15 +214,10 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
     const auto result = std::make_shared<IncomingAdState>(IncomingAdState::None);
     const bool skippable = run->abTests->SkippableBreak() == StringHash(AbTestKeys::ACTIVE);
     if (type == AdRoutineType::BoxRoutine) {
-        co_await WaitForSeconds(kBoxWaitSeconds);
-        if (!run->abTests->CanShowInterInTutorial()) {
-            co_await WaitUntil([run] { return !run->tutorials->IsTutorialsActive(); });
-        }
-        if (run->iap->HasNoAdsPurchased()) {
-            co_return;
-        }
-        co_await WaitUntil([] { return !CameraManagerView::IsCameraPanActive; });
-        if (run->iap->HasNoAdsPurchased()) {
+        const auto clear = std::make_shared<bool>(false);
+        const RoutineHandle waited = run->updates->StartCoroutine(WaitForBoxTime(run, clear));
+        co_await waited;
+        if (!*clear) {
             co_return;
         }
         const Ref<DropBox> box = SpawnBox(*run, FindEmptyPositionNear(PlayerPosition(*run)));
@@ -244,13 +238,7 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
             QuickBreakSteps::Countdown(run->screens, skippable, /*realTime=*/true, result));
         co_await countdown;
         if (DropBox* opened = box.get()) {
-            opened->MakeOpen();
-            Tweens::DelayedCall(QuickBreakSteps::kDestroyAfter,
-                                [object = Ref<GameObject>(opened->gameObject())] {
-                                    if (object) {
-                                        Object::Destroy(object);
-                                    }
-                                });
+            QuickBreakSteps::OpenAndRemove(*opened);
         }
         InterstitialFlowState::adRoutineActive = false;
     } else {
@@ -270,10 +258,6 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
             run->camera->SwitchToPlayerCamera.Dispatch();
             co_return;
         }
-        // The game stands still behind the ad, as a phone's does.
-        if (!*closed) {
-            GamePause::Hold(QuickBreakSteps::kPauseHold);
-        }
         co_await WaitUntil([closed] { return *closed; });
     }
     run->camera->SwitchToPlayerCamera.Dispatch();
@@ -282,6 +266,20 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
     if (type == AdRoutineType::JustBox) {
         run->updates->StartCoroutine(DropBoxRoutine(run));
     }
+}
+
+// Half a second, no tutorial in the way (unless breaks may come in one) and no camera pan:
+// `clear` tells whether a box may drop, no-ads still not owned.
+Routine ShowInterstitialCommand::WaitForBoxTime(std::shared_ptr<Run> run, std::shared_ptr<bool> clear) {
+    co_await WaitForSeconds(kBoxWaitSeconds);
+    if (!run->abTests->CanShowInterInTutorial()) {
+        co_await WaitUntil([run] { return !run->tutorials->IsTutorialsActive(); });
+    }
+    if (run->iap->HasNoAdsPurchased()) {
+        co_return;
+    }
+    co_await WaitUntil([] { return !CameraManagerView::IsCameraPanActive; });
+    *clear = !run->iap->HasNoAdsPurchased();
 }
 
 Routine ShowInterstitialCommand::DropBoxRoutine(std::shared_ptr<Run> run) {
@@ -295,15 +293,10 @@ Routine ShowInterstitialCommand::DropBoxRoutine(std::shared_ptr<Run> run) {
 Routine ShowInterstitialCommand::AbVariant3SpawnBoxRoutine(std::shared_ptr<Run> run) {
     const RoutineEnd end(run->request);
     std::erase_if(_abVariant3Boxes, [](const Ref<GameObject>& box) { return !box; });
-    co_await WaitForSeconds(kBoxWaitSeconds);
-    if (!run->abTests->CanShowInterInTutorial()) {
-        co_await WaitUntil([run] { return !run->tutorials->IsTutorialsActive(); });
-    }
-    if (run->iap->HasNoAdsPurchased()) {
-        co_return;
-    }
-    co_await WaitUntil([] { return !CameraManagerView::IsCameraPanActive; });
-    if (run->iap->HasNoAdsPurchased() || !_abVariant3Boxes.empty()) {
+    const auto clear = std::make_shared<bool>(false);
+    const RoutineHandle waited = run->updates->StartCoroutine(WaitForBoxTime(run, clear));
+    co_await waited;
+    if (!*clear || !_abVariant3Boxes.empty()) {
         co_return;
     }
     const Ref<DropBox> box =

@@ -90,6 +90,7 @@ private:
     void FinishRequest();
 
     static Routine AdRoutine(std::shared_ptr<Run> run, AdRoutineType type);
+    static Routine WaitForBoxTime(std::shared_ptr<Run> run, std::shared_ptr<bool> clear);
     static Routine DropBoxRoutine(std::shared_ptr<Run> run);
     static Routine AbVariant3SpawnBoxRoutine(std::shared_ptr<Run> run);
     // A box copied from its template at `at`, falling; none without a template.

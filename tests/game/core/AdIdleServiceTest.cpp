@@ -33,10 +33,10 @@ TEST_F(AdIdleServiceTest, ThirtyQuietSecondsShowAnIdleInterstitial) {
 
 // None ready at the 30 s mark: nothing shows, and the next try waits 30 quiet seconds more.
 TEST_F(AdIdleServiceTest, WithNoAdReadyTheNextTryComesThirtyQuietSecondsLater) {
+    const float quietFrom = Time::unscaledTime();
     Ads().SetFill(AdFormat::Interstitial, false);
     Sdk::ads().ShowInterstitial("drain", {});  // plays the loaded one away
     ASSERT_TRUE(RunUntil([this] { return !Sdk::ads().IsFullScreenAdShowing(); }, 10.0f));
-    const float quietFrom = Time::unscaledTime();
     RunUntil([&] { return Time::unscaledTime() - quietFrom > 31.0f; }, 40.0f);
     EXPECT_FALSE(Shows("user_idle"));
     Ads().SetFill(AdFormat::Interstitial, true);
