@@ -15,6 +15,7 @@
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
 #include "game/ui/universal/PurchaseSuccessTemplates.h"
+#include "game/ui/universal/TimedChestOpenTemplate.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -40,6 +41,7 @@ void RegisterScreenTemplates() {
     RegisterShopTemplates();
     RegisterProductItemTemplates();
     RegisterPurchaseSuccessTemplates();
+    RegisterTimedChestOpenTemplates();
 }
 
 }  // namespace sv

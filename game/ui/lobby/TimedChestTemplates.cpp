@@ -102,16 +102,9 @@ void BuildView(const ObjectBuilder& t, TimedChestViewWindow& window) {
         &TextAt(panel, "TimeReduce", {{0.5f, 0.5f}, {0.0f, -30.0f}, {700.0f, 70.0f}}, "", 48.0f);
 
     const Kit::Box button{{0.5f, 0.0f}, {0.0f, 150.0f}, {460.0f, 130.0f}};
-    const ObjectBuilder ad = Kit::Widget(panel, "AdButton", button);
-    Kit::Picture(ad, Kit::kButtonYellow).raycastTarget = true;
-    auto& adButton = ad.Add<AdButton>();
-    adButton.skipIt = PictureAt(ad, "SkipIt", {{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}},
-                                Kit::kCoupon);
-    adButton.watchAd = PictureAt(ad, "WatchAd", {{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}},
-                                 Kit::kButtonGrey);
-    window.adBtn = &adButton;
-    window.adBtnText =
-        &TextAt(ad, "Label", {{0.5f, 0.5f}, {40.0f, 0.0f}, {340.0f, 100.0f}}, "", 40.0f);
+    Text* adLabel = nullptr;
+    window.adBtn = &Kit::AdFaceButton(panel, "AdButton", button, "", &adLabel);
+    window.adBtnText = adLabel;
     window.openBtn = &Kit::LabelledButton<ButtonBase>(panel, "OpenButton", button,
                                                       Kit::kButtonGreen, "OPEN");
 
