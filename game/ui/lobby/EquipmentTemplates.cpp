@@ -14,7 +14,11 @@
 #include "game/ui/lobby/InventoryViewWindow.h"
 #include "game/ui/lobby/RarityStatView.h"
 #include "game/ui/lobby/SlotItem.h"
+#include "game/ui/shop/AlertView.h"
+#include "game/ui/shop/ShopOfferAreaView.h"
+#include "game/ui/shop/ShopPackTemplates.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RecyclingScrollList.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -111,7 +115,13 @@ void BuildEmptyInventory(const ObjectBuilder& t, EquipmentWindow& window) {
     // The offers that sell equipment go away with the empty view once an item arrives.
     const ObjectBuilder offers =
         Kit::Widget(empty, "OfferArea", {{0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 480.0f}});
-    window.offerArea = offers.object();
+    auto& row = offers.Add<HorizontalLayoutGroup>();
+    row.spacing = 20.0f;
+    row.childForceExpandWidth = false;
+    auto& area = offers.Add<ShopOfferAreaView>();
+    area.area = static_cast<RectTransform*>(offers.transform());
+    offers.Active(false);
+    window.offerArea = &area;
     window.emptyInventory = empty.object();
 }
 
@@ -141,9 +151,10 @@ void BuildEquipmentSection(const ObjectBuilder& t, EquipmentWindow& window) {
     const ObjectBuilder alert =
         Kit::Widget(t, "Alert", {{0.5f, 1.0f}, {0.0f, -900.0f}, {700.0f, 90.0f}});
     Kit::Picture(alert, Kit::kPanelDark);
-    window.alertText = &TextAt(alert, "Text", {{0.5f, 0.5f}, {}, {700.0f, 90.0f}}, "", 52.0f);
+    auto& alertView = alert.Add<AlertView>();
+    alertView.alertText = &TextAt(alert, "Text", {{0.5f, 0.5f}, {}, {700.0f, 90.0f}}, "", 52.0f);
     alert.Active(false);
-    window.alertObject = alert.object();
+    window.alertView = &alertView;
 }
 
 RarityStatView& BuildRarityLine(const ObjectBuilder& parent, ItemRarityType rarity, float y) {
@@ -230,6 +241,8 @@ void BuildInventoryView(const ObjectBuilder& t, InventoryViewWindow& window) {
 void RegisterEquipmentTemplates() {
     Kit::RegisterScreen<EquipmentWindow>(LobbyScreens::EquipmentSection, BuildEquipmentSection);
     Kit::RegisterScreen<InventoryViewWindow>(LobbyScreens::InventoryView, BuildInventoryView);
+    RegisterSpecialOfferTemplate(ShopOfferAreaView::OfferArea::EquipmentSection,
+                                 "EquipmentStarterPack", "EQUIPMENT PACK", 2);
 }
 
 }  // namespace sv

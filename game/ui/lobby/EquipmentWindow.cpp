@@ -58,8 +58,7 @@ EquipmentWindow::EquipmentWindow(const EquipmentWindow& other)
       filterLabel(other.filterLabel),
       offerArea(other.offerArea),
       emptyInventory(other.emptyInventory),
-      alertObject(other.alertObject),
-      alertText(other.alertText),
+      alertView(other.alertView),
       alertTime(other.alertTime),
       alertColorPositive(other.alertColorPositive),
       alertColorNegative(other.alertColorNegative) {}
@@ -151,7 +150,21 @@ void EquipmentWindow::SetEquippedItems(const std::vector<SlotItemData>& list) {
 }
 
 void EquipmentWindow::SetUpOffers(const std::vector<SpecialOfferData>& list) {
-    EquipmentVisuals::SetShown(offerArea, !list.empty());
+    ShopOfferAreaView* area = offerArea.get();
+    offers_.SetUp(
+        list,
+        [this, area](const SpecialOfferData& offer) -> SpecialOfferView* {
+            return area == nullptr
+                       ? nullptr
+                       : area->InstantiateSpecialOfferItem(
+                             offer.Prefab, ShopOfferAreaView::OfferArea::EquipmentSection,
+                             [this](const std::string& id) {
+                                 if (OnSpecialOfferClicked) {
+                                     OnSpecialOfferClicked(id);
+                                 }
+                             });
+        },
+        area != nullptr ? area->gameObject() : nullptr);
 }
 
 void EquipmentWindow::OnFill(int index, GameObject* cell) {
@@ -201,27 +214,29 @@ void EquipmentWindow::ResetAlertToken() {
 
 Task<> EquipmentWindow::ShowAlerts(std::vector<StatChange> changes) {
     ResetAlertToken();
-    const CancellationToken token = alertSource_->Token();
+    const CancellationToken run = alertSource_->Token();
     for (const StatChange& change : changes) {
         if (change.Delta == 0.0) {
             continue;
         }
         const bool gain = change.Delta > 0.0;
-        if (token.IsCancellationRequested()) {
+        if (run.IsCancellationRequested() || !alertView) {
             co_return;
         }
-        if (alertText) {
-            alertText->SetColor(gain ? alertColorPositive : alertColorNegative);
-            alertText->SetText(
-                EquipmentVisuals::StatLine(change.Type, gain ? POS : NEG, std::fabs(change.Delta)));
-        }
-        EquipmentVisuals::SetShown(alertObject, true);
+        alertView->SetColor(gain ? alertColorPositive : alertColorNegative);
+        // The view hides itself once the time is up; this alert's own source keeps that
+        // hide from landing on the next one.
+        CancellationTokenSource shown = CancellationTokenSource::CreateLinkedTokenSource({run});
+        alertView->ShowAlert(
+            EquipmentVisuals::StatLine(change.Type, gain ? POS : NEG, std::fabs(change.Delta)),
+            alertTime, shown.Token());
         try {
-            co_await CommonUniTasks::Delay(alertTime, token, true);
+            co_await CommonUniTasks::Delay(alertTime, run, true);
         } catch (const OperationCanceledException&) {
             co_return;
         }
-        EquipmentVisuals::SetShown(alertObject, false);
+        shown.Cancel();
+        alertView->SetActive(false);
     }
 }
 

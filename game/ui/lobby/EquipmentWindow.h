@@ -24,6 +24,10 @@
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/lobby/InventoryItem.h"
 #include "game/ui/lobby/SlotItem.h"
+#include "game/ui/shop/AlertView.h"
+#include "game/ui/shop/ShopOfferAreaView.h"
+#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/universal/OfferTileSet.h"
 #include "game/ui/universal/PurchaseClickGuard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -67,10 +71,9 @@ public:
     Ref<Text> attackAmount;
     Ref<ButtonBase> filterButton;
     Ref<Text> filterLabel;
-    Ref<GameObject> offerArea;
+    Ref<ShopOfferAreaView> offerArea;
     Ref<GameObject> emptyInventory;
-    Ref<GameObject> alertObject;
-    Ref<Text> alertText;
+    Ref<AlertView> alertView;
     float alertTime = 1.0f;
     Color alertColorPositive{0.0f, 1.0f, 0.0f, 1.0f};
     Color alertColorNegative{1.0f, 0.0f, 0.0f, 1.0f};
@@ -99,6 +102,7 @@ public:
 
     InventoryFilter filter() const { return filter_; }
     const std::vector<InventoryItemData>& currentInventory() const { return inventory_; }
+    const std::vector<Ref<SpecialOfferView>>& offerTiles() const { return offers_.tiles(); }
 
     void Awake() override;
     void OnDisable() override;
@@ -111,6 +115,7 @@ private:
     // The bag in the shown order.
     std::vector<InventoryItemData> inventory_;
     InventoryFilter filter_ = InventoryFilter::Quality;
+    OfferTileSet<SpecialOfferView> offers_;
     std::unique_ptr<CancellationTokenSource> alertSource_;
 };
 

@@ -97,7 +97,17 @@ TEST_F(EquipmentScreenTest, AnEmptyBagShowsTheEmptyViewAndItsOffersUntilTheFirst
     EXPECT_TRUE(window->currentInventory().empty());
     EXPECT_TRUE(window->emptyInventory->activeSelf());
     // The shipped file sells one equipment offer.
-    EXPECT_TRUE(window->offerArea->activeSelf());
+    EXPECT_TRUE(window->offerArea->gameObject()->activeSelf());
+    ASSERT_EQ(window->offerTiles().size(), 1u);
+    const Ref<SpecialOfferView> tile = window->offerTiles()[0];
+    EXPECT_EQ(tile->ProductId, StringHash("equipment_starter_pack"));
+    {
+        SignalSpy<std::string, PurchaseType> purchases(Shared<IAPSignals>()->OnPurchaseClick);
+        UIDriver::Tap(*tile->purchaseButton->gameObject());
+        ASSERT_EQ(purchases.count(), 1u);
+        EXPECT_EQ(std::get<0>(purchases.calls[0]), "equipment_starter_pack");
+        EXPECT_EQ(std::get<1>(purchases.calls[0]), PurchaseType::Offer);
+    }
     EXPECT_EQ(window->inventoryList->itemCount(), 0);
     for (const Ref<SlotItem>& cell : window->slotItems) {
         EXPECT_TRUE(cell->noItem->activeSelf()) << Enum<EquipmentType>::ToString(cell->slot);
@@ -108,6 +118,9 @@ TEST_F(EquipmentScreenTest, AnEmptyBagShowsTheEmptyViewAndItsOffersUntilTheFirst
     EXPECT_FALSE(window->emptyInventory->activeSelf());
     EXPECT_EQ(window->inventoryList->itemCount(), 1);
     EXPECT_EQ(Ids(window->currentInventory()), (std::vector<std::string>{"boots_combat"}));
+    // The offer tiles stay as they were.
+    ASSERT_EQ(window->offerTiles().size(), 1u);
+    EXPECT_EQ(window->offerTiles()[0], tile);
 }
 
 TEST_F(EquipmentScreenTest, TheSortButtonOrdersByQualityThenBySlotAndIdAndATapOpensTheShownRecord) {
@@ -164,7 +177,7 @@ TEST_F(EquipmentScreenTest, TheSortButtonOrdersByQualityThenBySlotAndIdAndATapOp
 TEST_F(EquipmentScreenTest, StatChangesShowOneAlertAfterTheOtherAndANewChangeEndsTheOldRun) {
     EquipmentWindow* window = OpenSection();
     ASSERT_NE(window, nullptr);
-    GameObject& alert = *window->alertObject;
+    GameObject& alert = *window->alertView->gameObject();
     // Alerts count real time: a paused game still sees them go.
     Time::SetTimeScale(0.0f);
 
@@ -173,21 +186,21 @@ TEST_F(EquipmentScreenTest, StatChangesShowOneAlertAfterTheOtherAndANewChangeEnd
 
     Announce({{5.0, StatBoostType::Health}, {-3.0, StatBoostType::Attack}});
     EXPECT_TRUE(alert.activeSelf());
-    EXPECT_EQ(window->alertText->text(), "+5 Health");
-    EXPECT_EQ(window->alertText->color(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(window->alertView->alertText->text(), "+5 Health");
+    EXPECT_EQ(window->alertView->alertText->color(), (Color{0, 1, 0, 1}));
     RunUnscaled(0.9f);
-    EXPECT_EQ(window->alertText->text(), "+5 Health");
+    EXPECT_EQ(window->alertView->alertText->text(), "+5 Health");
     RunUnscaled(0.2f);
     EXPECT_TRUE(alert.activeSelf());
-    EXPECT_EQ(window->alertText->text(), "-3 Attack");
-    EXPECT_EQ(window->alertText->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(window->alertView->alertText->text(), "-3 Attack");
+    EXPECT_EQ(window->alertView->alertText->color(), (Color{1, 0, 0, 1}));
     RunUnscaled(1.1f);
     EXPECT_FALSE(alert.activeSelf());
 
     Announce({{5.0, StatBoostType::Health}, {-3.0, StatBoostType::Attack}});
     RunUnscaled(0.5f);
     Announce({{1.5, StatBoostType::Range}});
-    EXPECT_EQ(window->alertText->text(), "+1.5 Range");
+    EXPECT_EQ(window->alertView->alertText->text(), "+1.5 Range");
     RunUnscaled(1.1f);
     EXPECT_FALSE(alert.activeSelf()) << "the first run's attack line never comes";
     RunUnscaled(1.0f);
@@ -304,7 +317,7 @@ TEST_F(EquipmentScreenTest, EquippingFromTheDetailWindowClosesItAndRefreshesTheS
     EXPECT_FALSE(slot->noItem->activeSelf());
     EXPECT_TRUE(slot->picture->gameObject()->activeSelf());
     EXPECT_EQ(section->healthAmount->text(), std::to_string(std::stoi(healthBefore) + 20));
-    EXPECT_EQ(section->alertText->text(), "+20 Health");
+    EXPECT_EQ(section->alertView->alertText->text(), "+20 Health");
     Frames(2);
     EXPECT_EQ(ScreenObject(LobbyScreens::InventoryView), nullptr);
 
