@@ -83,31 +83,34 @@ void BuildOpening(ObjectBuilder& t, TimedChestOpenWindow& view) {
     view.rewardStartPos = Marker(t, "RewardStartPos", boxEnd);
     view.rewardEndPos = Marker(t, "RewardEndPos", {0.0f, 100.0f});
 
-    const ObjectBuilder title = Widget(t, "ChestTitle", {{0.5f, 0.5f}, {0.0f, 720.0f}, {1000.0f, 120.0f}});
+    const ObjectBuilder title =
+        Widget(t, "ChestTitle", {{0.5f, 0.5f}, {0.0f, 720.0f}, {1000.0f, 120.0f}});
     view.chestTitleObject = title.object();
     view.chestTitle = &Label(title, "", 72.0f);
 
     // The small open chest and its rays, where the big one ends up.
     const char* rays[] = {"RaysCommon", "RaysRare", "RaysEpic"};
-    const char* raySprites[] = {"Textures/TimedChests/Rays_Common", "Textures/TimedChests/Rays_Rare",
-                                "Textures/TimedChests/Rays_Epic"};
+    const char* raySprites[] = {"Textures/TimedChests/Rays_Common",
+                                "Textures/TimedChests/Rays_Rare", "Textures/TimedChests/Rays_Epic"};
     for (int i = 0; i < 3; ++i) {
         view.chestRays.emplace_back(
-            PictureOf(t, rays[i], {{0.5f, 0.5f}, {0.0f, boxEnd.y + 150.0f}, {420.0f, 600.0f}}, raySprites[i]));
+            PictureOf(t, rays[i], {{0.5f, 0.5f}, {0.0f, boxEnd.y + 150.0f}, {420.0f, 600.0f}},
+                      raySprites[i]));
         view.chestRays.back()->SetActive(false);
     }
     Image* open = nullptr;
-    view.openBox = PictureOf(t, "OpenBox", {{0.5f, 0.5f}, boxEnd, {kBigBox * 0.44f, kBigBox * 0.44f}},
-                             TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::OPEN), &open);
+    view.openBox =
+        PictureOf(t, "OpenBox", {{0.5f, 0.5f}, boxEnd, {kBigBox * 0.44f, kBigBox * 0.44f}},
+                  TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::OPEN), &open);
     view.openBoxVisual.emplace_back(open);
 
     const ObjectBuilder big = Widget(t, "BigBox", {{0.5f, 0.5f}, boxStart, {kBigBox, kBigBox}});
     view.bigBox = big.object();
     view.bigBoxRays = PictureOf(big, "Rays", {{0.5f, 0.5f}, {}, {800.0f, 800.0f}}, kStar);
     Image* closed = nullptr;
-    view.bigBoxClosedVisual =
-        PictureOf(big, "Closed", {{0.5f, 0.5f}, {}, {kBigBox, kBigBox}},
-                  TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED), &closed);
+    view.bigBoxClosedVisual = PictureOf(
+        big, "Closed", {{0.5f, 0.5f}, {}, {kBigBox, kBigBox}},
+        TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED), &closed);
     view.closedBoxVisual = closed;
     Image* ajar = nullptr;
     view.bixBoxAjarVisual =
@@ -121,23 +124,26 @@ void BuildOpening(ObjectBuilder& t, TimedChestOpenWindow& view) {
     view.singleRewardCard = std::string(kChestCard);
 
     view.rewardArea = Widget(t, "RewardArea", {{0.5f, 0.5f}, {0.0f, -150.0f}, kArea}).transform();
-    const ObjectBuilder tap = Widget(t, "TapToOpen", {{0.5f, 0.5f}, {0.0f, -250.0f}, {900.0f, 90.0f}});
+    const ObjectBuilder tap =
+        Widget(t, "TapToOpen", {{0.5f, 0.5f}, {0.0f, -250.0f}, {900.0f, 90.0f}});
     Label(tap, "TAP TO OPEN", 56.0f);
     view.tapToOpenText = tap.object();
 
     // The tap-to-open button lies over the big chest.
-    const ObjectBuilder action = Widget(t, "ActionButton", {{0.5f, 0.5f}, boxStart, {kBigBox, kBigBox}});
+    const ObjectBuilder action =
+        Widget(t, "ActionButton", {{0.5f, 0.5f}, boxStart, {kBigBox, kBigBox}});
     Image& catcher = Picture(action, "");
     catcher.SetAlpha(0.0f);
     catcher.raycastTarget = true;
     view.actionButton = &action.Add<ButtonBase>();
 
-    view.watchAdBtn = &AdFaceButton(t, "WatchAdButton", {{0.5f, 0.5f}, {0.0f, -620.0f}, {520.0f, 140.0f}},
-                                    "BOOST A REWARD");
-    view.closeBtn = &LabelledButton<ButtonBase>(t, "CloseButton", {{0.5f, 0.5f}, {0.0f, -620.0f}, {460.0f, 130.0f}},
-                                                kButtonGreen, "CLOSE");
+    view.watchAdBtn = &AdFaceButton(
+        t, "WatchAdButton", {{0.5f, 0.5f}, {0.0f, -620.0f}, {520.0f, 140.0f}}, "BOOST A REWARD");
+    view.closeBtn = &LabelledButton<ButtonBase>(
+        t, "CloseButton", {{0.5f, 0.5f}, {0.0f, -620.0f}, {460.0f, 130.0f}}, kButtonGreen, "CLOSE");
     view.noThanksBtn = &LabelledButton<ButtonBase>(
-        t, "NoThanksButton", {{0.5f, 0.5f}, {0.0f, -790.0f}, {360.0f, 100.0f}}, kButtonGrey, "NO THANKS", 36.0f);
+        t, "NoThanksButton", {{0.5f, 0.5f}, {0.0f, -790.0f}, {360.0f, 100.0f}}, kButtonGrey,
+        "NO THANKS", 36.0f);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ namespace {
 // Every tween of the screen runs on real time; the task ends with the tween, however it ends.
 Task<> Played(Tween tween) {
     auto done = std::make_shared<CompletionSource<>>();
-    tween.SetUpdate(true)
-        .OnComplete([done] { done->TrySetResult(); })
-        .OnKill([done] { done->TrySetResult(); });
+    tween.SetUpdate(true).OnComplete([done] { done->TrySetResult(); }).OnKill([done] {
+        done->TrySetResult();
+    });
     co_await done->GetTask();
 }
 
@@ -79,10 +79,14 @@ void SetScale(const Ref<GameObject>& object, const Vector3& scale) {
 
 int TimedChestOpenWindow::NextLotteryIndex(int current, int count) {
     switch (count) {
-        case 4: return boostAnimSeqFour[current];
-        case 5: return boostAnimSeqFive[current];
-        case 6: return boostAnimSeqSix[current];
-        default: return count > 0 ? (current + 1) % count : 0;
+        case 4:
+            return boostAnimSeqFour[current];
+        case 5:
+            return boostAnimSeqFive[current];
+        case 6:
+            return boostAnimSeqSix[current];
+        default:
+            return count > 0 ? (current + 1) % count : 0;
     }
 }
 
@@ -170,8 +174,8 @@ void TimedChestOpenWindow::DisableAllRewardAreas() {
 }
 
 Ref<GameObject> TimedChestOpenWindow::LoadHolder(int count) {
-    const auto* original = Resources::Load<GameObject>(
-        fmt::format(fmt::runtime(REWARD_HOLDER_PREFAB), count));
+    const auto* original =
+        Resources::Load<GameObject>(fmt::format(fmt::runtime(REWARD_HOLDER_PREFAB), count));
     if (original == nullptr || !rewardArea) {
         return nullptr;
     }
@@ -290,9 +294,9 @@ Task<> TimedChestOpenWindow::RewardAppearSequence() {
             rewardShow->transform()->SetPosition(rewardStartPos->position());
         }
         Show(rewardShow, true);
-        co_await Async::WhenAll(MoveTo(rewardShow, rewardEndPos, singleRewardAppearTime, moveEase),
-                                ScaleTo(rewardShow, Vector3::one(), singleRewardAppearTime,
-                                        scaleEase));
+        co_await Async::WhenAll(
+            MoveTo(rewardShow, rewardEndPos, singleRewardAppearTime, moveEase),
+            ScaleTo(rewardShow, Vector3::one(), singleRewardAppearTime, scaleEase));
         co_await Wait(singleRewardDelayTime);
         co_await ScaleTo(rewardShow, Vector3::zero(), singleRewardDisappearTime, scaleEase);
     }
@@ -332,13 +336,13 @@ Task<> TimedChestOpenWindow::BoostAnimation(ProductItem boosted, int winner) {
     }
     Show(watchAdBtn, false);
     Show(noThanksBtn, false);
-    const bool allChestCards =
-        std::all_of(currentItems_.begin(), currentItems_.end(), [](const Ref<ProductItemView>& card) {
+    const bool allChestCards = std::all_of(
+        currentItems_.begin(), currentItems_.end(), [](const Ref<ProductItemView>& card) {
             return dynamic_cast<ProductItemTimedChest*>(card.get()) != nullptr;
         });
     const int count = static_cast<int>(std::min(currentItems_.size(), currentProducts_.size()));
-    if (winner < 0 || winner >= count || currentProducts_[static_cast<std::size_t>(winner)].Type !=
-                                             boosted.Type) {
+    if (winner < 0 || winner >= count ||
+        currentProducts_[static_cast<std::size_t>(winner)].Type != boosted.Type) {
         winner = -1;
         for (int i = 0; i < count; ++i) {
             if (currentProducts_[static_cast<std::size_t>(i)].Type == boosted.Type) {
@@ -393,7 +397,9 @@ void TimedChestOpenWindow::OnClose() {
     }
 }
 
-void TimedChestOpenWindow::SetActive(bool active) { gameObject()->SetActive(active); }
+void TimedChestOpenWindow::SetActive(bool active) {
+    gameObject()->SetActive(active);
+}
 
 void TimedChestOpenHandler::OnRegister() {
     const auto* param =
@@ -452,9 +458,9 @@ void TimedChestOpenHandler::OnClose() {
     std::pair<TimedChestType, ChestOpenPlace> popped;
     std::vector<ProductItem> rewards;
     if (timedChestService->PopQueuedChest(popped, rewards)) {
-        ScreenSignalsExt::Open(*screenSignals, UniversalScreens::ChestOpen,
-                               TimedChestOpenWindowData{popped.first, 0, "", std::move(rewards),
-                                                        openedFrom_, false});
+        ScreenSignalsExt::Open(
+            *screenSignals, UniversalScreens::ChestOpen,
+            TimedChestOpenWindowData{popped.first, 0, "", std::move(rewards), openedFrom_, false});
     }
 }
 

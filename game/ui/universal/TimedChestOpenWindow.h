@@ -45,7 +45,8 @@ class TimedChestOpenWindow : public MVCScreenView<> {
 public:
     using Data = TimedChestOpenWindowData;
 
-    static constexpr std::string_view REWARD_HOLDER_PREFAB = "Prefabs/TimedChestOpen/RewardHolder_{0}";
+    static constexpr std::string_view REWARD_HOLDER_PREFAB =
+        "Prefabs/TimedChestOpen/RewardHolder_{0}";
     static constexpr std::string_view REWARD_LOCATION = "TimedChest";
     // The card the lottery's highlight goes to after card i, for four, five and six cards.
     static constexpr int boostAnimSeqFour[] = {1, 3, 0, 2};
