@@ -40,7 +40,9 @@ void ShopScreensView::Init(const ShopWindow::Data& data) {
             OnTimedClaimPurchased(item);
         }
     };
-    shopWindow->clock = clock.get();
+    if (clock.get()) {
+        shopWindow->clock = clock.get();
+    }
     shopWindow->SetUp(data, *this);
 }
 

@@ -13,7 +13,18 @@ void ShopPackRefreshView::Awake() {
     usesView = GetComponent<ShopPackUsesView>();
 }
 
+namespace {
+
+std::int32_t WholeGameSecond() {
+    return static_cast<std::int32_t>(std::floor(Time::timeAsDouble()));
+}
+
+}  // namespace
+
 void ShopPackRefreshView::SetUp(std::int64_t refreshMoment, bool isActive, std::int32_t uses) {
+    // Counting starts from the second it is shown in: a tile filled into the paused shop
+    // waits for the game to run.
+    lastSecond = WholeGameSecond();
     maxUses = uses;
     refresh = refreshMoment;
     ShowRemaining();
@@ -30,7 +41,7 @@ void ShopPackRefreshView::Update() {
     if (active || refresh == 0) {
         return;
     }
-    const auto second = static_cast<std::int32_t>(std::floor(Time::timeAsDouble()));
+    const std::int32_t second = WholeGameSecond();
     if (second == lastSecond) {
         return;
     }

@@ -28,7 +28,8 @@ void BuildFixedHolder(ObjectBuilder& t, int count) {
         const int inRow = row == rows - 1 ? count - row * kPerRow : kPerRow;
         const float x = (static_cast<float>(i % kPerRow) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * (kCardSize.x + 30.0f);
         const float y = ((static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(row)) * (kCardSize.y + 30.0f);
-        area.holders.emplace_back(&Place(Widget(t, "Holder" + std::to_string(i), {{0.5f, 0.5f}, {x, y}, kCardSize}), {{0.5f, 0.5f}, {x, y}, kCardSize}));
+        const ObjectBuilder holder = Widget(t, "Holder" + std::to_string(i), {{0.5f, 0.5f}, {x, y}, kCardSize});
+        area.holders.emplace_back(static_cast<RectTransform*>(holder.transform()));
     }
 }
 
@@ -38,14 +39,14 @@ void BuildGrowingHolder(ObjectBuilder& t) {
     auto& area = t.Add<ProductRewardScrollAreaView>();
     const ObjectBuilder content = Widget(t, "Content", {{0.5f, 0.5f}, {}, kAreaSize});
     auto& grid = content.Add<GridLayoutGroup>();
-    grid.cellSize = Vector2(210.0f, kCardSize.y);
-    grid.spacing = Vector2(10.0f, 10.0f);
+    grid.cellSize = kCardSize;
+    grid.spacing = Vector2(0.0f, 10.0f);
     grid.constraint = GridConstraint::FixedColumnCount;
     grid.constraintCount = 4;
     grid.childAlignment = TextAnchor::UpperCenter;
     area.contentArea = static_cast<RectTransform*>(content.transform());
-    const ObjectBuilder holder = Widget(t, "EmptyHolder", {{0.5f, 0.5f}, {}, {210.0f, kCardSize.y}});
-    Widget(holder, "Slot", {{0.5f, 0.5f}, {}, {210.0f, kCardSize.y}});
+    const ObjectBuilder holder = Widget(t, "EmptyHolder", {{0.5f, 0.5f}, {}, kCardSize});
+    Widget(holder, "Slot", {{0.5f, 0.5f}, {}, kCardSize});
     holder.object()->SetActive(false);
     area.emptyHolder = holder.object();
     area.holderHasChild = true;
@@ -56,8 +57,7 @@ void BuildPurchaseSuccess(ObjectBuilder& t, PurchaseSuccessWindow& view) {
     const ObjectBuilder panel = Widget(t, "Panel", {{0.5f, 0.5f}, {}, {960.0f, 1100.0f}});
     Picture(panel, kPanel);
     Label(Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 100.0f}}), "PURCHASE SUCCESSFUL", 56.0f);
-    view.rewardArea = &Place(Widget(panel, "RewardArea", {{0.5f, 0.5f}, {0.0f, 20.0f}, kAreaSize}),
-                             {{0.5f, 0.5f}, {0.0f, 20.0f}, kAreaSize});
+    view.rewardArea = static_cast<RectTransform*>(Widget(panel, "RewardArea", {{0.5f, 0.5f}, {0.0f, 20.0f}, kAreaSize}).transform());
     const ObjectBuilder claim = Widget(panel, "ClaimButtonContainer", {{0.5f, 0.0f}, {0.0f, 110.0f}, {500.0f, 140.0f}});
     view.claimButtonContainer = static_cast<RectTransform*>(claim.transform());
     view.claimButton = &LabelledButton<ButtonBase>(claim, "ClaimButton", {{0.5f, 0.5f}, {}, {420.0f, 120.0f}},

@@ -152,8 +152,9 @@ void PurchaseSuccessWindow::OnClose() {
 
 void PurchaseSuccessHandler::OnRegister() {
     finished_ = false;
-    SetLayout();
+    // Listening first: a pop-up with no holder for its items closes inside its set-up.
     closeToken_ = view->CloseClick.Add([this] { Close(); });
+    SetLayout();
 }
 
 void PurchaseSuccessHandler::OnRemove() {
