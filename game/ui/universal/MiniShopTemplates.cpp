@@ -7,25 +7,11 @@
 #include "game/ui/shop/ShopPackAreaView.h"
 #include "game/ui/shop/ShopPackTemplates.h"
 #include "game/ui/universal/MiniShopWindow.h"
-#include "platform/engine/ui/HorizontalLayoutGroup.h"
 
 namespace sv {
 namespace {
 
 namespace Kit = screen_templates;
-
-// A row of tiles; `T` is the area view that places them.
-template <class T>
-T& Row(const ObjectBuilder& panel, const char* name, const Kit::Box& box) {
-    const ObjectBuilder row = Kit::Widget(panel, name, box);
-    auto& layout = row.Add<HorizontalLayoutGroup>();
-    layout.spacing = 20.0f;
-    layout.childForceExpandWidth = false;
-    auto& area = row.Add<T>();
-    area.area = static_cast<RectTransform*>(row.transform());
-    row.Active(false);
-    return area;
-}
 
 void BuildMiniShop(const ObjectBuilder& t, MiniShopWindow& window) {
     window.canvasGroup = t.object()->GetComponent<CanvasGroup>();
@@ -40,9 +26,9 @@ void BuildMiniShop(const ObjectBuilder& t, MiniShopWindow& window) {
     Kit::Picture(panel, Kit::kPanel).raycastTarget = true;
     window.title = &Kit::Label(
         Kit::Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}}), "", 60.0f);
-    window.offerArea = &Row<ShopOfferAreaView>(
+    window.offerArea = &Kit::TileRow<ShopOfferAreaView>(
         panel, "OfferArea", {{0.5f, 1.0f}, {0.0f, -380.0f}, {960.0f, 420.0f}});
-    window.packArea = &Row<ShopPackAreaView>(
+    window.packArea = &Kit::TileRow<ShopPackAreaView>(
         panel, "PackArea", {{0.5f, 0.0f}, {0.0f, 420.0f}, {960.0f, 260.0f}});
     window.closeButton = &Kit::LabelledButton<ButtonBase>(
         panel, "CloseButton", {{0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 120.0f}}, Kit::kButtonGrey,
