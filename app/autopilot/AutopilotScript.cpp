@@ -61,6 +61,37 @@ public:
         }
         return value;
     }
+    // "+N" with an optional unit (s, m, h or d; seconds without one), in milliseconds.
+    std::int64_t TakeClockMove() {
+        const std::string word = Take("a clock move (+N with s, m, h or d)");
+        std::string_view number(word);
+        double unit = 1000.0;
+        if (!number.empty()) {
+            switch (number.back()) {
+                case 's': unit = 1000.0; number.remove_suffix(1); break;
+                case 'm': unit = 60.0 * 1000.0; number.remove_suffix(1); break;
+                case 'h': unit = 3600.0 * 1000.0; number.remove_suffix(1); break;
+                case 'd': unit = 86400.0 * 1000.0; number.remove_suffix(1); break;
+                default: break;
+            }
+        }
+        double value = -1.0;
+        const bool signedForward = number.size() > 1 && number.front() == '+';
+        if (signedForward) {
+            number.remove_prefix(1);
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error != std::errc{} || end != number.data() + number.size()) {
+                value = -1.0;
+            }
+        }
+        // Ten years at most: a clock moved further is a typing slip.
+        constexpr double kLongestMove = 3650.0 * 86400.0 * 1000.0;
+        const double milliseconds = value * unit;
+        if (!(value >= 0.0) || !(milliseconds <= kLongestMove)) {
+            Fail("'" + word + "' is not a clock move (+N with s, m, h or d)");
+        }
+        return static_cast<std::int64_t>(milliseconds + 0.5);
+    }
     template <class E>
     E TakeEnum(std::string_view what) {
         const std::string word = Take(what);
@@ -185,6 +216,11 @@ AutopilotStep ReadStep(LineReader& reader) {
     } else if (action == "focus-loss") {
         step.action = AutopilotStep::Action::FocusLoss;
         step.quit = reader.TakeIf("quit");
+    } else if (action == "focus-gain") {
+        step.action = AutopilotStep::Action::FocusGain;
+    } else if (action == "clock") {
+        step.action = AutopilotStep::Action::Clock;
+        step.clockMilliseconds = reader.TakeClockMove();
     } else if (action == "state-out" || action == "screenshot") {
         step.action = action == "state-out" ? AutopilotStep::Action::StateOut : AutopilotStep::Action::Screenshot;
         step.path = reader.Take("a file path");
@@ -197,7 +233,7 @@ AutopilotStep ReadStep(LineReader& reader) {
             step.limitSeconds = reader.TakeSeconds("seconds");
         }
     } else {
-        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)");
+        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, state-out)");
     }
     if (!reader.AtEnd()) {
         reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace sv {
 //   wait SECONDS
 //   wait until CONDITION [limit SECONDS]
 //   focus-loss [quit]
+//   focus-gain
+//   clock +N[s|m|h|d]
 //   state-out PATH
 //   tap PATH [limit SECONDS]
 //   screenshot PATH
@@ -39,6 +42,10 @@ namespace sv {
 // (120 s of game time unless given). A tap presses and lifts a finger on the middle of the
 // object of that path (as --dump-ui names it: "UIRoot/ScreenManager/Layer1/..."), once it is
 // there, active and not covered by another; a screenshot saves the window's frame.
+// A focus-loss sends the game to the background as a phone does (the focus goes, then the game
+// pauses) and no frame runs until the focus-gain that brings it back; `quit` closes it instead.
+// A clock step moves the wall clock the game reads on by N seconds (minutes, hours, days)
+// without running a frame: `clock +3h`, `clock +90` (seconds).
 struct AutopilotCondition {
     enum class Kind {
         None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle, ScreenOpen, ScreenClosed
@@ -58,7 +65,7 @@ struct AutopilotTarget {
 };
 
 struct AutopilotStep {
-    enum class Action { Walk, Wait, FocusLoss, StateOut, Tap, Screenshot, Campaign };
+    enum class Action { Walk, Wait, FocusLoss, FocusGain, Clock, StateOut, Tap, Screenshot, Campaign };
     static constexpr float kDefaultLimitSeconds = 120.0f;
     static constexpr float kDefaultArrivalMetres = 0.5f;
 
@@ -71,6 +78,7 @@ struct AutopilotStep {
     float limitSeconds = kDefaultLimitSeconds;
     float seconds = 0.0f;  // wait SECONDS
     bool quit = false;     // focus-loss quit
+    std::int64_t clockMilliseconds = 0;  // clock +N: how far the wall clock moves on
     std::string path;      // state-out, tap and screenshot PATH
 };
 

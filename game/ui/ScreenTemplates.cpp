@@ -5,6 +5,7 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
+#include "game/ui/items/ProductItemTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
@@ -34,6 +35,7 @@ void RegisterScreenTemplates() {
     RegisterSettingsTemplates();
     RegisterOffersTemplates();
     RegisterShopTemplates();
+    RegisterProductItemTemplates();
 }
 
 }  // namespace sv
