@@ -19,15 +19,6 @@ namespace {
 constexpr std::array<int, 4> kDays{1, 3, 7, 30};
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-NotificationChannel KitChannel() {
-    NotificationChannel channel;
-    channel.id = MnNotification::kChannelId;
-    channel.name = "Default Channel";
-    channel.description = "Generic notifications";
-    channel.importance = 3;
-    return channel;
-}
-
 const VantrellSettings& Settings() {
     static const VantrellSettings defaults;
     const VantrellSettings* settings = VantrellSettings::ins();
@@ -68,7 +59,7 @@ Task<> MnNotification::StartUp() {
     if (const auto intent = notifications.OpeningIntent()) {
         Analytics::LogEvent("notification_clicked", AnalyticsParams{{"notification_day", *intent}});
     }
-    notifications.RegisterChannel(KitChannel());
+    notifications.RegisterChannel(NotificationChannel::Default(kChannelId));
     const VantrellSettings& settings = Settings();
     const std::int64_t now = KitServices::clock().LocalNowSeconds();
     for (const int day : kDays) {

@@ -17,15 +17,6 @@ std::shared_ptr<const IClock>& ClockSlot() {
     return clock;
 }
 
-NotificationChannel ReturnChannel() {
-    NotificationChannel channel;
-    channel.id = CustomNotifications::kChannelId;
-    channel.name = "Default Channel";
-    channel.description = "Generic notifications";
-    channel.importance = 3;
-    return channel;
-}
-
 }  // namespace
 
 const std::array<const char*, 4> CustomNotifications::NotfTitleStrings{
@@ -53,7 +44,7 @@ Task<> CustomNotifications::InitNotf_Android() {
 
 void CustomNotifications::ScheduleReturnNotifications(ILocalNotifications& notifications,
                                                       std::int64_t localNow) {
-    notifications.RegisterChannel(ReturnChannel());
+    notifications.RegisterChannel(NotificationChannel::Default(kChannelId));
     for (std::size_t i = 0; i < kDays.size(); ++i) {
         LocalNotification notification;
         notification.title = NotfTitleStrings[i];
