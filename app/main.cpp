@@ -424,19 +424,10 @@ DeviceStore HandInDeviceServices(const Options& options) {
 // The autopilot's script, or null (the reason on stderr) when it cannot be read.
 std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
                                              std::shared_ptr<const sv::ISaveStore> store) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::fprintf(stderr, "stormvale: cannot read the autopilot script %s\n",
-                     path.string().c_str());
-        return nullptr;
-    }
     try {
-        return std::make_unique<sv::Autopilot>(sv::ParseAutopilotScript(text.str()),
-                                               std::move(store));
+        return std::make_unique<sv::Autopilot>(sv::LoadAutopilotScript(path), std::move(store));
     } catch (const sv::AutopilotScriptError& e) {
-        std::fprintf(stderr, "stormvale: %s: %s\n", path.string().c_str(), e.what());
+        std::fprintf(stderr, "stormvale: %s\n", e.what());
         return nullptr;
     }
 }

@@ -277,8 +277,8 @@ void Autopilot::BeforeFrame() {
 }
 
 void Autopilot::Begin(const AutopilotStep& step) {
-    std::printf("stormvale: autopilot: frame %lld: line %d: %s\n",
-                static_cast<long long>(Time::frameCount()), step.line, step.text.c_str());
+    std::printf("stormvale: autopilot: frame %lld: %s: %s\n", static_cast<long long>(Time::frameCount()),
+                StepPlace(step).c_str(), step.text.c_str());
     framesInStep_ = 0;
     signalCountAtBegin_ = step.until.kind == AutopilotCondition::Kind::After ? tally_.Count(step.until.signal) : 0;
 }
@@ -481,7 +481,7 @@ void Autopilot::ReportCampaign(const AutopilotStep& step) {
 }
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
-    failure_ = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    failure_ = StepPlace(step) + " (" + step.text + "): " + why;
     fieldAtFailure_ = FieldSummary();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ namespace sv {
 //   tap PATH [limit SECONDS]
 //   screenshot PATH
 //   campaign                     says how many of the pack's levels are won; fails unless all
+//   include FILE                 the steps of that script, FILE named from this script's folder
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
 // fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy),
@@ -86,7 +88,11 @@ struct AutopilotStep {
     std::int64_t clockMilliseconds = 0;  // clock +N: how far the wall clock moves on
     std::string path;      // state-out, tap and screenshot PATH
     std::string intent;    // tap-notification INTENT
+    std::string file;      // the included script the step was read from; empty for the script itself
 };
+
+// Where a step stands, for messages: "line 3", or "Level1.autopilot line 3" in an included script.
+std::string StepPlace(const AutopilotStep& step);
 
 // A script that cannot be read; the message names the line and what is wrong with it.
 class AutopilotScriptError : public std::runtime_error {
@@ -94,7 +100,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The steps of a script text, in order; throws AutopilotScriptError on the first bad line.
+// The steps of a script text, in order; throws AutopilotScriptError on the first bad line. A
+// text alone includes nothing: only one given the folder its includes are named from, where an
+// error in an included script names that script.
 std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text);
+std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text, const std::filesystem::path& folder);
+
+// The steps of the script file at `path`, its includes named from its folder.
+std::vector<AutopilotStep> LoadAutopilotScript(const std::filesystem::path& path);
 
 }  // namespace sv

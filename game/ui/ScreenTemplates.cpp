@@ -6,6 +6,7 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
 #include "game/ui/items/ProductItemTemplates.h"
+#include "game/ui/lobby/EquipmentTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
@@ -13,6 +14,7 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/PurchaseSuccessTemplates.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -28,6 +30,7 @@ void RegisterScreen(std::string_view key) {
 
 void RegisterScreenTemplates() {
     RegisterLobbyScreenTemplates();
+    RegisterEquipmentTemplates();
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
@@ -36,6 +39,7 @@ void RegisterScreenTemplates() {
     RegisterOffersTemplates();
     RegisterShopTemplates();
     RegisterProductItemTemplates();
+    RegisterPurchaseSuccessTemplates();
 }
 
 }  // namespace sv

@@ -36,13 +36,18 @@ Text& CardAmount(const ObjectBuilder& t) {
 }
 
 template <class TCard>
-TCard& IconCard(ObjectBuilder& t) {
-    CardRoot(t);
+TCard& IconCardOn(const ObjectBuilder& t) {
     auto& card = t.Add<TCard>();
     card.icon = &CardIcon(t);
     card.inventoryIcon = &BuildInventoryIcon(t, kIconSide);
     card.amount = &CardAmount(t);
     return card;
+}
+
+template <class TCard>
+TCard& IconCard(ObjectBuilder& t) {
+    CardRoot(t);
+    return IconCardOn<TCard>(t);
 }
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
@@ -60,10 +65,8 @@ void BuildDefault(ObjectBuilder& t) {
 }
 
 void BuildOffer(ObjectBuilder& t) {
-    auto& card = IconCard<ProductItemOffer>(t);
-    const ObjectBuilder badge = Widget(t, "AmountHolder", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {56.0f, 56.0f}});
-    Picture(badge, kStar);
-    card.amountHolder = badge.object();
+    CardRoot(t);
+    BuildOfferCard(t);
 }
 
 void BuildTimedChest(ObjectBuilder& t) {
@@ -87,6 +90,14 @@ InventoryIcon& BuildInventoryIcon(const ObjectBuilder& card, float side) {
     icon.itemType = &Picture(Widget(root, "ItemType", {{0.0f, 0.0f}, {side * 0.15f, side * 0.15f}, {side * 0.3f, side * 0.3f}}), "");
     root.object()->SetActive(false);
     return icon;
+}
+
+ProductItemOffer& BuildOfferCard(const ObjectBuilder& t) {
+    auto& card = IconCardOn<ProductItemOffer>(t);
+    const ObjectBuilder badge = Widget(t, "AmountHolder", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {56.0f, 56.0f}});
+    Picture(badge, kStar);
+    card.amountHolder = badge.object();
+    return card;
 }
 
 void RegisterProductItemTemplates() {

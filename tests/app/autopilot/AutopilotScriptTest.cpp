@@ -154,6 +154,7 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"clock +1x5m", "line 1: '+1x5m' is not a clock move (+N with s, m, h or d)"},
         {"clock +99999d", "line 1: '+99999d' is not a clock move (+N with s, m, h or d)"},
         {"clock +3h later", "line 1: unexpected 'later'"},
+        {"wait 1\ninclude Level1.autopilot", "line 2: a script given as text includes nothing"},
     };
     for (const Case& c : cases) {
         try {
@@ -197,6 +198,77 @@ TEST(AutopilotScriptTest, ReadsTheStepsAFingerAndTheScreensTake) {
     EXPECT_EQ(steps[3].until.signal, "Game/LevelCompleted");
     EXPECT_EQ(steps[4].action, Action::Screenshot);
     EXPECT_EQ(steps[4].path, "/tmp/fight.png");
+}
+
+// A script made of others: each include line stands for the steps of its file, named from the
+// including script's folder, and every step keeps the file and line it was written on.
+TEST(AutopilotScriptTest, AnIncludedScriptsStepsStandInPlaceOfItsLine) {
+    const test::TempFolder home;
+    home.Write("levels/Level1.autopilot", "# the second level\nwait 1\ninclude parts/Fight.autopilot\n");
+    home.Write("levels/parts/Fight.autopilot", "\nwalk army until after OnCombatDone\n");
+    home.Write("Campaign.autopilot", "wait 2\n  include levels/Level1.autopilot   # level 2\ncampaign\n");
+    const std::string levels = (home.path() / "levels").string();
+
+    const auto steps = LoadAutopilotScript(home.path() / "Campaign.autopilot");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_FLOAT_EQ(steps[0].seconds, 2.0f);
+    EXPECT_EQ(StepPlace(steps[0]), "line 1");
+    EXPECT_FLOAT_EQ(steps[1].seconds, 1.0f);
+    EXPECT_EQ(StepPlace(steps[1]), levels + "/Level1.autopilot line 2");
+    EXPECT_EQ(steps[2].until.signal, "OnCombatDone");
+    EXPECT_EQ(StepPlace(steps[2]), levels + "/parts/Fight.autopilot line 2");
+    EXPECT_EQ(steps[3].action, Action::Campaign);
+    EXPECT_EQ(StepPlace(steps[3]), "line 3");
+
+    // A script given as text names its includes from the folder it is given.
+    const auto fromText = ParseAutopilotScript("include Level1.autopilot\n", home.path() / "levels");
+    ASSERT_EQ(fromText.size(), 2u);
+    EXPECT_EQ(StepPlace(fromText[1]), levels + "/parts/Fight.autopilot line 2");
+
+    // A failing step of an included script names where it was written.
+    home.Write("Late.autopilot", "wait until after OnCombatWon\n");
+    const Autopilot late(ParseAutopilotScript("wait 1\ninclude Late.autopilot\n", home.path()), nullptr);
+    ASSERT_TRUE(late.failure().has_value());
+    EXPECT_EQ(*late.failure(), home.str() + "/Late.autopilot line 1 (wait until after OnCombatWon): "
+                                            "the level raises no signal called OnCombatWon");
+}
+
+TEST(AutopilotScriptTest, AnIncludeThatCannotBeReadIsNamedByFileAndLine) {
+    const test::TempFolder home;
+    const std::string dir = home.str();
+    home.Write("Bad.autopilot", "wait 1\nwait soon\n");
+    home.Write("Loop.autopilot", "wait 1\ninclude Again.autopilot\n");
+    home.Write("Again.autopilot", "include Loop.autopilot\n");
+    home.Write("Self.autopilot", "include ./Self.autopilot\n");
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"wait 1\ninclude Missing.autopilot",
+         "line 2: cannot read the autopilot script " + dir + "/Missing.autopilot"},
+        {"include", "line 1: expected a script file"},
+        {"include Bad.autopilot twice", "line 1: unexpected 'twice'"},
+        {"include Bad.autopilot",
+         dir + "/Bad.autopilot: line 2: 'soon' is not a number of seconds"},
+        {"include Loop.autopilot", dir + "/Again.autopilot: line 1: " + dir + "/Loop.autopilot includes itself"},
+        {"include Self.autopilot", dir + "/Self.autopilot: line 1: " + dir + "/Self.autopilot includes itself"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseAutopilotScript(c.script, home.path());
+            ADD_FAILURE() << c.script << ": read without an error";
+        } catch (const AutopilotScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.script;
+        }
+    }
+    // A script file's own errors name it.
+    try {
+        LoadAutopilotScript(home.path() / "Bad.autopilot");
+        ADD_FAILURE() << "Bad.autopilot read without an error";
+    } catch (const AutopilotScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), dir + "/Bad.autopilot: line 2: 'soon' is not a number of seconds");
+    }
 }
 
 // A tap is a finger's: it reaches a button only where the button is on screen and on top.
