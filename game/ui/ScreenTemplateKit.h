@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -131,6 +132,20 @@ inline AdButton& AdFaceButton(const ObjectBuilder& parent, std::string name, con
         *labelText = &text;
     }
     return button;
+}
+
+// A row that lays out tiles side by side, with the area view (`area` set to the row) that
+// makes them; hidden until it has a tile.
+template <class TArea>
+TArea& TileRow(const ObjectBuilder& parent, std::string name, const Box& box) {
+    const ObjectBuilder row = Widget(parent, std::move(name), box);
+    auto& layout = row.template Add<HorizontalLayoutGroup>();
+    layout.spacing = 20.0f;
+    layout.childForceExpandWidth = false;
+    auto& area = row.template Add<TArea>();
+    area.area = static_cast<RectTransform*>(row.transform());
+    row.Active(false);
+    return area;
 }
 
 // A screen whose content comes later: its view on a bare root.

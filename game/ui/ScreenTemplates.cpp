@@ -14,6 +14,7 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/MiniShopTemplates.h"
 #include "game/ui/universal/PurchaseSuccessTemplates.h"
 #include "game/ui/universal/TimedChestOpenTemplate.h"
 #include "platform/engine/Resources.h"
@@ -39,6 +40,7 @@ void RegisterScreenTemplates() {
     RegisterSettingsTemplates();
     RegisterOffersTemplates();
     RegisterShopTemplates();
+    RegisterMiniShopTemplates();
     RegisterProductItemTemplates();
     RegisterPurchaseSuccessTemplates();
     RegisterTimedChestOpenTemplates();
