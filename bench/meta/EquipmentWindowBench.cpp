@@ -101,5 +101,25 @@ void BM_EquipOverFiveHundredOwnedItems(benchmark::State& state) {
 }
 BENCHMARK(BM_EquipOverFiveHundredOwnedItems)->Unit(benchmark::kMicrosecond);
 
+// The section's own part of that equip: the 500 records sorted and the list's cells refilled,
+// from a record built once (the service's reading of the saved bag left out).
+void BM_SectionRefreshOverFiveHundredOwnedItems(benchmark::State& state) {
+    EquipmentWindow* window = OpenSectionOverAFullBag(state);
+    if (window == nullptr) {
+        Engine::Reset();
+        return;
+    }
+    auto* handler = window->gameObject()->GetComponent<EquipmentHandler>();
+    const EquipmentWindow::Data data = handler->GetEquipmentWindowData();
+    for (auto _ : state) {
+        window->SetUp(data);
+    }
+    benchmark::DoNotOptimize(window->currentInventory().size());
+    Engine::Reset();
+    ApplicationContext::HandIn({});
+    Debug::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_SectionRefreshOverFiveHundredOwnedItems)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace sv
