@@ -95,10 +95,11 @@ TEST_F(LobbyShop, TheFreeBucksAndTheSmallPackAreClaimedAndBoughtInTheLobbyAndSta
     EXPECT_GE(opened, start / 1000);
     EXPECT_LE(opened, bought["clock"].get<std::int64_t>() / 1000);
     EXPECT_EQ(claims[0]["value"][1], 0);
-    if (bought["records"].contains("processed_purchases")) {
-        EXPECT_NE(bought["records"]["processed_purchases"].dump().find("small_bucks"), std::string::npos)
-            << bought["records"]["processed_purchases"];
-    }
+    // The store purchase, and only it, is kept by its transaction id (the claim is no purchase).
+    const nlohmann::json& processed = bought["records"]["processed_purchases"];
+    ASSERT_TRUE(processed.is_array()) << bought["records"];
+    ASSERT_EQ(processed.size(), 1u) << processed;
+    EXPECT_EQ(processed[0].get<std::string>().size(), 36u) << processed;
     const std::string dump = Text("shop.txt");
     EXPECT_NE(dump.find("ShopWindow/Counters/Bucks alpha=1"), std::string::npos) << dump;
     EXPECT_NE(dump.find("text=\"300\""), std::string::npos);
