@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/screen/ScreenResources.h"
+#include "game/ui/core/AdButton.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/rendering/SpriteAsset.h"
@@ -108,6 +109,28 @@ TButton& LabelledButton(const ObjectBuilder& parent, std::string name, const Box
     Picture(root, sprite).raycastTarget = true;
     auto& button = root.template Add<TButton>();
     Label(Widget(root, "Label", {{0.5f, 0.5f}, {}, box.size}), std::move(label), fontSize);
+    return button;
+}
+
+// A rewarded-ad button with its two faces, a coupon (the player holds skip items) and a video,
+// and its label.
+inline AdButton& AdFaceButton(const ObjectBuilder& parent, std::string name, const Box& box,
+                              std::string label, Text** labelText = nullptr) {
+    const ObjectBuilder root = Widget(parent, std::move(name), box);
+    Picture(root, kButtonYellow).raycastTarget = true;
+    auto& button = root.Add<AdButton>();
+    const Box face{{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}};
+    const ObjectBuilder skip = Widget(root, "SkipIt", face);
+    Picture(skip, kCoupon);
+    button.skipIt = skip.object();
+    const ObjectBuilder watch = Widget(root, "WatchAd", face);
+    Picture(watch, kButtonGrey);
+    button.watchAd = watch.object();
+    Text& text = Label(Widget(root, "Label", {{0.5f, 0.5f}, {40.0f, 0.0f}, {box.size.x - 120.0f, 100.0f}}),
+                       std::move(label), 40.0f);
+    if (labelText != nullptr) {
+        *labelText = &text;
+    }
     return button;
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/popups/ShopTemplates.h"
 #include "game/ui/universal/MiniShopTemplates.h"
 #include "game/ui/universal/PurchaseSuccessTemplates.h"
+#include "game/ui/universal/TimedChestOpenTemplate.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -42,6 +43,7 @@ void RegisterScreenTemplates() {
     RegisterMiniShopTemplates();
     RegisterProductItemTemplates();
     RegisterPurchaseSuccessTemplates();
+    RegisterTimedChestOpenTemplates();
 }
 
 }  // namespace sv

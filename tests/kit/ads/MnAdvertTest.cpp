@@ -140,7 +140,8 @@ TEST_F(AdUnitTest, TheBaseUnitsKeepDefaultsForEmptyTexts) {
     EXPECT_EQ(unit.Network(), "default");
 }
 
-class RatePopupTest : public testing::KitFixture {
+// The kit's rating popup, checked with the ad units it ships beside.
+class AdUnitRatePopupTest : public testing::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
@@ -162,7 +163,7 @@ protected:
     std::shared_ptr<LocalDevice> device;
 };
 
-TEST_F(RatePopupTest, FourStarsOrMoreOpenTheStorePageAndEveryChoiceCloses) {
+TEST_F(AdUnitRatePopupTest, FourStarsOrMoreOpenTheStorePageAndEveryChoiceCloses) {
     RatePopup::Show();
     RatePopup::Show();
     Frame();
