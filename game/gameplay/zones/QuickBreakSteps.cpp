@@ -19,7 +19,10 @@ Routine QuickBreakSteps::Countdown(std::shared_ptr<ScreenSignals> screens, bool 
     if (skippable) {
         const auto status = std::make_shared<IncomingAdStatus>(kCountdown);
         ScreenSignalsExt::Open(*screens, GameScreens::IncomingAd, status);
-        co_await WaitWhile([status] { return status->State == IncomingAdState::None; });
+        // Named: g++ 12 destroys an owning temporary in a co_await operand twice.
+        const auto unanswered = [status] { return status->State == IncomingAdState::None; };
+        const WaitWhile answered(unanswered);
+        co_await answered;
         *result = status->State;
         co_return;
     }

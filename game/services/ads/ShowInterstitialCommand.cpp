@@ -221,7 +221,9 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
             co_return;
         }
         const Ref<DropBox> box = SpawnBox(*run, FindEmptyPositionNear(PlayerPosition(*run)));
-        co_await WaitUntil([box] { return !box || box->hasCompletedDropAnimation; });
+        const auto boxLanded = [box] { return !box || box->hasCompletedDropAnimation; };
+        const WaitUntil landed(boxLanded);
+        co_await landed;
         if (!box) {
             co_return;
         }
@@ -258,7 +260,9 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
             run->camera->SwitchToPlayerCamera.Dispatch();
             co_return;
         }
-        co_await WaitUntil([closed] { return *closed; });
+        const auto adClosed = [closed] { return *closed; };
+        const WaitUntil closedAd(adClosed);
+        co_await closedAd;
     }
     run->camera->SwitchToPlayerCamera.Dispatch();
     GamePause::Release(QuickBreakSteps::kPauseHold);
@@ -273,7 +277,9 @@ Routine ShowInterstitialCommand::AdRoutine(std::shared_ptr<Run> run, AdRoutineTy
 Routine ShowInterstitialCommand::WaitForBoxTime(std::shared_ptr<Run> run, std::shared_ptr<bool> clear) {
     co_await WaitForSeconds(kBoxWaitSeconds);
     if (!run->abTests->CanShowInterInTutorial()) {
-        co_await WaitUntil([run] { return !run->tutorials->IsTutorialsActive(); });
+        const auto tutorialsOver = [run] { return !run->tutorials->IsTutorialsActive(); };
+        const WaitUntil noTutorial(tutorialsOver);
+        co_await noTutorial;
     }
     if (run->iap->HasNoAdsPurchased()) {
         co_return;
@@ -284,7 +290,9 @@ Routine ShowInterstitialCommand::WaitForBoxTime(std::shared_ptr<Run> run, std::s
 
 Routine ShowInterstitialCommand::DropBoxRoutine(std::shared_ptr<Run> run) {
     const Ref<DropBox> box = SpawnBox(*run, FindEmptyPositionNear(PlayerPosition(*run)));
-    co_await WaitUntil([box] { return !box || box->hasCompletedDropAnimation; });
+    const auto boxLanded = [box] { return !box || box->hasCompletedDropAnimation; };
+    const WaitUntil landed(boxLanded);
+    co_await landed;
     if (DropBox* landed = box.get()) {
         QuickBreakSteps::LootAndOpen(*run->gameplay, *run->random, *landed);
     }
@@ -306,8 +314,12 @@ Routine ShowInterstitialCommand::AbVariant3SpawnBoxRoutine(std::shared_ptr<Run> 
     }
     _abVariant3Boxes.emplace_back(box->gameObject());
     // A box taken away (a section change) ends the wait as its opening does.
-    co_await WaitUntil([box] { return !box || box->hasCompletedDropAnimation; });
-    co_await WaitUntil([box] { return !box || box->hasCompletedOpen; });
+    const auto boxLanded = [box] { return !box || box->hasCompletedDropAnimation; };
+    const WaitUntil landed(boxLanded);
+    co_await landed;
+    const auto boxOpened = [box] { return !box || box->hasCompletedOpen; };
+    const WaitUntil opened(boxOpened);
+    co_await opened;
 }
 
 }  // namespace sv
