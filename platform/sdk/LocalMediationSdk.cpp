@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/ScreenCover.h"
 #include "platform/sdk/Sdk.h"
 
 namespace sv {
@@ -24,6 +25,12 @@ const char* FormatText(AdFormat format) {
 LocalMediationSdk::LocalMediationSdk() : LocalMediationSdk(Options{}) {}
 
 LocalMediationSdk::LocalMediationSdk(Options options) : options_(options) {}
+
+LocalMediationSdk::~LocalMediationSdk() {
+    if (showing_) {
+        ScreenCover::Set(false);
+    }
+}
 
 void LocalMediationSdk::Later(double seconds, std::function<void()> action) {
     Sdk::scheduler().After(seconds, owner(), std::move(action));
@@ -144,6 +151,7 @@ void LocalMediationSdk::ShowAd(AdFormat format, const std::string& adUnitIdentif
     }
     units_[adUnitIdentifier].ready = false;
     showing_ = true;
+    ScreenCover::Set(true);
     showingPlacement_ = placement;
     Later(0.0, [this, format, adUnitIdentifier] {
         Notify(MediationNotice::Displayed, format, adUnitIdentifier);
@@ -157,6 +165,7 @@ void LocalMediationSdk::FinishShow(AdFormat format, const std::string& adUnitIde
                                    ShowEnd end) {
     showing_ = false;
     showingPlacement_.clear();
+    ScreenCover::Set(false);
     if (format == AdFormat::Rewarded && end == ShowEnd::Watched) {
         Notify(MediationNotice::RewardReceived, format, adUnitIdentifier);
     }

@@ -11,7 +11,7 @@
 namespace sv {
 
 // The mediation SDK on this machine: units load, play their set length in unscaled time and
-// hide, banners keep what was asked of them; every answer comes later on the main loop. Fill,
+// hide (covering the game meanwhile), banners keep what was asked of them; every answer comes later on the main loop. Fill,
 // how the next shows end, clicks, banner expansion and the consent notice are scripted by a
 // test. Nothing is drawn: the state is what a caller reads back.
 class LocalMediationSdk : public IMediationSdk {
@@ -49,6 +49,7 @@ public:
 
     LocalMediationSdk();
     explicit LocalMediationSdk(Options options);
+    ~LocalMediationSdk() override;
 
     void Initialize(std::function<void()> onInitialized) override;
     bool IsInitialized() const override { return initialized_; }
