@@ -120,6 +120,14 @@ inline std::vector<std::string> SavedIds(const std::string& text) {
     return ids;
 }
 
+// The whole of a file, or "" when there is none.
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The last line the run printed.
 inline std::string LastLine(const std::string& output) {
     std::string text = output;
