@@ -1,6 +1,7 @@
 #include "app/autopilot/AutopilotScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <sstream>
@@ -54,7 +55,8 @@ public:
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != word.size() || !(value >= 0.0f)) {
+        // "inf" would make a wait, or a step's limit, that never ends.
+        if (used != word.size() || !(value >= 0.0f && std::isfinite(value))) {
             Fail("'" + word + "' is not a number of " + std::string(what));
         }
         return value;

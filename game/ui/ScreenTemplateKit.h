@@ -91,12 +91,14 @@ inline Text& Label(const ObjectBuilder& b, std::string text, float fontSize,
 }
 
 template <class TView, class Build>
-void RegisterScreen(std::string_view key, Build build) {
-    Resources::RegisterTemplateWith<RectTransform>(ScreenTemplatePath(std::string(key)),
-                                                   [build](ObjectBuilder& t) {
-                                                       FullScreen(t);
-                                                       build(t, t.Add<TView>());
-                                                   });
+void RegisterScreen(std::string_view key, Build build, CallSite where = {}) {
+    Resources::RegisterTemplateWith<RectTransform>(
+        ScreenTemplatePath(std::string(key)),
+        [build](ObjectBuilder& t) {
+            FullScreen(t);
+            build(t, t.Add<TView>());
+        },
+        where);
 }
 
 // A picture that catches taps with a button on it and a label: the screens' plain buttons.
