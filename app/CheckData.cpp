@@ -3,7 +3,10 @@
 #include <ostream>
 
 #include "game/data/config/DataPackCheck.h"
+#include "game/data/config/ConfigProblems.h"
 #include "game/entities/templates/DataPack.h"
+#include "game/worldmap/lobby/CD_WorldMapConfig.h"
+#include "game/worldmap/lobby/WorldMapScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -23,6 +26,13 @@ int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostrea
     std::vector<std::string> problems = RegisterDataPack();
     for (std::string& line : CheckDataPack()) {
         problems.push_back(std::move(line));
+    }
+    {
+        // The lobby planet's configuration, checked against the planet files.
+        ConfigProblems::Collector collector;
+        WorldMapScene::RegisterAssets();
+        Resources::LoadObject(CD_WorldMapConfig::kPath);
+        problems.insert(problems.end(), collector.lines().begin(), collector.lines().end());
     }
     Debug::SetConsoleEnabled(true);
     for (const std::string& line : problems) {

@@ -3,7 +3,8 @@
 // runs the frame loop; with --check-data [FOLDER] it checks the data pack instead and reports
 // every fault; with --dump-gizmos PATH it writes the authoring marks of every level scene to
 // PATH; with --options it lists the developer option pages after the last frame; with
-// --dump-ui PATH it writes what the screens show after the last frame to PATH; with
+// --dump-ui PATH it writes what the screens show after the last frame to PATH (--dump-worldmap
+// PATH: what the lobby planet shows); with
 // --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game;
 // with --autopilot FILE it plays the game as that script says, headless (or in the window with
 // --window, --speed X times real time, 0 as fast as it goes), on a clock that runs with its
@@ -42,6 +43,7 @@
 #include "app/autopilot/PlayState.h"
 #include "app/scenarios/Scenarios.h"
 #include "game/core/app/ApplicationContext.h"
+#include "game/worldmap/lobby/WorldMapDump.h"
 #include "game/core/app/ApplicationRoot.h"
 #include "game/data/models/IRuntimeHqModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
@@ -97,6 +99,8 @@ struct Options {
     bool printOptions = false;
     // --dump-ui PATH: write every canvas's tree after the last frame.
     std::optional<std::filesystem::path> uiDump;
+    // --dump-worldmap PATH: write what the lobby planet shows after the last frame.
+    std::optional<std::filesystem::path> worldMapDump;
     // --scenario NAME: play a scripted battle instead of the game, on --seed N.
     std::optional<std::string> scenario;
     // --seed N: every random draw follows from N (a scenario plays seed 1 without it).
@@ -180,6 +184,9 @@ void AddOptions(CLI::App& app, Options& o) {
         ->type_name("PATH");
     app.add_option("--dump-ui", o.uiDump, "Write what the screens show after the last frame")
         ->type_name("PATH");
+    app.add_option("--dump-worldmap", o.worldMapDump,
+                   "Write what the lobby planet shows after the last frame")
+        ->type_name("PATH");
     app.add_flag("--options", o.printOptions, "List the developer option pages at the end");
     app.add_option("--scenario", o.scenario, "Play a scripted battle (skirmish) and exit")
         ->type_name("NAME");
@@ -236,9 +243,9 @@ bool AssetsFound() {
 }
 
 // False (with the reason on stderr) when the file cannot be written.
-bool WriteUiDump(const std::filesystem::path& path) {
+bool WriteDump(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
-    out << sv::UITreeDump::DumpAll();
+    out << text;
     if (!out) {
         std::fprintf(stderr, "stormvale: cannot write %s\n", path.string().c_str());
         return false;
@@ -404,6 +411,9 @@ bool RunAutopilot(sv::Autopilot& pilot, sv::WindowFrontEnd* window, float speed)
     }
     if (pilot.failure()) {
         std::fprintf(stderr, "stormvale: autopilot: %s\n", pilot.failure()->c_str());
+        if (!pilot.fieldAtFailure().empty()) {
+            std::fprintf(stderr, "stormvale: autopilot: on the field: %s\n", pilot.fieldAtFailure().c_str());
+        }
         return false;
     }
     return true;
@@ -544,7 +554,10 @@ int main(int argc, char** argv) {
     if (options.printOptions) {
         std::printf("%s", sv::OptionsConsole::Describe().c_str());
     }
-    const bool dumpFailed = options.uiDump && !WriteUiDump(*options.uiDump);
+    const bool dumpFailed =
+        (options.uiDump && !WriteDump(*options.uiDump, sv::UITreeDump::DumpAll())) ||
+        (options.worldMapDump &&
+         !WriteDump(*options.worldMapDump, sv::WorldMapDump::DescribeLoaded()));
     const bool screenshotFailed =
         options.screenshot && !WriteScreenshot(*options.screenshot, window.get());
     bool failed = sv::ApplicationContext::startUpFailed() || dumpFailed || screenshotFailed ||

@@ -165,6 +165,57 @@ std::string Untappable(const std::string& path, Vector2& at) {
     return reaches ? std::string{} : path + " is covered by " + top->name();
 }
 
+// What a failed step left on the field, for its message: where the soldier stands and which
+// fighting units of each side live.
+std::string FieldSummary() {
+    const auto units = RunningGame::FromLevel<IRuntimeUnitModel>();
+    if (!units) {
+        return {};
+    }
+    const auto player = units->GetPlayer();
+    std::string friends;
+    std::string enemies;
+    for (const auto& unit : units->AllUnits()) {
+        if (unit == player || !unit->isCombatUnit || !unit->gameObjectRef || unit->unitStatsVo.isDead()) {
+            continue;
+        }
+        const Vector3 at = unit->gameObjectRef->transform()->position();
+        char where[48];
+        std::snprintf(where, sizeof where, " at %.0f,%.0f (%d hp)", at.x, at.z, unit->unitStatsVo.currentHealth());
+        (unit->team == 0 ? friends : enemies) += " " + Enum<PoolKey>::ToString(unit->poolKey) + where;
+    }
+    std::string summary;
+    if (player && player->gameObjectRef) {
+        const Vector3 at = player->gameObjectRef->transform()->position();
+        char where[48];
+        std::snprintf(where, sizeof where, "soldier at %.0f,%.0f", at.x, at.z);
+        summary = where;
+    }
+    if (const auto soldier = RunningGame::FromLevel<IPlayerModel>(); soldier && soldier->PlayerCurrency()) {
+        const auto& wallet = *soldier->PlayerCurrency();
+        summary += "; rank " + std::to_string(soldier->playerRankIndex()) + ", tags " +
+                   std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY)) + " grey " +
+                   std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_YELLOW)) + " yellow";
+    }
+    std::string screens;
+    if (const auto model = RunningGame::FromApp<IScreenModel>()) {
+        for (const PanelRef& panel : model->CurrentPanels()) {
+            if (const auto vo = panel.listedVo()) {
+                screens += " " + vo->Key();
+            }
+        }
+    }
+    if (const auto game = RunningGame::FromLevel<IGameModel>(); game && game->Status()) {
+        summary += "; status " + std::to_string(static_cast<int>(game->Status()->Value()));
+    }
+    if (Time::timeScale() != 1.0f) {
+        summary += "; time scale " + std::to_string(Time::timeScale());
+    }
+    summary += "; screens:" + (screens.empty() ? std::string(" none") : screens);
+    return summary + "; army:" + (friends.empty() ? " none" : friends) +
+           "; enemies:" + (enemies.empty() ? " none" : enemies);
+}
+
 }  // namespace
 
 Autopilot::Autopilot(std::vector<AutopilotStep> steps, std::shared_ptr<const ISaveStore> store)
@@ -367,6 +418,7 @@ void Autopilot::ReportCampaign(const AutopilotStep& step) {
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
     failure_ = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    fieldAtFailure_ = FieldSummary();
 }
 
 std::optional<Vector3> Autopilot::SoldierPosition() const {

@@ -37,6 +37,9 @@ public:
     bool quitRequested() const { return quit_; }
     // Why the script stopped short, as "line N (TEXT): REASON".
     const std::optional<std::string>& failure() const { return failure_; }
+    // What the failure left on the field (the soldier, wallet, screens, both sides' units), to
+    // tell why; empty outside a level.
+    const std::string& fieldAtFailure() const { return fieldAtFailure_; }
 
 private:
     void Begin(const AutopilotStep& step);
@@ -64,6 +67,7 @@ private:
     bool focusLost_ = false;
     bool quit_ = false;
     std::optional<std::string> failure_;
+    std::string fieldAtFailure_;
     std::string untappable_;  // why the tap in progress could not be made yet
     SignalTally tally_;
     LocationHint hint_;

@@ -1,6 +1,8 @@
 // planetgen SETTINGS.json OUT [--preview out.svg|out.obj] [--seed N]
 // Generates a planet from its settings file and writes the planet file the lobby loads. The
 // settings file is the generator's own, plus "iterations" (icosphere subdivisions, default 3).
+// planetgen --area-counts ASSETS rewrites the world-map configuration's planet list from the
+// planet files of that assets folder.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,10 +13,14 @@
 #include <variant>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/planetgen/PlanetPreview.h"
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
 #include "game/worldmap/generator/PlanetSettingsFile.h"
+#include "game/worldmap/lobby/CD_WorldMapConfig.h"
 #include "platform/store/Pcg32Random.h"
 
 namespace {
@@ -27,6 +33,7 @@ struct Options {
     std::string out;
     std::optional<std::string> preview;
     std::optional<float> seed;
+    std::optional<std::string> areaCounts;
 };
 
 // The options, or the exit code when the run ends here: 0 after --help, 2 for a mistake
@@ -37,9 +44,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
                  "planetgen");
     app.get_formatter()->column_width(36);
     app.add_option("SETTINGS", options.settings, "The planet's settings (JSON)")
-        ->type_name("FILE")
-        ->required();
-    app.add_option("OUT", options.out, "The planet file to write")->type_name("FILE")->required();
+        ->type_name("FILE");
+    app.add_option("OUT", options.out, "The planet file to write")->type_name("FILE");
+    app.add_option("--area-counts", options.areaCounts,
+                   "Rewrite the world-map config's planet list from ASSETS/Planets, exit")
+        ->type_name("ASSETS");
     app.add_option("--preview", options.preview, "Also write a picture (.svg) or mesh (.obj)")
         ->type_name("PATH");
     // An empty or non-finite seed would silently make another planet.
@@ -58,6 +67,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (!options.areaCounts && (options.settings.empty() || options.out.empty())) {
+        std::fprintf(stderr, "%s is required\nRun with --help for more information.\n",
+                     options.settings.empty() ? "SETTINGS" : "OUT");
+        return 2;
     }
     return options;
 }
@@ -128,12 +142,41 @@ int Run(const Options& options) {
 
 }  // namespace
 
+// The configuration's "PlanetAreaCounts" from the planet files; the rest of the file is kept.
+int WriteAreaCounts(const std::string& assets) {
+    const std::filesystem::path file =
+        std::filesystem::path(assets) / (std::string(sv::CD_WorldMapConfig::kPath) + ".json");
+    std::ifstream in(file);
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (config.is_discarded() || !config.is_object()) {
+        std::fprintf(stderr, "planetgen: %s is not a JSON object\n", file.string().c_str());
+        return 1;
+    }
+    const auto counts = sv::CD_WorldMapConfig::AutoGenerateAreaCounts(assets);
+    if (!counts) {
+        std::fprintf(stderr, "planetgen: Something went wrong - couldn't find any planets!\n");
+        return 1;
+    }
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const sv::PlAcPair& pair : *counts) {
+        list.push_back({{"PlanetName", pair.PlanetName}, {"AreaCount", pair.AreaCount}});
+        std::printf("  %s: %d areas\n", pair.PlanetName.c_str(), pair.AreaCount);
+    }
+    config["PlanetAreaCounts"] = list;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << config.dump(2) << "\n";
+    std::printf("planetgen: wrote %s\n", file.string().c_str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const std::variant<Options, int> parsed = ParseOptions(argc, argv);
     if (const int* code = std::get_if<int>(&parsed)) {
         return *code;
     }
     const Options& options = std::get<Options>(parsed);
+    if (options.areaCounts) {
+        return WriteAreaCounts(*options.areaCounts);
+    }
     try {
         return Run(options);
     } catch (const std::exception& e) {

@@ -9,19 +9,25 @@ namespace sv {
 namespace {
 
 constexpr std::string_view kSkirmish = "skirmish";
+constexpr std::string_view kSkirmishLarge = "skirmish-large";
 
-int RunSkirmishScenario(std::uint64_t seed, std::ostream& out, std::ostream& err) {
-    const SkirmishScenarioLoad load = LoadSkirmishScenario();
+// The large one prints its frame times beside the outcome.
+int RunSkirmishScenario(const char* path, bool frameTimes, std::uint64_t seed, std::ostream& out,
+                        std::ostream& err) {
+    const SkirmishScenarioLoad load = LoadSkirmishScenario(path);
     if (!load.scenario) {
         for (const std::string& line : load.problems) {
             err << line << '\n';
         }
-        err << "stormvale: the skirmish cannot be played: " << SkirmishScenario::kPath
-            << ".json is broken\n";
+        err << "stormvale: the skirmish cannot be played: " << path << ".json is broken\n";
         return 1;
     }
     try {
-        out << DescribeSkirmish(RunSkirmish(load.scenario, seed)) << '\n';
+        const SkirmishOutcome outcome = RunSkirmish(load.scenario, seed);
+        out << DescribeSkirmish(outcome) << '\n';
+        if (frameTimes) {
+            out << DescribeFrameTimes(outcome) << '\n';
+        }
         return 0;
     } catch (const SkirmishError& e) {
         err << "stormvale: the skirmish did not end: " << e.what() << '\n';
@@ -33,9 +39,13 @@ int RunSkirmishScenario(std::uint64_t seed, std::ostream& out, std::ostream& err
 
 int RunScenario(std::string_view name, std::uint64_t seed, std::ostream& out, std::ostream& err) {
     if (name == kSkirmish) {
-        return RunSkirmishScenario(seed, out, err);
+        return RunSkirmishScenario(SkirmishScenario::kPath, false, seed, out, err);
     }
-    err << "stormvale: no scenario named \"" << name << "\" (known: " << kSkirmish << ")\n";
+    if (name == kSkirmishLarge) {
+        return RunSkirmishScenario(SkirmishScenario::kLargePath, true, seed, out, err);
+    }
+    err << "stormvale: no scenario named \"" << name << "\" (known: " << kSkirmish << ", "
+        << kSkirmishLarge << ")\n";
     return 1;
 }
 

@@ -1,5 +1,8 @@
 #include "app/scenarios/Skirmish.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "app/scenarios/SkirmishContext.h"
@@ -69,8 +72,14 @@ ProjectileManagerView* Skirmish::projectiles() const {
 }
 
 bool Skirmish::Fight() {
+    frameMilliseconds_.clear();
     for (int frame = 0; frame < kMaxFightFrames && !winner(); ++frame) {
+        // Measured only, never read by the battle, so the outcome stays the seed's.
+        const auto start = std::chrono::steady_clock::now();
         Engine::Step(kFrame);
+        frameMilliseconds_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     trace_ = context_->trace();
     return winner().has_value();
@@ -117,8 +126,9 @@ SkirmishOutcome RunSkirmish(std::shared_ptr<const SkirmishScenario> scenario, st
         throw SkirmishError("shots were still in flight " +
                             std::to_string(Skirmish::kMaxSettleFrames / 60) + " s after the fight");
     }
+    std::vector<double> frames = skirmish.frameMilliseconds();
     skirmish.End();
-    return {*skirmish.winner(), skirmish.trace()};
+    return {*skirmish.winner(), skirmish.trace(), std::move(frames)};
 }
 
 std::string DescribeSkirmish(const SkirmishOutcome& outcome) {
@@ -126,6 +136,18 @@ std::string DescribeSkirmish(const SkirmishOutcome& outcome) {
            std::to_string(outcome.trace.deaths.size()) + ", last death frame " +
            std::to_string(outcome.trace.lastDeathFrame()) + ", shots " +
            std::to_string(outcome.trace.shotsSpawned);
+}
+
+std::string DescribeFrameTimes(const SkirmishOutcome& outcome) {
+    std::vector<double> frames = outcome.frameMilliseconds;
+    if (frames.empty()) {
+        return "frame time: no frames";
+    }
+    std::sort(frames.begin(), frames.end());
+    char line[96];
+    std::snprintf(line, sizeof(line), "frame time: median %.3f ms, worst %.3f ms",
+                  frames[frames.size() / 2], frames.back());
+    return line;
 }
 
 }  // namespace sv

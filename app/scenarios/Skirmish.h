@@ -52,6 +52,7 @@ public:
 
     std::optional<std::int32_t> winner() const;
     const SkirmishTrace& trace() const { return trace_; }
+    const std::vector<double>& frameMilliseconds() const { return frameMilliseconds_; }
     SkirmishContext* context() const { return context_.get(); }
     ProjectileManagerView* projectiles() const;
     const std::shared_ptr<CustomPoolModel>& pools() const { return pools_; }
@@ -62,12 +63,15 @@ private:
     std::shared_ptr<SkirmishContext> context_;
     std::shared_ptr<CustomPoolModel> pools_;
     SkirmishTrace trace_;
+    std::vector<double> frameMilliseconds_;
     bool ended_ = false;
 };
 
 struct SkirmishOutcome {
     std::int32_t winnerTeam = -1;
     SkirmishTrace trace;
+    // Wall time of each fight frame, in milliseconds, in order.
+    std::vector<double> frameMilliseconds;
 };
 
 // A whole skirmish; SkirmishError when no side is wiped out in time or the shots never settle.
@@ -75,5 +79,7 @@ SkirmishOutcome RunSkirmish(std::shared_ptr<const SkirmishScenario> scenario, st
 
 // "skirmish: winner team T, deaths D, last death frame F, shots S".
 std::string DescribeSkirmish(const SkirmishOutcome& outcome);
+// "frame time: median M ms, worst W ms" over the fight's frames.
+std::string DescribeFrameTimes(const SkirmishOutcome& outcome);
 
 }  // namespace sv

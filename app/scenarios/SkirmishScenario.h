@@ -28,6 +28,9 @@ struct SkirmishTeam {
 class SkirmishScenario : public Object {
 public:
     static constexpr const char* kPath = "Scenarios/Skirmish";
+    // Five hundred riflemen a side, for the battle's frame time at scale; the enemy stands in
+    // ten groups of fifty, each within a rifleman's sight of its centre, as a level's groups do.
+    static constexpr const char* kLargePath = "Scenarios/SkirmishLarge";
     static constexpr std::int32_t kFriendlyTeam = 0;
     static constexpr std::int32_t kEnemyTeam = 1;
 

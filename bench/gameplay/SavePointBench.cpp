@@ -25,7 +25,7 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/level/SaveGameCommand.h"
-#include "game/services/analytics/AnalyticsModel.h"
+#include "game/data/models/AnalyticsModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

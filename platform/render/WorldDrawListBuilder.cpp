@@ -5,6 +5,7 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/cameras/Camera.h"
+#include "platform/engine/effects/LineRenderer.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
@@ -69,6 +70,7 @@ const DrawList& WorldDrawListBuilder::Build(const Camera& camera) {
     cameraPosition_ = camera.transform()->position();
     cameraForward_ = camera.transform()->forward();
     orthographic_ = camera.orthographic;
+    orthographicSize_ = camera.orthographicSize;
     near_ = camera.nearClipPlane;
     width_ = static_cast<float>(Screen::width());
     height_ = static_cast<float>(Screen::height());
@@ -78,6 +80,7 @@ const DrawList& WorldDrawListBuilder::Build(const Camera& camera) {
         source->AddTo(*this);
     }
     AddMeshes();
+    AddLines();
     AddColliders();
     Assemble();
     return list_;
@@ -380,6 +383,36 @@ void WorldDrawListBuilder::AddMeshes() {
         }
         EndSolid();
     }
+}
+
+void WorldDrawListBuilder::AddLines() {
+    for (const LineRenderer* line : LineRenderer::allLineRenderers()) {
+        const GameObject& go = *line->gameObject();
+        const std::vector<Vector3>& points = line->positions();
+        if (!go.activeInHierarchy() || points.size() < 2 || IsClaimed(go)) {
+            continue;
+        }
+        const Matrix4x4 pose =
+            line->useWorldSpace ? Matrix4x4::identity() : go.transform()->localToWorldMatrix();
+        const auto material = line->sharedMaterial();
+        const Color color =
+            material && material->HasProperty("_Color") ? material->color() : line->startColor;
+        const float width = std::max(line->startWidth, line->endWidth) * line->widthMultiplier;
+        const std::size_t segments = line->loop ? points.size() : points.size() - 1;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const Vector3 from = pose.MultiplyPoint3x4(points[i]);
+            const Vector3 to = pose.MultiplyPoint3x4(points[(i + 1) % points.size()]);
+            AddStreak(from, to, WorldWidthInPixels(width, (from + to) * 0.5f), color);
+        }
+    }
+}
+
+float WorldDrawListBuilder::WorldWidthInPixels(float width, const Vector3& at) const {
+    if (orthographic_) {
+        return width * height_ / (2.0f * std::max(0.0001f, orthographicSize_));
+    }
+    const float depth = std::max(near_, -worldToCamera_.MultiplyPoint3x4(at).z);
+    return std::max(1.0f, width * projection_(1, 1) * height_ * 0.5f / depth);
 }
 
 void WorldDrawListBuilder::AddColliders() {

@@ -88,6 +88,9 @@ private:
     bool ToScreen(const Vector3& world, DrawPoint& out) const;
     void AddGroundGrid();
     void AddMeshes();
+    // Every enabled line renderer as screen-space streaks, one solid per segment.
+    void AddLines();
+    float WorldWidthInPixels(float width, const Vector3& at) const;
     void AddColliders();
     void AddCollider(const Collider& collider);
     bool IsClaimed(const GameObject& object) const;
@@ -103,6 +106,7 @@ private:
     Vector3 cameraPosition_;
     Vector3 cameraForward_;
     bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
     float near_ = 0.3f;
     float width_ = 1.0f;
     float height_ = 1.0f;

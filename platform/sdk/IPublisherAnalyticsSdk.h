@@ -59,6 +59,13 @@ struct RewardVideoEvent {
     std::optional<int> level;
 };
 
+struct PowerUpEvent {
+    std::string missionId;
+    std::string missionType;
+    std::string powerUpName;
+    int missionAttempt = 0;
+};
+
 struct SkillUpgradedEvent {
     std::string skillId;
     std::string skillName;
@@ -66,7 +73,7 @@ struct SkillUpgradedEvent {
     int newLevel = 0;
 };
 
-// The publisher's analytics SDK. It sends no purchase event.
+// The publisher's analytics SDK. The game itself sends no purchase, power-up or achievement.
 class IPublisherAnalyticsSdk {
 public:
     virtual ~IPublisherAnalyticsSdk() = default;
@@ -86,6 +93,10 @@ public:
     virtual void Error(AnalyticsErrorType type, const std::string& message) = 0;
     virtual void AbCohort(const std::string& experimentName, const std::string& cohort) = 0;
     virtual void SkillUpgraded(const SkillUpgradedEvent& event) = 0;
+    virtual void PowerUp(const PowerUpEvent& event) = 0;
+    virtual void Achievement() = 0;
+    // A store purchase: the price as a real currency in `spent`, the grant in `received`.
+    virtual void InAppPurchase(const EconomyEvent& event) = 0;
 
     // The player's stats, kept by the SDK and sent with its events.
     virtual void SetPlayerLevel(int level) = 0;

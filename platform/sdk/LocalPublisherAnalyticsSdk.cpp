@@ -6,11 +6,13 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
 
 namespace sv {
 namespace {
 
-using nlohmann::json;
+// Fields keep the order they are written in.
+using json = nlohmann::ordered_json;
 
 json ToJson(const AnalyticsProduct& product) {
     json out = json::object();
@@ -41,7 +43,7 @@ std::string Dump(const json& line) {
 }
 
 json Event(const char* name) {
-    return {{"event", name}};
+    return {{"event", name}, {"frame", Time::frameCount()}};
 }
 
 }  // namespace
@@ -91,13 +93,35 @@ void LocalPublisherAnalyticsSdk::MissionFailed(const MissionEvent& event) {
     WriteMission("mission_failed", event);
 }
 
-void LocalPublisherAnalyticsSdk::Economy(const EconomyEvent& event) {
-    json line = Event("economy");
-    line["transaction_name"] = event.transactionName;
-    line["spent"] = ToJson(event.spent);
-    line["received"] = ToJson(event.received);
-    line["placement"] = event.placement;
+void LocalPublisherAnalyticsSdk::WriteTransaction(const char* event,
+                                                  const EconomyEvent& transaction) {
+    json line = Event(event);
+    line["transaction_name"] = transaction.transactionName;
+    line["spent"] = ToJson(transaction.spent);
+    line["received"] = ToJson(transaction.received);
+    line["placement"] = transaction.placement;
     Append(Dump(line));
+}
+
+void LocalPublisherAnalyticsSdk::Economy(const EconomyEvent& event) {
+    WriteTransaction("economy", event);
+}
+
+void LocalPublisherAnalyticsSdk::InAppPurchase(const EconomyEvent& event) {
+    WriteTransaction("in_app_purchase", event);
+}
+
+void LocalPublisherAnalyticsSdk::PowerUp(const PowerUpEvent& event) {
+    json line = Event("power_up");
+    line["mission_id"] = event.missionId;
+    line["mission_type"] = event.missionType;
+    line["power_up_name"] = event.powerUpName;
+    line["mission_attempt"] = event.missionAttempt;
+    Append(Dump(line));
+}
+
+void LocalPublisherAnalyticsSdk::Achievement() {
+    Append(Dump(Event("achievement")));
 }
 
 void LocalPublisherAnalyticsSdk::RewardVideoCollected(const RewardVideoEvent& event) {

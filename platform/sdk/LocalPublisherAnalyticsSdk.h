@@ -8,7 +8,8 @@
 namespace sv {
 
 // The publisher analytics SDK on this machine: every event becomes one compact JSON line of
-// "publisher_analytics.jsonl" in the persistent data folder, named by "event".
+// "publisher_analytics.jsonl" in the persistent data folder, named by "event" and stamped with
+// the engine frame it was written in ("frame").
 class LocalPublisherAnalyticsSdk : public IPublisherAnalyticsSdk {
 public:
     static constexpr const char* kFileName = "publisher_analytics.jsonl";
@@ -27,6 +28,9 @@ public:
     void Error(AnalyticsErrorType type, const std::string& message) override;
     void AbCohort(const std::string& experimentName, const std::string& cohort) override;
     void SkillUpgraded(const SkillUpgradedEvent& event) override;
+    void PowerUp(const PowerUpEvent& event) override;
+    void Achievement() override;
+    void InAppPurchase(const EconomyEvent& event) override;
 
     void SetPlayerLevel(int level) override;
     void SetPlayerScore(int score) override;
@@ -41,6 +45,7 @@ public:
 private:
     void WriteMission(const char* event, const MissionEvent& mission);
     void WritePlayerStats();
+    void WriteTransaction(const char* event, const EconomyEvent& transaction);
     void Append(const std::string& line);
 
     int level_ = 0;

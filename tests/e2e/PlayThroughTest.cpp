@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/GameRun.h"
 
@@ -38,6 +40,53 @@ protected:
         }
         return count;
     }
+    // The kit's events of those types, in the order the runs sent them.
+    std::vector<nlohmann::json> KitEvents(const std::set<std::string>& types) const {
+        std::ifstream lines(Path("save/analytics.jsonl"));
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(lines, line);) {
+            auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && types.contains(event.value("type", ""))) {
+                events.push_back(std::move(event));
+            }
+        }
+        return events;
+    }
+    // "level_start 1001", "level_success 1001", ... in order.
+    std::vector<std::string> KitLevelEvents() const {
+        std::vector<std::string> events;
+        for (const auto& e : KitEvents({"level_start", "level_success"})) {
+            events.push_back(e.value("type", "") + " " + std::to_string(e.value("level_id", -1)));
+        }
+        return events;
+    }
+    // Each building name's first "progress" of an upgrade or unlock is its unlock; returns
+    // the names that broke the rule.
+    std::vector<std::string> UpgradedBeforeUnlocked() const {
+        std::set<std::string> unlocked;
+        std::vector<std::string> broken;
+        for (const auto& e : KitEvents({"progress"})) {
+            const std::string kind = e.value("progress_type", "");
+            const std::string name = e.value("progress_id", "");
+            if (kind == "unlock" && !unlocked.insert(name).second) {
+                broken.push_back("unlocked twice: " + name);
+            } else if (kind == "upgrade" && !unlocked.contains(name)) {
+                broken.push_back("upgraded first: " + name);
+            }
+        }
+        return broken;
+    }
+    std::vector<std::string> PublisherMissionIds() const {
+        std::ifstream lines(Path("save/publisher_analytics.jsonl"));
+        std::vector<std::string> ids;
+        for (std::string line; std::getline(lines, line);) {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.value("event", "") == "mission_started") {
+                ids.push_back(event.value("mission_id", ""));
+            }
+        }
+        return ids;
+    }
     std::string Path(const std::string& name) const { return (home.path() / name).string(); }
 
     static std::string ReadText(const std::string& path) {
@@ -60,8 +109,15 @@ TEST_F(PlayThrough, TheScriptWinsTheFirstLevel) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json records = State("won.json")["records"];
     EXPECT_EQ(records["loadLevelIndex"], 1) << "the campaign is one level on";
-    EXPECT_EQ(records["needsToPlayMapAnimation"], true);
+    // The win stored it; the lobby's planet, two seconds on, played the hand-over and reset it.
+    EXPECT_EQ(records["needsToPlayMapAnimation"], false);
     EXPECT_EQ(PublisherEvents("mission_completed"), 1);
+    EXPECT_EQ(KitLevelEvents(),
+              (std::vector<std::string>{"level_start 1001", "level_success 1001",
+                                        "level_start 1002", "level_success 1002"}));
+    EXPECT_FALSE(KitEvents({"progress"}).empty());
+    EXPECT_EQ(UpgradedBeforeUnlocked(), std::vector<std::string>{});
+    EXPECT_EQ(PublisherMissionIds(), std::vector<std::string>{"1"});
     EXPECT_NE(run.output.find("wait until after OnContextDone"), std::string::npos)
         << "the level's context ended: " << run.output;
     EXPECT_FALSE(std::filesystem::exists(Path("save/crash.log"))) << ReadText(Path("save/crash.log"));
@@ -84,6 +140,12 @@ TEST_F(PlayThrough, AClosedRunResumesFromItsSaveAndWins) {
     EXPECT_EQ(State("resumed.json")["records"], State("closed.json")["records"]);
     EXPECT_EQ(State("won.json")["records"]["loadLevelIndex"], 1);
     EXPECT_EQ(PublisherEvents("mission_completed"), 1);
+    // The markers rode in the save: the resumed run sends no start a second time.
+    EXPECT_EQ(KitLevelEvents(),
+              (std::vector<std::string>{"level_start 1001", "level_success 1001",
+                                        "level_start 1002", "level_success 1002"}));
+    EXPECT_EQ(PublisherMissionIds(), std::vector<std::string>{"1"});
+    EXPECT_EQ(UpgradedBeforeUnlocked(), std::vector<std::string>{});
 }
 
 TEST_F(PlayThrough, TwoRunsOnOneSeedEndAlike) {

@@ -12,20 +12,11 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/e2e/WindowRun.h"
 #include "tests/e2e/PngImage.h"
 
 namespace sv::test {
 namespace {
-
-// Whether a missing window tool fails the test (CI must show the window works) or skips it.
-bool RequireWindow() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && *ci != '\0' && std::string(ci) != "false";
-}
-
-bool OnPath(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 std::string Output(const std::string& command) {
     std::string out;

@@ -5,23 +5,12 @@
 #include "game/core/contexts/ContextScenes.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/ui/lobby/StudioScene.h"
+#include "game/worldmap/lobby/WorldMapScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
 namespace sv {
-namespace {
-
-// A scene whose only root object carries the behaviour T.
-template <class T>
-SceneBuilder SceneWithRoot(std::string rootName) {
-    return [rootName = std::move(rootName)](Scene) {
-        GameObject::Create(rootName)->AddComponent<T>();
-    };
-}
-
-}  // namespace
-
 void ApplicationRoot::OnEnable() {
     Object::DontDestroyOnLoad(gameObject());
 }
@@ -61,8 +50,8 @@ void ApplicationRoot::RegisterScenes() {
         SceneManager::RegisterScene(name, [](Scene) {});
     }
     LevelRoot::RegisterScene();
-    SceneManager::RegisterScene(ApplicationContext::kWorldMapScene,
-                                SceneWithRoot<WorldMapLoader>("WorldMapLoader"));
+    WorldMapScene::RegisterAssets();
+    SceneManager::RegisterScene(ApplicationContext::kWorldMapScene, WorldMapScene::Builder());
     SceneManager::RegisterScene(ApplicationContext::kStudioScene, StudioScene::Builder());
     RegisterContextScenes();
 }

@@ -9,7 +9,7 @@
 #include "game/data/vo/TransformVo.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/services/frontends/AdManager.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "game/services/frontends/RemoteConfigVars.h"
 #include "game/services/frontends/ServicesKit.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"

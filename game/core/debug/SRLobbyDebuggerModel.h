@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/data/models/IGlobalModel.h"
-#include "game/data/services/CurrencyService.h"
-#include "game/data/services/EquipmentService.h"
-#include "game/data/services/TimedChestService.h"
+#include "game/meta/items/CurrencyService.h"
+#include "game/meta/equipment/EquipmentService.h"
+#include "game/meta/chests/TimedChestService.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/sdk/OptionsConsole.h"

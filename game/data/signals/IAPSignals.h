@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/enums/PurchaseType.h"
-#include "game/data/meta/InAppPurchasedReceivedItemContainer.h"
+#include "game/services/frontends/InAppPurchasedReceivedItemContainer.h"
 #include "game/data/signals/SignalGroupFields.h"
 #include "platform/ioc/Signal.h"
 #include "platform/sdk/StoreProduct.h"

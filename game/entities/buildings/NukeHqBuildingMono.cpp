@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/entities/buildings/CountdownText.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

@@ -17,9 +17,10 @@ class UnitCluster;
 // section starts, recalculates on request and publishes the clusters when asked for them.
 class EnemyClusterManagerView : public MVCView {
 public:
-    // The level's own grouping: units within 4 of each other, two make a group.
+    // The level's own grouping: units within 4 of each other; one alone makes a group too, or a
+    // lone enemy (the last one a strike left, a patrolling boss) could never be fought.
     static constexpr float kLevelEpsilon = 4.0f;
-    static constexpr int kLevelMinPoints = 2;
+    static constexpr int kLevelMinPoints = 1;
 
     using Clusters = std::optional<std::vector<UnitClusterVo>>;
 

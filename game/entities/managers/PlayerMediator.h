@@ -5,7 +5,7 @@
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/models/ITutorialModel.h"
-#include "game/data/services/EquipmentService.h"
+#include "game/meta/equipment/EquipmentService.h"
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/InputSignals.h"

@@ -3,7 +3,7 @@
 #include "game/data/vo/NukeBuildingVo.h"
 #include "game/entities/buildings/NukeHqBuildingMono.h"
 #include "game/gameplay/buildings/FireNukeCommand.h"
-#include "game/services/analytics/NukeFireLog.h"
+#include "game/gameplay/analytics/NukeFireLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/buildings/StrikeBuildingGrants.h"
 
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 
 namespace sv {

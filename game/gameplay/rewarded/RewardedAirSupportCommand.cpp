@@ -1,7 +1,7 @@
 #include "game/gameplay/rewarded/RewardedAirSupportCommand.h"
 
 #include "game/gameplay/buildings/SpawnAirSupportCommand.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 
 namespace sv {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/entities/units/BaseUnitMono.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {

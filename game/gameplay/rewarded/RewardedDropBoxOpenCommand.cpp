@@ -1,6 +1,6 @@
 #include "game/gameplay/rewarded/RewardedDropBoxOpenCommand.h"
 
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/vo/UnitVo.h"
 #include "game/entities/units/BaseUnitMono.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {

@@ -1,7 +1,7 @@
 #include "game/gameplay/rewarded/RewardedHealthCommand.h"
 
 #include "game/entities/units/BaseUnitMono.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include "game/entities/currency/MagnetCurrencyDetector.h"
 #include "game/entities/units/BaseUnitMono.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {

@@ -6,7 +6,7 @@
 #include "game/gameplay/buildings/AddUnitToStackCommand.h"
 #include "game/gameplay/buildings/MoveUnitToStackPositionCommand.h"
 #include "game/gameplay/combat/CombatStatus.h"
-#include "game/services/analytics/MedicInteractedLog.h"
+#include "game/gameplay/analytics/MedicInteractedLog.h"
 
 namespace sv {
 

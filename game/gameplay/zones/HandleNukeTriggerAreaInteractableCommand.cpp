@@ -1,7 +1,7 @@
 #include "game/gameplay/zones/HandleNukeTriggerAreaInteractableCommand.h"
 
 #include "game/gameplay/buildings/FireNukeCommand.h"
-#include "game/services/analytics/NukeFireLog.h"
+#include "game/gameplay/analytics/NukeFireLog.h"
 #include "platform/engine/GameObject.h"
 
 namespace sv {

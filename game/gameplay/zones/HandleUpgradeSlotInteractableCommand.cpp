@@ -4,16 +4,12 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/entities/buildings/SpawnerHqBuildingMono.h"
+#include "game/gameplay/analytics/SectionId.h"
 #include "game/gameplay/buildings/UpgradeHqBuildingCommand.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace sv {
-
-std::string HandleUpgradeSlotInteractableCommand::ProgressLevelId(std::int32_t levelIndex,
-                                                                  std::int32_t sectionIndex) {
-    return std::to_string(levelIndex * 1000 + sectionIndex + 1001);
-}
 
 BaseHqBuildingMono* HandleUpgradeSlotInteractableCommand::BuildingOf(IInteractable& zone) {
     GameObject* object = zone.GetGameObject();
@@ -55,8 +51,7 @@ void HandleUpgradeSlotInteractableCommand::OnUpdate() {
         return;
     }
     const InteractionArgs progress{
-        ProgressLevelId(playerModel->currentLevelIndex(),
-                        runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex),
+        std::to_string(SectionId::Current(*playerModel, *runtimeLevelDataModel)),
         building->name};
     if (PayOneOfEachLine(*building, *prices, progress)) {
         const Ref<BaseHqBuildingMono> upgraded = baseHqBuildingMono_;

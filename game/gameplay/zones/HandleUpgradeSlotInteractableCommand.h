@@ -27,9 +27,6 @@ public:
     Inject<GameplaySignals> gameplaySignals{this};
     Inject<ScreenSignals> screenSignals{this};
 
-    // The analytics progress key of a level's section: level 0, section 0 is "1001".
-    static std::string ProgressLevelId(std::int32_t levelIndex, std::int32_t sectionIndex);
-
     BaseHqBuildingMono* building() const { return baseHqBuildingMono_.get(); }
 
 protected:

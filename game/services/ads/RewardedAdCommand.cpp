@@ -18,7 +18,7 @@ void RewardedAdCommand::AskForRewarded(const std::string& placement, const std::
 
 void RewardedAdCommand::ReportReward(const std::string& source, int level,
                                      std::optional<Item> item) {
-    TarnAnalyticsWrapper::RewardContainer container;
+    RewardContainer container;
     if (item) {
         container.itemsReceived = std::vector<std::pair<std::string, int>>{*item};
     }

@@ -4,7 +4,7 @@
 
 #include "game/data/meta/ProductItem.h"
 #include "game/data/models/IIAPModel.h"
-#include "game/data/services/TimedChestService.h"
+#include "game/meta/chests/TimedChestService.h"
 #include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {

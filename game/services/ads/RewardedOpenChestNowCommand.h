@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/data/enums/TimedChestType.h"
-#include "game/data/services/TimedChestService.h"
+#include "game/meta/chests/TimedChestService.h"
 #include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/screen/ScreenSignals.h"
-#include "game/data/services/TimedChestService.h"
+#include "game/meta/chests/TimedChestService.h"
 #include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {

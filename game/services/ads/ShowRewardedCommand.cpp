@@ -5,7 +5,7 @@
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
 #include "game/services/frontends/AdManager.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "platform/sdk/IAdsSdk.h"

@@ -12,6 +12,14 @@ void ServicesKit::LogEvent(const std::string& eventName, const AnalyticsParams& 
     Analytics::LogEvent(eventName, parameters);
 }
 
+void ServicesKit::LogLevelStarted(int levelId) {
+    Analytics::LogLevelStarted(levelId);
+}
+
+void ServicesKit::LogLevelSucceeded(int levelId, int seconds) {
+    Analytics::LogLevelSucceeded(levelId, seconds);
+}
+
 int ServicesKit::GetGroupForABTest(const std::string& abTestName) {
     return Analytics::GetGroupForABTest(abTestName);
 }

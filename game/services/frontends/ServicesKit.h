@@ -14,6 +14,10 @@ public:
     static const char* const kAnalyticsFileName;
 
     static void LogEvent(const std::string& eventName, const AnalyticsParams& parameters);
+    // A level (or a level's section) started or won, without parameters; the kit times the
+    // level itself.
+    static void LogLevelStarted(int levelId);
+    static void LogLevelSucceeded(int levelId, int seconds);
     // The player's group of the named A/B test (0 outside the test).
     static int GetGroupForABTest(const std::string& abTestName);
     // Nothing in a release build.

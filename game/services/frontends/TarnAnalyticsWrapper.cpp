@@ -1,7 +1,6 @@
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 
 #include "game/services/frontends/AdManager.h"
-#include "game/services/frontends/ProductExtensions.h"
 #include "game/services/frontends/RemoteConfigVars.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/Sdk.h"
@@ -25,7 +24,29 @@ std::string ListText(const auto& values) {
     return text;
 }
 
+// The granted pairs as one product: currencies of type "Soft", items without a type; an absent
+// list adds nothing.
+AnalyticsProduct Granted(const RewardContainer::Pairs& currencies,
+                         const RewardContainer::Pairs& items) {
+    AnalyticsProduct product;
+    if (currencies) {
+        for (const auto& [name, amount] : *currencies) {
+            product.virtualCurrencies.push_back({name, "Soft", amount});
+        }
+    }
+    if (items) {
+        for (const auto& [name, amount] : *items) {
+            product.items.push_back({name, "", amount});
+        }
+    }
+    return product;
+}
+
 }  // namespace
+
+void TarnAnalyticsWrapper::Init() {}
+
+void TarnAnalyticsWrapper::HeartBeat() {}
 
 void TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType type, const std::string& message) {
     Sdk::analytics().Error(type, message);
@@ -95,23 +116,15 @@ void TarnAnalyticsWrapper::EconomyEvent(const AnalyticsProduct& productsReceived
 
 void TarnAnalyticsWrapper::LevelUp(const std::string& levelUpName, const std::string& product,
                                    const std::string& type, int amount) {
-    Sdk::analytics().LevelUp(levelUpName, AnalyticsReward{product, ProductExtensions::ProductItem(
-                                                                       product, type, amount)});
+    AnalyticsReward reward{product, {}};
+    reward.product.items.push_back({product, type, amount});
+    Sdk::analytics().LevelUp(levelUpName, reward);
 }
 
 void TarnAnalyticsWrapper::RewardVideoCollect(const std::string& rewarded, int level,
                                               const RewardContainer& rewardContainer) {
-    AnalyticsReward reward{rewarded, {}};
-    if (rewardContainer.currenciesReceived) {
-        for (const auto& [name, amount] : *rewardContainer.currenciesReceived) {
-            reward.product.virtualCurrencies.push_back({name, "Soft", amount});
-        }
-    }
-    if (rewardContainer.itemsReceived) {
-        for (const auto& [name, amount] : *rewardContainer.itemsReceived) {
-            reward.product.items.push_back({name, "", amount});
-        }
-    }
+    AnalyticsReward reward{
+        rewarded, Granted(rewardContainer.currenciesReceived, rewardContainer.itemsReceived)};
     Sdk::analytics().RewardVideoCollected(
         RewardVideoEvent{AdManager::lastRewardedPlacement(), std::move(reward), level});
 }
@@ -127,6 +140,24 @@ void TarnAnalyticsWrapper::ShopEntered() {
 
 void TarnAnalyticsWrapper::ProductViewed(const std::string& id, const std::string& name) {
     Sdk::analytics().ProductViewed(id, name);
+}
+
+void TarnAnalyticsWrapper::PowerUp(const std::string& powerUp, int level, int deathCount) {
+    Sdk::analytics().PowerUp(PowerUpEvent{std::to_string(level), "Level", powerUp, deathCount + 1});
+}
+
+void TarnAnalyticsWrapper::Achievement() {
+    Sdk::analytics().Achievement();
+}
+
+void TarnAnalyticsWrapper::InAppPurchase(const std::string& name, const StoreProduct& storeProduct,
+                                         const InAppPurchasedReceivedItemContainer& container) {
+    AnalyticsProduct price;
+    price.realCurrency =
+        AnalyticsRealCurrency{storeProduct.currencyCode, static_cast<float>(storeProduct.price)};
+    Sdk::analytics().InAppPurchase(sv::EconomyEvent{
+        name, std::move(price), Granted(container.currenciesReceived, container.itemsReceived),
+        "General"});
 }
 
 }  // namespace sv

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/services/frontends/InAppPurchasedReceivedItemContainer.h"
+#include "game/services/frontends/RewardContainer.h"
 #include "platform/sdk/IPublisherAnalyticsSdk.h"
+#include "platform/sdk/StoreProduct.h"
 
 namespace sv {
 
@@ -13,18 +16,9 @@ namespace sv {
 // SDK's records and keeps nothing.
 class TarnAnalyticsWrapper {
 public:
-    using Pairs = std::optional<std::vector<std::pair<std::string, int>>>;
-
-    // What a rewarded video granted; lists stay absent until the creator fills them.
-    struct RewardContainer {
-        Pairs itemsReceived;
-        Pairs currenciesReceived;
-    };
-    // What a store purchase granted.
-    struct InAppPurchasedReceivedItemContainer {
-        Pairs itemsReceived;
-        Pairs currenciesReceived;
-    };
+    // The SDK starts itself and keeps its own heartbeat: both do nothing.
+    static void Init();
+    static void HeartBeat();
 
     static void ErrorEvent(AnalyticsErrorType type, const std::string& message);
     // Level = level, score 0, XP = xp.
@@ -54,6 +48,12 @@ public:
     static void FeatureUnlocked(const std::string& featureName, const std::string& featureType);
     static void ShopEntered();
     static void ProductViewed(const std::string& id, const std::string& name);
+    // Mission id = level, type "Level", attempt deathCount + 1.
+    static void PowerUp(const std::string& powerUp, int level, int deathCount);
+    static void Achievement();
+    // The price as a real currency spent, the container's grant received, at "General".
+    static void InAppPurchase(const std::string& name, const StoreProduct& storeProduct,
+                              const InAppPurchasedReceivedItemContainer& container);
 };
 
 }  // namespace sv

@@ -23,8 +23,8 @@ void PurchaseCommand::Buy(const std::string& productId, std::function<void()> on
 std::shared_ptr<InAppPurchasedReceivedItemContainer> PurchaseCommand::Received(Pairs currencies,
                                                                                Pairs items) {
     auto container = std::make_shared<InAppPurchasedReceivedItemContainer>();
-    container->currenciesReceived.assign(currencies.begin(), currencies.end());
-    container->itemsReceived.assign(items.begin(), items.end());
+    container->currenciesReceived.emplace(currencies.begin(), currencies.end());
+    container->itemsReceived.emplace(items.begin(), items.end());
     return container;
 }
 

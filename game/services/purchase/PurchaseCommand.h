@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "framework/command/MVCCommand.h"
-#include "game/data/meta/InAppPurchasedReceivedItemContainer.h"
+#include "game/services/frontends/InAppPurchasedReceivedItemContainer.h"
 #include "game/data/models/IIAPModel.h"
 #include "game/data/signals/IAPSignals.h"
 

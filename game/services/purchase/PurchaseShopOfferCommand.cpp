@@ -1,5 +1,7 @@
 #include "game/services/purchase/PurchaseShopOfferCommand.h"
 
+#include "game/data/utils/ClampedCount.h"
+
 namespace sv {
 
 void PurchaseShopOfferCommand::Execute() {
@@ -14,9 +16,9 @@ void PurchaseShopOfferCommand::Execute() {
         const auto received = Received({}, {});
         for (const ProductItem& product : *products) {
             currency->ClaimProduct(product);
-            received->currenciesReceived.emplace_back(
+            received->currenciesReceived->emplace_back(
                 std::string(Enum<ProductType>::Name(product.Type)),
-                static_cast<std::int32_t>(product.Amount));
+                ClampedCount<std::int32_t>(product.Amount, "Purchased amount"));
         }
         iap->OnProductPurchased.Dispatch(id);
         iap->OnProductPurchasedWithItems.Dispatch(id, received);

@@ -1,5 +1,7 @@
 #include "game/services/purchase/PurchaseShopPackCommand.h"
 
+#include "game/data/utils/ClampedCount.h"
+
 namespace sv {
 
 void PurchaseShopPackCommand::Execute() {
@@ -14,9 +16,9 @@ void PurchaseShopPackCommand::Execute() {
         currency->ClaimProduct(*product);
         iap->OnProductPurchased.Dispatch(id);
         const auto received = Received({}, {});
-        received->currenciesReceived.emplace_back(
+        received->currenciesReceived->emplace_back(
             std::string(Enum<ProductType>::Name(product->Type)),
-            static_cast<std::int32_t>(product->Amount));
+            ClampedCount<std::int32_t>(product->Amount, "Purchased amount"));
         iap->OnProductPurchasedWithItems.Dispatch(id, received);
     });
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/services/CurrencyService.h"
-#include "game/data/services/ShopDataService.h"
+#include "game/meta/items/CurrencyService.h"
+#include "game/meta/shop/ShopDataService.h"
 #include "game/services/purchase/PurchaseCommand.h"
 
 namespace sv {

@@ -8,7 +8,7 @@
 #include "framework/screen/ScreenSignals.h"
 #include "game/data/models/IIAPModel.h"
 #include "game/data/services/AbTestService.h"
-#include "game/data/services/NoAdsDisplayConfigService.h"
+#include "game/meta/shop/NoAdsDisplayConfigService.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/IAPSignals.h"
 #include "game/data/signals/UISignals.h"

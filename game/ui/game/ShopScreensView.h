@@ -9,7 +9,7 @@
 #include "game/data/enums/UpdateVisualEventType.h"
 #include "game/data/meta/ProductItem.h"
 #include "game/data/models/IIAPModel.h"
-#include "game/data/services/ShopService.h"
+#include "game/meta/shop/ShopService.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/GlobalSignals.h"
 #include "game/data/signals/IAPSignals.h"

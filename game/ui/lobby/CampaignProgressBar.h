@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ui/lobby/ProgressBarPip.h"
+#include "game/worldmap/lobby/ICampaignProgressBar.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
@@ -13,7 +14,7 @@ namespace sv {
 
 // The planet's areas as a row of pips between a first and a last one, under the world's and
 // the current area's titles. The world map fills it when it spawns the planet.
-class CampaignProgressBar : public Behaviour {
+class CampaignProgressBar : public Behaviour, public ICampaignProgressBar {
 public:
     static constexpr const char* kWorldTitlePrefix = "WORLD ";
 
@@ -25,7 +26,7 @@ public:
     Ref<Text> areaTitle;
 
     void SetProgress(std::int32_t areaIdx, std::int32_t areaCount, const std::string& areaName,
-                     std::int32_t worldIdx);
+                     std::int32_t worldIdx) override;
     // Inner pips past the planet's areas stay hidden.
     void SetProgress(std::int32_t areaIdx, std::int32_t areaCount);
 };

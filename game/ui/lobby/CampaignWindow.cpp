@@ -130,7 +130,7 @@ Task<> CampaignWindow::Arrival(CancellationToken token) {
     const auto currency = currencyService.get();
     try {
         if (loader && bar) {
-            co_await loader->Spawn(*bar);
+            co_await loader->Spawn(*bar, token);
         }
         if (token.IsCancellationRequested()) {
             co_return;

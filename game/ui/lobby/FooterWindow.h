@@ -7,7 +7,7 @@
 #include "game/data/models/IIAPModel.h"
 #include "game/data/services/AbTestService.h"
 #include "game/data/services/AdService.h"
-#include "game/data/services/EquipmentService.h"
+#include "game/meta/equipment/EquipmentService.h"
 #include "game/data/signals/GlobalSignals.h"
 #include "game/ui/core/InjectableMVCScreenView.h"
 #include "game/ui/lobby/FooterItem.h"

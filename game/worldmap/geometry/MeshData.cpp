@@ -44,4 +44,17 @@ MeshData MeshData::Combine(const std::vector<MeshData>& meshes) {
     return result;
 }
 
+Mesh MeshData::ToMesh(std::string name) const {
+    Mesh mesh;
+    mesh.name = std::move(name);
+    mesh.vertices = vertices;
+    mesh.colors = colors;
+    mesh.normals = normals;
+    mesh.triangles.assign(triangles.begin(), triangles.end());
+    if (mesh.normals.size() != mesh.vertices.size()) {
+        mesh.RecalculateNormals();
+    }
+    return mesh;
+}
+
 }  // namespace sv

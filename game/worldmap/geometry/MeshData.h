@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Math.h"
+#include "platform/engine/rendering/Mesh.h"
 
 namespace sv {
 
@@ -22,6 +24,9 @@ struct MeshData {
     // One mesh holding all given meshes, their indices offset past the vertices before them.
     // Throws std::length_error when the result would need more than 16-bit indices.
     static MeshData Combine(const std::vector<MeshData>& meshes);
+
+    // The engine mesh the window draws: the same vertices, colours, normals and triangles.
+    Mesh ToMesh(std::string name) const;
 };
 
 }  // namespace sv

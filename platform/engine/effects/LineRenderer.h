@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/math/Math.h"
 #include "platform/engine/rendering/Renderer.h"
 
@@ -10,6 +11,16 @@ namespace sv {
 // A polyline through points, in world space unless told otherwise.
 class LineRenderer : public Renderer {
 public:
+    LineRenderer() = default;
+    LineRenderer(const LineRenderer& other) = default;
+    ~LineRenderer() override;
+
+    // Enabled line renderers in the order they were enabled (what the window draws).
+    static const ComponentRegistry<LineRenderer>& allLineRenderers();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 1.0f;
@@ -33,6 +44,7 @@ public:
 
 private:
     std::vector<Vector3> positions_;
+    ComponentRegistry<LineRenderer>::Slot enabled_;
 };
 
 }  // namespace sv

@@ -236,6 +236,18 @@ TEST_F(SkirmishTest, TheGamePlaysItFromTheCommandLine) {
     EXPECT_EQ(test::Stormvale(home, "--scenario skirmish --seed 7").output, run.output);
 }
 
+// Five hundred a side, fought to the last man of one side through the level's own fight
+// command: every enemy group must stand where an army at its centre can see all of it.
+TEST(SkirmishCommandLine, TheLargeLayoutIsFoughtToTheEndAndTimed) {
+    const test::TempFolder home;
+    const test::GameRun run = test::Stormvale(home, "--scenario skirmish-large --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex lines(
+        R"(skirmish: winner team [01], deaths \d+, last death frame \d+, shots \d+\n)"
+        R"(frame time: median \d+\.\d{3} ms, worst \d+\.\d{3} ms\n)");
+    EXPECT_TRUE(std::regex_match(run.output, lines)) << run.output;
+}
+
 TEST(SkirmishCommandLine, AnUnknownScenarioOrABrokenFileIsAnError) {
     const test::TempFolder home;
     const test::GameRun unknown = test::Stormvale(home, "--scenario siege");

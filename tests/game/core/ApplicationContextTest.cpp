@@ -11,7 +11,7 @@
 #include "game/data/models/IAPModel.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/data/services/AdService.h"
-#include "game/data/services/CurrencyService.h"
+#include "game/meta/items/CurrencyService.h"
 #include "game/gameplay/meta/UpdateVisualEventCommand.h"
 #include "game/services/ads/CheckIfBannerShouldBeHiddenCommand.h"
 #include "game/services/ads/InterOpenUpdater.h"

@@ -92,9 +92,9 @@ protected:
     std::vector<std::vector<UnitClusterVo>> published;
 };
 
-TEST_F(EnemyClusterManagerTest, TheLevelGroupsUnitsWithinFourOfEachOtherTwoAtLeast) {
+TEST_F(EnemyClusterManagerTest, TheLevelGroupsUnitsWithinFourOfEachOtherOneAlone) {
     EXPECT_FLOAT_EQ(cluster().epsilon, 4.0f);
-    EXPECT_EQ(cluster().minPointPerCluster, 2);
+    EXPECT_EQ(cluster().minPointPerCluster, 1);
 }
 
 TEST_F(EnemyClusterManagerTest, OneClusterIsRingedAtRadiusFourAroundItsCentre) {
@@ -133,18 +133,20 @@ TEST_F(EnemyClusterManagerTest, TwoGroupsGetHalfRingsFacingAwayFromTheMiddleOfAl
     }
 }
 
-TEST_F(EnemyClusterManagerTest, OnlyEnemiesMeantForClusteringAndDenseEnoughAreInAnyCluster) {
+TEST_F(EnemyClusterManagerTest, OnlyEnemiesMeantForClusteringAreInAnyClusterAndALoneOneIsItsOwn) {
     BaseUnitMono* a = Enemy(0.0f, 0.0f);
     BaseUnitMono* b = Enemy(3.0f, 0.0f);
     Enemy(1.0f, 1.0f, /*clustered=*/false);
     Enemy(2.0f, 1.0f, true, /*team=*/0);
-    Enemy(50.0f, 50.0f);  // alone: noise
+    BaseUnitMono* lone = Enemy(50.0f, 50.0f);
     const std::vector<UnitClusterVo> clusters = Request();
-    ASSERT_EQ(clusters.size(), 1u);
+    ASSERT_EQ(clusters.size(), 2u);
     ASSERT_EQ(clusters[0].soliders->size(), 2u);
     EXPECT_EQ((*clusters[0].soliders)[0].unit.get(), a);
     EXPECT_EQ((*clusters[0].soliders)[1].unit.get(), b);
-    EXPECT_EQ(cluster().units().size(), 3u) << "the lone one is listed, in no cluster";
+    ASSERT_EQ(clusters[1].soliders->size(), 1u) << "a lone enemy can still be fought";
+    EXPECT_EQ((*clusters[1].soliders)[0].unit.get(), lone);
+    EXPECT_EQ(cluster().units().size(), 3u);
 }
 
 TEST_F(EnemyClusterManagerTest, UnitsThatAreNotFightersCountButAreNotListed) {

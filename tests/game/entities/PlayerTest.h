@@ -5,7 +5,7 @@
 
 #include "game/data/models/RuntimeUnitModel.h"
 #include "game/data/models/TutorialModel.h"
-#include "game/data/services/EquipmentService.h"
+#include "game/meta/equipment/EquipmentService.h"
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/InputSignals.h"
 #include "game/data/signals/UISignals.h"

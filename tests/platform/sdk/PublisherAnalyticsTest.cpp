@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
 namespace sv {
@@ -137,6 +140,30 @@ TEST_F(PublisherAnalyticsTest, EveryRecordIsOneJsonLineInTheDataFolder) {
         {"player stats",
          [](auto& sdk) { sdk.SetPlayerXp(4); },
          {{"event", "player_stats"}, {"level", 0}, {"score", 0}, {"xp", 4}}},
+        {"power-up",
+         [](auto& sdk) { sdk.PowerUp({"3", "Level", "nuke", 2}); },
+         {{"event", "power_up"},
+          {"mission_id", "3"},
+          {"mission_type", "Level"},
+          {"power_up_name", "nuke"},
+          {"mission_attempt", 2}}},
+        {"achievement", [](auto& sdk) { sdk.Achievement(); }, {{"event", "achievement"}}},
+        {"in-app purchase",
+         [](auto& sdk) {
+             AnalyticsProduct price;
+             price.realCurrency = AnalyticsRealCurrency{"EUR", 4.5f};
+             sdk.InAppPurchase({"starter_pack", price, OneNuke(), "General"});
+         },
+         {{"event", "in_app_purchase"},
+          {"transaction_name", "starter_pack"},
+          {"spent",
+           {{"real_currency", {{"currency_code", "EUR"}, {"amount", 4.5}}},
+            {"virtual_currencies", json::array()},
+            {"items", json::array()}}},
+          {"received",
+           {{"virtual_currencies", json::array()},
+            {"items", json::array({{{"name", "nuke"}, {"type", "soft"}, {"amount", 1}}})}}},
+          {"placement", "General"}}},
     };
     LocalPublisherAnalyticsSdk sdk;
     for (const Case& c : cases) {
@@ -146,9 +173,29 @@ TEST_F(PublisherAnalyticsTest, EveryRecordIsOneJsonLineInTheDataFolder) {
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(lines[i], cases[i].expected);
+        json expected = cases[i].expected;
+        expected["frame"] = 0;
+        EXPECT_EQ(lines[i], expected);
     }
     EXPECT_EQ(sdk.playerXp(), 4);
+}
+
+// A line tells when in the run it was sent: the frame, first after the event's name.
+TEST_F(PublisherAnalyticsTest, ALineCarriesTheFrameItWasWrittenIn) {
+    LocalPublisherAnalyticsSdk sdk;
+    sdk.Achievement();
+    Engine::Step(1.0f / 60.0f);
+    Engine::Step(1.0f / 60.0f);
+    sdk.ShopEntered("Shop", "Shop_1", "Items");
+    std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
+    std::string first;
+    std::string second;
+    std::getline(file, first);
+    std::getline(file, second);
+    EXPECT_EQ(first, R"({"event":"achievement","frame":0})");
+    EXPECT_EQ(second,
+              R"({"event":"shop_entered","frame":2,"shop_name":"Shop","shop_id":"Shop_1",)"
+              R"("shop_type":"Items"})");
 }
 
 TEST_F(PublisherAnalyticsTest, ATextThatIsNotUtf8StillMakesItsLine) {

@@ -117,6 +117,27 @@ TEST_F(StartCombatCommandTest, TheArmyBeatsTwoClustersNearestFirstThroughTheReal
     EXPECT_EQ(LevelData().combatCount, 1);
 }
 
+// A lone enemy standing apart (the last one a strike left, a patrolling boss) is fought too:
+// left out of every group, the fight would never end and the section could not be won.
+TEST_F(StartCombatCommandTest, ALoneEnemyFarFromTheOthersIsFoughtToTheEnd) {
+    const auto shipped = Enemies();
+    ASSERT_EQ(shipped.size(), 2u);
+    const Vector3 pair = shipped[0]->gameObjectRef->transform()->position();
+    AddEnemy(pair + Vector3(0, 0, 12));
+    Recluster();
+    for (int i = 0; i < 6; ++i) {
+        AddStacked(BuildingType::SOLIDER_STACK);
+    }
+    RunFor(1.5f);
+    Record();
+    Charge();
+    ASSERT_TRUE(RunUntil([this] { return log.done > 0; }, 120.0f)) << "the fight never ended";
+    EXPECT_TRUE(log.won);
+    EXPECT_EQ(LevelData().killedEnemyUnitCount, 3);
+    EXPECT_EQ(log.engaged.size(), 2u) << "the pair, then the lone one";
+    EXPECT_EQ(Status(), GameStatus::ON_IDLE);
+}
+
 }  // namespace
 }  // namespace sv::test
 

@@ -10,6 +10,7 @@
 #include "game/data/vo/SpawnerBuildingVo.h"
 #include "game/entities/buildings/SpawnerHqBuildingMono.h"
 #include "game/gameplay/buildings/BuildingPanCommand.h"
+#include "game/gameplay/analytics/SectionId.h"
 #include "game/gameplay/zones/HandleUpgradeSlotInteractableCommand.h"
 #include "tests/game/gameplay/zones/ZoneHarness.h"
 
@@ -170,8 +171,9 @@ TEST_F(UpgradeSlotTest, ATentWhoseNewLevelOffersAChoicePausesAndOpensTheUpgradeW
 }
 
 TEST(UpgradeSlotProgressKey, IsLevelTimesAThousandPlusSectionPlus1001) {
-    EXPECT_EQ(HandleUpgradeSlotInteractableCommand::ProgressLevelId(0, 0), "1001");
-    EXPECT_EQ(HandleUpgradeSlotInteractableCommand::ProgressLevelId(3, 2), "4003");
+    EXPECT_EQ(SectionId::Of(0, 0), 1001);
+    EXPECT_EQ(SectionId::Of(3, 2), 4003);
+    EXPECT_EQ(SectionId::Of(4, 2), 5003);
 }
 
 // The loop a new player meets first, on the shipped data, in two processes.

@@ -54,7 +54,7 @@ public:
 private:
     void OnReward(bool earned) {
         Note(earned ? "reward earned" : "no reward");
-        TarnAnalyticsWrapper::RewardContainer granted;
+        RewardContainer granted;
         granted.currenciesReceived = {{{"Bucks", 50}}};
         TarnAnalyticsWrapper::RewardVideoCollect("RewardedBucks", 1, granted);
         Sdk::purchases().Buy("small_bucks", [this](const PurchaseOutcome& outcome) {

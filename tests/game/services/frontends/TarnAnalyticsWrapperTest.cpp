@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "game/services/frontends/AdManager.h"
-#include "game/services/frontends/ProductExtensions.h"
+#include "game/data/ext/ProductExtensions.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/IPublisherAnalyticsSdk.h"
 #include "platform/sdk/LocalPublisherAnalyticsSdk.h"
@@ -18,9 +20,20 @@ namespace {
 
 using nlohmann::json;
 
-class PublisherAnalyticsWrapperTest : public test::SdkFixture {};
+class TarnAnalyticsWrapperTest : public test::SdkFixture {
+protected:
+    // The stand-in's lines as written, so that the order of the fields shows.
+    static std::vector<std::string> RawLines() {
+        std::vector<std::string> lines;
+        std::ifstream file(LocalPublisherAnalyticsSdk::FilePath());
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
 
-TEST_F(PublisherAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine) {
+TEST_F(TarnAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine) {
     LogCapture log;
     TarnAnalyticsWrapper::SetUserStats(5, 2);
     EXPECT_EQ(Sdk::analytics().playerLevel(), 5);
@@ -30,10 +43,10 @@ TEST_F(PublisherAnalyticsWrapperTest, UserStatsSetLevelScoreAndXpAndLogTheirLine
     const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines.back(),
-              (json{{"event", "player_stats"}, {"level", 5}, {"score", 0}, {"xp", 2}}));
+              (json{{"event", "player_stats"}, {"frame", 0}, {"level", 5}, {"score", 0}, {"xp", 2}}));
 }
 
-TEST_F(PublisherAnalyticsWrapperTest, TheCohortReportNamesEveryBuiltInRemoteKeyInOrder) {
+TEST_F(TarnAnalyticsWrapperTest, TheCohortReportNamesEveryBuiltInRemoteKeyInOrder) {
     LogCapture log;
     TarnAnalyticsWrapper::AbCohort();
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -59,14 +72,16 @@ TEST_F(PublisherAnalyticsWrapperTest, TheCohortReportNamesEveryBuiltInRemoteKeyI
     }
 }
 
-TEST_F(PublisherAnalyticsWrapperTest, RecordsCarryTheGamesValues) {
+TEST_F(TarnAnalyticsWrapperTest, RecordsCarryTheGamesValues) {
     AdManager::SetPlacement("timed_chest");
     TarnAnalyticsWrapper::RewardVideoCollect("reduce_timed_chest", 4, {});
-    TarnAnalyticsWrapper::RewardContainer granted;
+    RewardContainer granted;
     granted.currenciesReceived = {{{"DOG_TAG_GREY", 25}}};
     granted.itemsReceived = {{{"magnet", 1}}};
     TarnAnalyticsWrapper::RewardVideoCollect("magnet", 2, granted);
-    TarnAnalyticsWrapper::EconomyEvent(ProductExtensions::Nuke(1), {}, "nuke", "", "");
+    AnalyticsProduct oneNuke;
+    oneNuke.items.push_back({"nuke", "soft", 1});
+    TarnAnalyticsWrapper::EconomyEvent(oneNuke, {}, "nuke", "", "");
     TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Info, "ErrorEvent Test");
     TarnAnalyticsWrapper::LevelComplete(3, 1, "ProgressionLevel", "Canyon");
     TarnAnalyticsWrapper::ShopEntered();
@@ -90,41 +105,88 @@ TEST_F(PublisherAnalyticsWrapperTest, RecordsCarryTheGamesValues) {
     EXPECT_EQ(lines[5]["shop_id"], "Shop_1");
 }
 
-TEST(ProductExtensionsTest, RecordsByKind) {
-    struct Case {
-        AnalyticsProduct product;
-        const char* name;
-        const char* type;
-        int amount;
-        bool currency;
+// Every operation's stand-in line, written out whole: fields and their order.
+TEST_F(TarnAnalyticsWrapperTest, EachOperationWritesItsLineAgainstTheGolden) {
+    AdManager::SetPlacement("timed_chest");
+    AnalyticsProduct nuke;
+    nuke.items.push_back({"nuke", "soft", 1});
+    RewardContainer magnet;
+    magnet.currenciesReceived = {{{"DOG_TAG_GREY", 25}}};
+    magnet.itemsReceived = {{{"magnet", 1}}};
+    InAppPurchasedReceivedItemContainer pack;
+    pack.itemsReceived = {{{"nuke", 10}, {"plane", 10}}};
+    pack.currenciesReceived.emplace();
+
+    TarnAnalyticsWrapper::Init();
+    TarnAnalyticsWrapper::HeartBeat();
+    TarnAnalyticsWrapper::ErrorEvent(AnalyticsErrorType::Critical, "Level load failed");
+    TarnAnalyticsWrapper::LevelStart(1, "ProgressionLevel", "Canyon");
+    TarnAnalyticsWrapper::LevelStep(2, 3, "ProgressionLevel", "Dunes");
+    TarnAnalyticsWrapper::LevelComplete(2, 4, "ProgressionLevel", "Dunes");
+    TarnAnalyticsWrapper::LevelFail(5, 1, "ProgressionLevel", "Ridge");
+    TarnAnalyticsWrapper::EconomyEvent({}, nuke, "Nuke", "", "ignored");
+    TarnAnalyticsWrapper::LevelUp("building_upgrade", "Tent", "upgrade", 1);
+    TarnAnalyticsWrapper::RewardVideoCollect("magnet", 2, magnet);
+    TarnAnalyticsWrapper::FeatureUnlocked("building_unlocked", "Tent");
+    TarnAnalyticsWrapper::ShopEntered();
+    TarnAnalyticsWrapper::ProductViewed("starter_pack", "Starter Pack");
+    TarnAnalyticsWrapper::PowerUp("nuke", 3, 1);
+    TarnAnalyticsWrapper::Achievement();
+    TarnAnalyticsWrapper::InAppPurchase("starter_pack", StoreProduct{"starter_pack", "$2.50", 2.5, "USD"},
+                                        pack);
+
+    const std::vector<std::string> golden = {
+        R"({"event":"error","frame":0,"error_type":"Critical","message":"Level load failed"})",
+        R"({"event":"mission_started","frame":0,"mission_type":"ProgressionLevel",)"
+        R"("mission_name":"Canyon","mission_id":"1","attempt":null,"is_gameplay":true})",
+        R"({"event":"mission_step","frame":0,"mission_type":"ProgressionLevel",)"
+        R"("mission_name":"Dunes","mission_id":"2","attempt":3,"is_gameplay":true})",
+        R"({"event":"mission_completed","frame":0,"mission_type":"ProgressionLevel",)"
+        R"("mission_name":"Dunes","mission_id":"2","attempt":4,"is_gameplay":true})",
+        R"({"event":"mission_failed","frame":0,"mission_type":"ProgressionLevel",)"
+        R"("mission_name":"Ridge","mission_id":"5","attempt":1,"is_gameplay":true})",
+        R"({"event":"economy","frame":0,"transaction_name":"",)"
+        R"("spent":{"virtual_currencies":[],"items":[{"name":"nuke","type":"soft","amount":1}]},)"
+        R"("received":{"virtual_currencies":[],"items":[]},"placement":"Nuke"})",
+        R"({"event":"level_up","frame":0,"name":"building_upgrade","reward":{"name":"Tent",)"
+        R"("product":{"virtual_currencies":[],"items":[{"name":"Tent","type":"upgrade","amount":1}]}}})",
+        R"({"event":"reward_video_collected","frame":0,"placement":"timed_chest",)"
+        R"("reward":{"name":"magnet","product":{"virtual_currencies":[{"name":"DOG_TAG_GREY",)"
+        R"("type":"Soft","amount":25}],"items":[{"name":"magnet","type":"","amount":1}]}},"level":2})",
+        R"({"event":"feature_unlocked","frame":0,"feature_name":"building_unlocked",)"
+        R"("feature_type":"Tent"})",
+        R"({"event":"shop_entered","frame":0,"shop_name":"Shop","shop_id":"Shop_1",)"
+        R"("shop_type":"Items"})",
+        R"({"event":"product_viewed","frame":0,"product_id":"starter_pack",)"
+        R"("product_name":"Starter Pack"})",
+        R"({"event":"power_up","frame":0,"mission_id":"3","mission_type":"Level",)"
+        R"("power_up_name":"nuke","mission_attempt":2})",
+        R"({"event":"achievement","frame":0})",
+        R"({"event":"in_app_purchase","frame":0,"transaction_name":"starter_pack",)"
+        R"("spent":{"real_currency":{"currency_code":"USD","amount":2.5},"virtual_currencies":[],)"
+        R"("items":[]},"received":{"virtual_currencies":[],"items":[{"name":"nuke","type":"",)"
+        R"("amount":10},{"name":"plane","type":"","amount":10}]},"placement":"General"})",
     };
-    const Case cases[] = {
-        {ProductExtensions::Nuke(3), "nuke", "soft", 3, false},
-        {ProductExtensions::Plane(1), "plane", "soft", 1, false},
-        {ProductExtensions::VideoCoupon(2), "videoCoupon", "soft", 2, false},
-        {ProductExtensions::SilverTokensCache(4), "silver_token_cache", "soft", 4, false},
-        {ProductExtensions::RemoveAds(), "removeAds", "removeAds", 1, false},
-        {ProductExtensions::Equipment("Helmet"), "Helmet", "equipment", 1, false},
-        {ProductExtensions::Bucks(50), "bucks", "hard", 50, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto& list =
-            c.currency ? c.product.virtualCurrencies : std::vector<AnalyticsCurrency>{};
-        if (c.currency) {
-            ASSERT_EQ(list.size(), 1u);
-            EXPECT_TRUE(c.product.items.empty());
-            EXPECT_EQ(list[0].name, c.name);
-            EXPECT_EQ(list[0].type, c.type);
-            EXPECT_EQ(list[0].amount, c.amount);
-        } else {
-            ASSERT_EQ(c.product.items.size(), 1u);
-            EXPECT_TRUE(c.product.virtualCurrencies.empty());
-            EXPECT_EQ(c.product.items[0].name, c.name);
-            EXPECT_EQ(c.product.items[0].type, c.type);
-            EXPECT_EQ(c.product.items[0].amount, c.amount);
-        }
+    const std::vector<std::string> lines = RawLines();
+    ASSERT_EQ(lines.size(), golden.size());
+    for (std::size_t i = 0; i < golden.size(); ++i) {
+        EXPECT_EQ(lines[i], golden[i]) << "line " << i;
     }
+}
+
+TEST_F(TarnAnalyticsWrapperTest, ARewardWithBothListsAbsentIsAnEmptyProductAtTheLastPlacement) {
+    AdManager::SetPlacement("level_completed");
+    AdManager::SetPlacement("open_chest_now");
+    const RewardContainer nothing;
+    ASSERT_FALSE(nothing.itemsReceived.has_value());
+    ASSERT_FALSE(nothing.currenciesReceived.has_value());
+    TarnAnalyticsWrapper::RewardVideoCollect("open_chest_now", 7, nothing);
+    const std::vector<std::string> lines = RawLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              R"({"event":"reward_video_collected","frame":0,"placement":"open_chest_now",)"
+              R"("reward":{"name":"open_chest_now","product":{"virtual_currencies":[],)"
+              R"("items":[]}},"level":7})");
 }
 
 }  // namespace

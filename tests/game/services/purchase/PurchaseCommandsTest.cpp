@@ -57,7 +57,7 @@ protected:
             [this](const std::string& id,
                    const std::shared_ptr<InAppPurchasedReceivedItemContainer>& items) {
                 std::string line = "items " + id;
-                for (const auto& [name, amount] : items->itemsReceived) {
+                for (const auto& [name, amount] : items->itemsReceived.value()) {
                     line += " " + name + ":" + std::to_string(amount);
                 }
                 heard.push_back(line);

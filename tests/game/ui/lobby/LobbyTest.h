@@ -14,13 +14,13 @@
 #include "game/data/models/GlobalModel.h"
 #include "game/data/models/IGlobalModel.h"
 #include "game/data/screens/LobbyScreens.h"
-#include "game/data/services/CurrencyService.h"
-#include "game/data/services/TimedChestService.h"
+#include "game/meta/items/CurrencyService.h"
+#include "game/meta/chests/TimedChestService.h"
 #include "game/data/signals/GlobalSignals.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/ui/lobby/CampaignProgressBar.h"
 #include "game/ui/lobby/FooterWindow.h"
-#include "game/worldmap/WorldMapLoader.h"
+#include "game/worldmap/lobby/WorldMapLoader.h"
 #include "platform/engine/ui/UIDriver.h"
 #include "platform/ioc/BindingExtension.h"
 #include "platform/tasks/CompletionSource.h"
@@ -46,7 +46,7 @@ public:
     int rotationsEnded = 0;
 
     // The second of five areas of the first world.
-    Task<> Spawn(CampaignProgressBar& progressBar) override {
+    Task<> Spawn(ICampaignProgressBar& progressBar, CancellationToken /*token*/) override {
         steps->push_back("Spawn");
         progressBar.SetProgress(1, 5, "Green Valley", 0);
         if (!late) {

@@ -7,7 +7,7 @@
 #include "game/data/models/IIAPModel.h"
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/LobbyScreens.h"
-#include "game/data/services/ShopService.h"
+#include "game/meta/shop/ShopService.h"
 #include "game/services/frontends/AdManager.h"
 #include "game/ui/game/ShopScreensView.h"
 #include "tests/game/ui/popups/OffersScreenTest.h"
