@@ -197,11 +197,11 @@ const std::vector<ExpectedSignal> kMountSignals = {
 };
 
 const std::vector<ExpectedSignal> kCameraSignals = {
-    {"PanInOutToObject", {typeid(Transform)}},
-    {"PanToObject", {typeid(Transform)}},
-    {"CutToObject", {typeid(Transform)}},
+    {"PanInOutToObject", {typeid(Transform*)}},
+    {"PanToObject", {typeid(Transform*)}},
+    {"CutToObject", {typeid(Transform*)}},
     {"SwitchToPlayerCamera", {}},
-    {"PanCloseToObject", {typeid(Transform)}},
+    {"PanCloseToObject", {typeid(Transform*)}},
     {"FadeIn", {typeid(float)}},
     {"FadeOut", {typeid(float)}},
     {"SwitchToPlaneCamera", {}},
