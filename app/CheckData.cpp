@@ -5,6 +5,8 @@
 #include "game/data/config/DataPackCheck.h"
 #include "game/data/config/ConfigProblems.h"
 #include "game/entities/templates/DataPack.h"
+#include "game/meta/chests/TimedChestDataCheck.h"
+#include "game/meta/equipment/EquipmentDataCheck.h"
 #include "game/worldmap/lobby/CD_WorldMapConfig.h"
 #include "game/worldmap/lobby/WorldMapScene.h"
 #include "platform/engine/Debug.h"
@@ -24,8 +26,10 @@ int RunDataCheck(const std::optional<std::filesystem::path>& folder, std::ostrea
     // The faults are the output; the error log would only repeat them.
     Debug::SetConsoleEnabled(false);
     std::vector<std::string> problems = RegisterDataPack();
-    for (std::string& line : CheckDataPack()) {
-        problems.push_back(std::move(line));
+    for (std::vector<std::string> more : {CheckDataPack(), CheckEquipmentData(), CheckChestData()}) {
+        for (std::string& line : more) {
+            problems.push_back(std::move(line));
+        }
     }
     {
         // The lobby planet's configuration, checked against the planet files.

@@ -64,6 +64,7 @@
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/UITreeDump.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/sdk/LocalAdsSdk.h"
 #include "platform/sdk/LocalDevice.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
@@ -326,9 +327,17 @@ constexpr std::int64_t kScriptedStartUtcMilliseconds = 1'798'000'000'000;
 
 // The kit and the game run on the device's own database; without one they keep their state
 // in memory. A seed fixes every draw, each of its own stream; an autopilot run reads the time
-// from its frames. Hands back the game's save store (null without a database).
-std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
+// from its frames. A seeded run goes on drawing where the data folder's last run stopped.
+struct DeviceStore {
+    std::shared_ptr<sv::ISaveStore> saveStore;           // null without a database
+    std::shared_ptr<sv::RandomStreams> seededStreams;    // null without --seed
+};
+DeviceStore HandInDeviceServices(const Options& options) {
     sv::ApplicationContext::DeviceServices services;
+    // The ads a run saw are kept in its data folder, beside the analytics files.
+    const auto ads = std::make_shared<sv::LocalAdsSdk>(sv::LocalAdsSdk::Options{.recordEvents = true});
+    sv::Sdk::SetAds(ads);
+    ads->Initialize({});
     if (options.autopilot) {
         services.clock = std::make_shared<sv::GameTimeClock>(kScriptedStartUtcMilliseconds);
         // The kit's threads read a clock that stands still rather than the frame clock.
@@ -337,9 +346,12 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
         services.clock = std::make_shared<sv::SystemClock>();
         sv::KitServices::SetClock(services.clock);
     }
+    std::shared_ptr<sv::RandomStreams> seededStreams;
     if (options.seed) {
-        sv::RandomStreams streams(*options.seed);
+        seededStreams = std::make_shared<sv::RandomStreams>(*options.seed);
+        sv::RandomStreams& streams = *seededStreams;
         services.random = streams.Get("game");
+        services.metaRandom = streams.Get("meta");
         sv::KitServices::SetRandom(streams.Get("kit"));
         sv::Random::SetSource(streams.Get("battlefield"));
         sv::Sdk::SetDevice(std::make_shared<sv::LocalDevice>(
@@ -347,6 +359,8 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     } else {
         services.random = std::make_shared<sv::Pcg32Random>(
             static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+        sv::RandomStreams streams(static_cast<std::uint64_t>(services.clock->UtcNowMilliseconds()));
+        services.metaRandom = streams.Get("meta");
     }
     try {
         const auto database = sv::SqliteDatabase::OpenDefault();
@@ -359,9 +373,12 @@ std::shared_ptr<sv::ISaveStore> HandInDeviceServices(const Options& options) {
     } catch (const std::exception& e) {
         sv::Debug::LogException(e, "Save database");
     }
-    std::shared_ptr<sv::ISaveStore> saveStore = services.saveStore;
+    if (seededStreams && services.saveStore) {
+        seededStreams->Restore(*services.saveStore);
+    }
+    DeviceStore store{services.saveStore, std::move(seededStreams)};
     sv::ApplicationContext::HandIn(std::move(services));
-    return saveStore;
+    return store;
 }
 
 // The autopilot's script, or null (the reason on stderr) when it cannot be read.
@@ -521,7 +538,8 @@ int main(int argc, char** argv) {
         (std::filesystem::path(sv::Application::persistentDataPath()) /
          std::string(sv::CrashLogSink::kFileName))
             .string()));
-    const std::shared_ptr<sv::ISaveStore> saveStore = HandInDeviceServices(options);
+    const DeviceStore device = HandInDeviceServices(options);
+    const std::shared_ptr<sv::ISaveStore>& saveStore = device.saveStore;
     std::unique_ptr<sv::Autopilot> pilot;
     sv::Vantrell::RegisterModules();
     sv::VantrellApp::AfterAssembliesLoaded();
@@ -566,6 +584,9 @@ int main(int argc, char** argv) {
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
     // threads.
     sv::Lifecycle::SendApplicationFocus(false);
+    if (device.seededStreams && saveStore) {
+        device.seededStreams->Save(*saveStore);  // with the save point the focus loss took
+    }
     const std::string level = LevelSummary();
     sv::Lifecycle::SendApplicationQuit();
     if (options.stateOut) {

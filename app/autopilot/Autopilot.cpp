@@ -39,13 +39,13 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
-std::optional<Vector3> BuildingOfType(BuildingType type) {
+std::optional<Vector3> BuildingOfType(BuildingType type, bool zoneOnly, InteractableType zone) {
     const auto hq = RunningGame::FromLevel<IRuntimeHqModel>();
     const auto building = hq ? hq->GetBuildingByType(type) : nullptr;
     if (!building || !building->gameObjectRef) {
         return std::nullopt;
     }
-    return BuildingSpot(*building);
+    return zoneOnly ? BuildingZoneSpot(*building, zone) : BuildingSpot(*building);
 }
 
 std::optional<Vector3> EnemyFlag() {
@@ -197,6 +197,18 @@ std::string FieldSummary() {
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_GREY)) + " grey " +
                    std::to_string(wallet.GetCurrency(CurrencyType::DOG_TAG_YELLOW)) + " yellow";
     }
+    // The buildings that are built or hold tags, as TYPE:LEVEL (+ the grey tags paid in).
+    if (const auto hq = RunningGame::FromLevel<IRuntimeHqModel>()) {
+        summary += "; buildings:";
+        for (const auto& building : hq->AllHqBuildings()) {
+            const int level = building->buildingStatsVo.buildingLevel;
+            const int paid = building->currencyVo.GetCurrency(CurrencyType::DOG_TAG_GREY);
+            if (level > 0 || paid > 0) {
+                summary += " " + Enum<BuildingType>::ToString(building->buildingType) + ":" + std::to_string(level) +
+                           (paid > 0 ? "+" + std::to_string(paid) : std::string{});
+            }
+        }
+    }
     std::string screens;
     if (const auto model = RunningGame::FromApp<IScreenModel>()) {
         for (const PanelRef& panel : model->CurrentPanels()) {
@@ -212,6 +224,18 @@ std::string FieldSummary() {
         summary += "; time scale " + std::to_string(Time::timeScale());
     }
     summary += "; screens:" + (screens.empty() ? std::string(" none") : screens);
+    if (const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>(); level && level->groundedDogTags()) {
+        std::string tags;
+        for (const Ref<GameObject>& tag : level->groundedDogTags()->groundedCurrencyArray()) {
+            if (tag && tag->activeInHierarchy()) {
+                const Vector3 at = tag->transform()->position();
+                char where[64];
+                std::snprintf(where, sizeof where, " %.1f,%.1f,%.1f", at.x, at.y, at.z);
+                tags += where;
+            }
+        }
+        summary += "; tags on the ground:" + (tags.empty() ? std::string(" none") : tags);
+    }
     return summary + "; army:" + (friends.empty() ? " none" : friends) +
            "; enemies:" + (enemies.empty() ? " none" : enemies);
 }
@@ -433,7 +457,9 @@ std::optional<Vector3> Autopilot::SoldierPosition() const {
 std::optional<Vector3> Autopilot::TargetPosition(const AutopilotTarget& target) const {
     switch (target.kind) {
         case AutopilotTarget::Kind::Building:
-            return BuildingOfType(target.building);
+            return BuildingOfType(target.building, false, InteractableType::NONE);
+        case AutopilotTarget::Kind::Zone:
+            return BuildingOfType(target.building, true, target.zone);
         case AutopilotTarget::Kind::Flag:
             return EnemyFlag();
         case AutopilotTarget::Kind::Army:

@@ -1,5 +1,7 @@
 #include "app/autopilot/AutopilotScript.h"
 
+#include "game/data/enums/InteractableType.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -93,10 +95,22 @@ AutopilotTarget ReadTarget(LineReader& reader) {
         target.kind = AutopilotTarget::Kind::Hint;
     } else if (word == "enemy") {
         target.kind = AutopilotTarget::Kind::Enemy;
+    } else if (word == "zone") {
+        const std::string type = reader.Take("a building type");
+        const auto building = Enum<BuildingType>::Parse(type);
+        if (!building) {
+            reader.Fail("'" + type + "' is not a building type");
+        }
+        target.kind = AutopilotTarget::Kind::Zone;
+        target.building = *building;
+        if (const auto zone = Enum<InteractableType>::Parse(reader.Peek())) {
+            reader.Take("a zone type");
+            target.zone = *zone;
+        }
     } else if (const auto building = Enum<BuildingType>::Parse(word)) {
         target.building = *building;
     } else {
-        reader.Fail("'" + word + "' is no target (a building type, flag, army, tags, enemy or hint)");
+        reader.Fail("'" + word + "' is no target (a building type, zone and a building type, flag, army, tags, enemy or hint)");
     }
     return target;
 }

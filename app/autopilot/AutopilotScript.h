@@ -7,6 +7,7 @@
 
 #include "game/data/enums/BuildingType.h"
 #include "game/data/enums/CurrencyType.h"
+#include "game/data/enums/InteractableType.h"
 
 namespace sv {
 
@@ -21,8 +22,10 @@ namespace sv {
 //   campaign                     says how many of the pack's levels are won; fails unless all
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
-// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy)
-// or `hint` (where the location indicator points: a tutorial's next step). CONDITION is one of
+// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy),
+// `hint` (where the location indicator points: a tutorial's next step) or
+// `zone BUILDING_TYPE [ZONE_TYPE]` (the building's own zone even while an upgrade slot shows: a
+// charge area still to upgrade; ZONE_TYPE, STORAGE_AREA_WITHDRAW say, picks one of several). CONDITION is one of
 //   after SIGNAL                 the level's signal of that name was raised during the step
 //   level BUILDING_TYPE N        the building stands at level N or more
 //   stack BUILDING_TYPE N|full   the stack holds N units, or as many as it can
@@ -48,9 +51,10 @@ struct AutopilotCondition {
 };
 
 struct AutopilotTarget {
-    enum class Kind { Building, Flag, Army, Tags, Enemy, Hint };
+    enum class Kind { Building, Zone, Flag, Army, Tags, Enemy, Hint };
     Kind kind = Kind::Building;
     BuildingType building = BuildingType::NONE;
+    InteractableType zone = InteractableType::NONE;  // of `zone`: which of the building's zones; NONE, the first
 };
 
 struct AutopilotStep {

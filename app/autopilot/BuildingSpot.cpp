@@ -19,8 +19,15 @@ Vector3 BuildingSpot(const HqBuildingVo& building) {
     for (auto* slot : object.GetComponentsInChildren<UpgradeSlotInteractable>(false)) {
         return slot->transform()->position();
     }
+    return BuildingZoneSpot(building);
+}
+
+Vector3 BuildingZoneSpot(const HqBuildingVo& building, InteractableType type) {
+    GameObject& object = *building.gameObjectRef;
     for (auto* zone : object.GetComponentsInChildren<GenericBuildingInteractable>(false)) {
-        return zone->transform()->position();
+        if (type == InteractableType::NONE || zone->interactableType() == type) {
+            return zone->transform()->position();
+        }
     }
     return object.transform()->position();
 }

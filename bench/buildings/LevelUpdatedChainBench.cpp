@@ -12,10 +12,12 @@
 #include "game/data/models/IAPModel.h"
 #include "game/data/models/PlayerModel.h"
 #include "game/data/models/RankDataModel.h"
+#include "game/data/models/RuntimeBuildingModel.h"
 #include "game/data/models/RuntimeHqModel.h"
 #include "game/data/models/RuntimeUnitModel.h"
 #include "game/data/models/TutorialModel.h"
 #include "game/data/models/UnitStackModel.h"
+#include "game/data/services/EntityIdSource.h"
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/LevelSignals.h"
@@ -101,6 +103,9 @@ private:
         binder.Bind<LevelSignals>().ToValue(std::make_shared<LevelSignals>());
         binder.Bind<UISignals>().ToValue(std::make_shared<UISignals>());
         binder.Bind<CameraSignals>().ToValue(std::make_shared<CameraSignals>());
+        // The life savers' new records take their ids from the ids in play.
+        binder.Bind<IRuntimeBuildingModel>().To<RuntimeBuildingModel>().ToSingleton();
+        binder.Bind<EntityIdSource>().ToSingleton();
         modelSignals_ = binder.GetInstance<ModelSignals>();
         hq_ = binder.GetInstance<IRuntimeHqModel>();
     }

@@ -2,13 +2,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/tasks/MainThreadQueue.h"
 
 namespace sv {
+namespace {
+
+const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+    }
+    return "banner";
+}
+
+const char* CompletionName(AdCompletion completion) {
+    switch (completion) {
+        case AdCompletion::Shown:
+            return "shown";
+        case AdCompletion::Failed:
+            return "failed";
+        case AdCompletion::Closed:
+            return "closed";
+    }
+    return "shown";
+}
+
+}  // namespace
 
 LocalAdsSdk::LocalAdsSdk() : LocalAdsSdk(Options{}) {}
 
@@ -89,7 +122,7 @@ bool LocalAdsSdk::StartShow(Unit& unit, const std::string& placement, RewardedCa
         return false;
     }
     unit.ready = false;
-    showing_ = Show{unit.format, std::move(onRewarded), std::move(onClosed)};
+    showing_ = Show{unit.format, std::move(onRewarded), std::move(onClosed), placement};
     showingPlacement_ = placement;
     AdCompletion completion = AdCompletion::Shown;
     if (!scriptedShows_.empty()) {
@@ -98,6 +131,7 @@ bool LocalAdsSdk::StartShow(Unit& unit, const std::string& placement, RewardedCa
     }
     double length = 0.0;
     if (completion != AdCompletion::Failed) {
+        Record(std::string(FormatName(unit.format)) + "_shown", placement);
         ReportRevenue(unit.format, RevenueOf(unit.format));
         length = LengthOf(unit.format);
         if (completion == AdCompletion::Closed) {
@@ -113,6 +147,11 @@ void LocalAdsSdk::FinishShow(AdCompletion completion) {
     showing_.reset();
     showingPlacement_.clear();
     Load(show.format == AdFormat::Rewarded ? rewarded_ : interstitial_, options_.loadSeconds);
+    const std::string format = FormatName(show.format);
+    if (completion == AdCompletion::Shown && show.format == AdFormat::Rewarded) {
+        Record(format + "_paid", show.placement);
+    }
+    Record(format + "_closed", show.placement, CompletionName(completion));
     if (completion == AdCompletion::Shown && show.onRewarded) {
         show.onRewarded();
     }
@@ -143,10 +182,46 @@ bool LocalAdsSdk::ShowBanner() {
     }
     MeasureScreen();
     if (!bannerShown_) {
+        Record("banner_shown");
         ReportRevenue(AdFormat::Banner, options_.bannerRevenue);
     }
     bannerShown_ = true;
     return true;
+}
+
+void LocalAdsSdk::HideBanner() {
+    if (bannerShown_) {
+        Record("banner_hidden");
+    }
+    bannerShown_ = false;
+}
+
+std::string LocalAdsSdk::RecordPath() {
+    return (std::filesystem::path(Application::persistentDataPath()) / kFileName).string();
+}
+
+void LocalAdsSdk::Record(const std::string& event, const std::string& placement,
+                         const char* completion) const {
+    if (!options_.recordEvents) {
+        return;
+    }
+    nlohmann::json line{{"event", event}};
+    if (!placement.empty()) {
+        line["placement"] = placement;
+    }
+    if (completion != nullptr) {
+        line["completion"] = completion;
+    }
+    line["frame"] = Time::frameCount();
+    line["time"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
+    const std::filesystem::path path = RecordPath();
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!file) {
+        Debug::LogError(std::string(kFileName) + ": cannot write " + path.string());
+    }
 }
 
 // The adaptive banner: a sixth of the screen's width in units, 50 to 90 units high.

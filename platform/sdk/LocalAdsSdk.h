@@ -14,9 +14,14 @@ namespace sv {
 
 // The ad SDK on this machine: ads load, play their set length in unscaled time and close,
 // all on the main loop. Fill, failures, closes and the consent answer are scripted by a
-// test or the debug options; nothing is drawn, the state is what the game reads.
+// test or the debug options; nothing is drawn, the state is what the game reads. Asked to,
+// it keeps a record a run can be checked against: one JSON line per ad shown, paid or
+// closed and per banner shown or hidden, with the frame and the game time, in "ads.jsonl" of
+// the data folder.
 class LocalAdsSdk : public IAdsSdk {
 public:
+    static constexpr const char* kFileName = "ads.jsonl";
+
     struct Options {
         double initSeconds = 0.5;
         double loadSeconds = 1.0;
@@ -28,6 +33,7 @@ public:
         double rewardedRevenue = 0.02;
         double bannerRevenue = 0.001;
         bool hasConsent = true;
+        bool recordEvents = false;
     };
 
     LocalAdsSdk();
@@ -44,7 +50,7 @@ public:
     bool IsFullScreenAdShowing() const override { return showing_.has_value(); }
 
     bool ShowBanner() override;
-    void HideBanner() override { bannerShown_ = false; }
+    void HideBanner() override;
     bool IsBannerShown() const override { return bannerShown_; }
     float AdaptiveBannerHeight() const override { return bannerHeight_.load(); }
     float ScreenDensity() const override { return density_.load(); }
@@ -74,6 +80,8 @@ public:
     // The placement of the ad on screen, empty when none is.
     const std::string& showingPlacement() const { return showingPlacement_; }
 
+    static std::string RecordPath();
+
 private:
     struct Unit {
         AdFormat format;
@@ -85,6 +93,7 @@ private:
         AdFormat format;
         RewardedCallback onRewarded;
         ClosedCallback onClosed;
+        std::string placement;
     };
 
     std::weak_ptr<const void> owner() const { return lifetime_; }
@@ -95,6 +104,10 @@ private:
     double LengthOf(AdFormat format) const;
     double RevenueOf(AdFormat format) const;
     void MeasureScreen();
+    // One line of the record: the event, the placement when there is one, the frame and the
+    // game time in seconds.
+    void Record(const std::string& event, const std::string& placement = {},
+                const char* completion = nullptr) const;
 
     Options options_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

@@ -23,6 +23,12 @@ void Pcg32Random::Seed(std::uint64_t seed, std::uint64_t stream) {
     NextUInt();
 }
 
+void Pcg32Random::MoveTo(const Position& position) {
+    state_ = position.state;
+    increment_ = position.increment | 1u;  // an LCG increment is odd
+    stream_ = position.stream;
+}
+
 std::uint32_t Pcg32Random::NextUInt() {
     const std::uint64_t old = state_;
     state_ = old * kMultiplier + increment_;

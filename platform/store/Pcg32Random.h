@@ -17,6 +17,15 @@ public:
     // Restarts with a full 64-bit seed on the given stream; streams never overlap.
     void Seed(std::uint64_t seed, std::uint64_t stream);
 
+    // Where the generator stands, so a later process can go on drawing from there.
+    struct Position {
+        std::uint64_t state = 0;
+        std::uint64_t increment = 1;
+        std::uint64_t stream = 0;
+    };
+    Position position() const { return {state_, increment_, stream_}; }
+    void MoveTo(const Position& position);
+
 private:
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 1;

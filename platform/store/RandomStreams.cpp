@@ -1,5 +1,9 @@
 #include "platform/store/RandomStreams.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Debug.h"
+
 namespace sv {
 
 namespace {
@@ -24,6 +28,32 @@ std::shared_ptr<IRandom> RandomStreams::Get(std::string_view name) {
     auto stream = std::make_shared<Pcg32Random>(masterSeed_, HashName(name));
     streams_.emplace(std::string(name), stream);
     return stream;
+}
+
+bool RandomStreams::Save(ISaveStore& store) const {
+    nlohmann::json streams = nlohmann::json::object();
+    for (const auto& [name, stream] : streams_) {
+        const Pcg32Random::Position at = stream->position();
+        streams[name] = {at.state, at.increment, at.stream};
+    }
+    return store.SaveText(kStoreKey, streams.dump());
+}
+
+void RandomStreams::Restore(const ISaveStore& store) {
+    const std::optional<std::string> text = store.LoadText(kStoreKey);
+    if (!text) {
+        return;
+    }
+    try {
+        const nlohmann::json streams = nlohmann::json::parse(*text);
+        for (const auto& [name, at] : streams.items()) {
+            const auto stream = std::static_pointer_cast<Pcg32Random>(Get(name));
+            stream->MoveTo({at.at(0).get<std::uint64_t>(), at.at(1).get<std::uint64_t>(),
+                            at.at(2).get<std::uint64_t>()});
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Debug::LogError(std::string("Save store: cannot read \"") + kStoreKey + "\": " + e.what());
+    }
 }
 
 }  // namespace sv

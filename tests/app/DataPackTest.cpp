@@ -56,7 +56,7 @@ protected:
 
     // A copy of the shipped data pack to break.
     static void CopyPack(const test::TempFolder& pack) {
-        for (const char* part : {"Data", "Textures", "Audio", "Meshes"}) {
+        for (const char* part : {"Data", "Textures", "Audio", "Meshes", "Planets"}) {
             std::filesystem::copy(ShippedPack() / part, pack.path() / part,
                                   std::filesystem::copy_options::recursive);
         }
@@ -125,6 +125,45 @@ TEST_F(DataPackCheck, EachFaultIsReportedOnceWithFileAndFieldPath) {
          "SpriteAsset"},
         {"Data/Config/level_reward_data.json", [](json& j) { j["LevelRewards"] = json::array(); },
          "Data/Config/level_reward_data.json: LevelRewards: needs at least one reward"},
+        {"Data/Config/Chest/rare_weight_config.json",
+         [](json& j) {
+             json& weights = j["Weights"];
+             weights.erase(weights.size() - 1);
+         },
+         "Data/Config/Chest/rare_weight_config.json: Weights: no filler (weight -1) that every "
+         "player can get"},
+        {"Data/Config/Chest/chest_config.json", [](json& j) { j["Chests"][2]["Value"] = 0; },
+         "Data/Config/Chest/chest_config.json: Chests[2].Value: a Epic chest needs a budget "
+         "above 0"},
+        {"Data/Config/Chest/chest_reward_config.json",
+         [](json& j) { j["Rewards"].erase(16); },
+         "Data/Config/Chest/epic_weight_config.json: Weights[11].Reward: Equipment has no value"},
+        {"Data/Config/Chest/chest_hardcoded_tutorial_config.json",
+         [](json& j) { j["HardcodedRewards"][0]["Rewards"][0]["StringTarget"] = "helmet_x"; },
+         "Data/Config/Chest/chest_hardcoded_tutorial_config.json: "
+         "HardcodedRewards[0].Rewards[0].StringTarget: \"helmet_x\" is neither a rarity nor an "
+         "equipment id"},
+        {"Data/Config/Chest/chest_hardcoded_shop_config.json",
+         [](json& j) { j["HardcodedRewards"][0]["Rewards"][2]["Amount"] = 1001; },
+         "Data/Config/Chest/chest_hardcoded_shop_config.json: HardcodedRewards[0].Rewards[2].Amount: "
+         "amount 1001 is outside 0 to 1000"},
+        {"Data/Config/shop_data.json", [](json& j) { j["ShopPacks"][3]["Product"] = "missing"; },
+         "Data/Config/shop_data.json: ShopPacks[3].Product: no product named \"missing\""},
+        {"Data/Config/product_data.json", [](json& j) { j["Products"][5]["Cost"] = -1; },
+         "Data/Config/product_data.json: Products[5].Cost: a price is not below 0"},
+        {"Data/Config/product_data.json", [](json& j) { j["Products"].push_back(j["Products"][0]); },
+         "Data/Config/product_data.json: Products[11].ProductId: \"free_bucks\" repeats "
+         "Products[0]"},
+        {"Data/Config/hardcoded_offer_data.json", [](json& j) { j["Offers"][0]["Position"] = 2; },
+         "Data/Config/hardcoded_offer_data.json: Offers[0].Position: expected Top (0) or Bottom (1)"},
+        {"Data/Config/mini_shop_data.json",
+         [](json& j) { j["MiniShops"][0]["Content"]["OfferDatas"][0]["IapId"] = "not_sold"; },
+         "Data/Config/mini_shop_data.json: MiniShops[0].Content.OfferDatas[0].IapId: \"not_sold\" "
+         "is not in the store catalogue"},
+        {"Data/Config/equipment_section_offers.json",
+         [](json& j) { j[0]["Products"][1]["Amount"] = 5000; },
+         "Data/Config/equipment_section_offers.json: [0].Products[1].Amount: an amount is from 1 "
+         "to 1000"},
     };
     for (const Case& c : cases) {
         Engine::Reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -50,20 +51,42 @@ protected:
         return levels;
     }
 
+    // The levels this build plays: the whole campaign, or its first ones where a build runs
+    // too slowly for more.
+    static std::vector<Level> PlayedLevels() {
+        std::vector<Level> levels = Levels();
+#ifdef SV_CAMPAIGN_LEVELS
+        levels.resize(std::min<std::size_t>(levels.size(), SV_CAMPAIGN_LEVELS));
+#endif
+        return levels;
+    }
+
     GameRun Autopilot(const std::string& script, const std::string& name) const {
         home.Write(name + ".autopilot", script);
         return Stormvale(home, "--autopilot '" + Path(name + ".autopilot") + "' --data-dir '" +
                                    Path("save") + "' --seed 1 --state-out '" + Path(name + ".json") + "'");
     }
-    // The saved records a player's progress is made of, ids left out: a run in pieces draws
-    // other ids than a run in one go. So far a resumed level starts its random draws afresh,
-    // so the tags its fights drop (the wallet) differ too.
+    // Every saved record of a run's data folder.
+    nlohmann::json Records(const std::string& name) const {
+        return nlohmann::json::parse(ReadText(Path(name + ".json")), nullptr, false)["records"];
+    }
+    // The saved records a player's progress is made of, ids left out.
     nlohmann::json Progress(const std::string& name) const {
         nlohmann::json records = nlohmann::json::parse(ReadText(Path(name + ".json")), nullptr, false)["records"];
         for (const char* key : {"last_app_version", "boss_timer", "player_currency"}) {
             records.erase(key);
         }
-        return WithoutIds(records);
+        return WithoutIds(WithoutUnlockTimes(records));
+    }
+    // A chest's unlock time reads the clock of the process that slotted it, and every
+    // process's clock starts at the same moment: the chests themselves must match.
+    static nlohmann::json WithoutUnlockTimes(nlohmann::json records) {
+        for (auto& slot : records["chestStorage"]) {
+            if (slot.is_object()) {
+                slot.erase("UnlockTime");
+            }
+        }
+        return records;
     }
     static nlohmann::json WithoutIds(nlohmann::json value) {
         if (value.is_object()) {
@@ -99,39 +122,52 @@ std::vector<std::string> WinLines(const std::string& output) {
 }
 
 TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
-    const GameRun first = Autopilot(Script(), "first");
+    const std::vector<Level> levels = PlayedLevels();
+    const bool whole = levels.size() == Levels().size();
+    std::string script;
+    for (const Level& level : levels) {
+        script += level.beforeIdle + level.afterIdle;
+    }
+    const GameRun first = Autopilot(script, "first");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> lines = WinLines(first.output);
-    const std::vector<Level> levels = Levels();
     ASSERT_EQ(lines.size(), levels.size()) << first.output;
     EXPECT_TRUE(lines[0].starts_with("level 0 level_01 won: sections 2,")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("level 1 level_02 won: sections 2,")) << lines[1];
-    // The first level whose last flag needs a rank: the rank area gives it.
-    EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
+    if (whole) {
+        // The first level whose last flag needs a rank: the rank area gives it.
+        EXPECT_TRUE(lines[2].starts_with("level 2 level_03 won: sections 2,")) << lines[2];
+        // The shipped pack holds eleven valid levels (its twelfth, a work in progress, is skipped).
+        ASSERT_EQ(lines.size(), 11u) << first.output;
+        EXPECT_TRUE(lines[4].starts_with("level 4 level_05 won: sections 3,")) << "the first boss: " << lines[4];
+        EXPECT_TRUE(lines[10].starts_with("level 10 level_11 won: sections 4,")) << "the last boss: " << lines[10];
+        EXPECT_NE(first.output.find("\ncampaign: 11 of 11 won\n"), std::string::npos) << first.output;
+    }
     EXPECT_EQ(Progress("first")["loadLevelIndex"], levels.size());
     EXPECT_EQ(first.output.find("rror"), std::string::npos) << first.output;
     EXPECT_EQ(first.output.find("Panel not found"), std::string::npos);
 
     std::filesystem::remove_all(Path("save"));
-    const GameRun second = Autopilot(Script(), "second");
+    const GameRun second = Autopilot(script, "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output, first.output) << "the same steps at the same frames";
     EXPECT_EQ(ReadText(Path("second.json")), ReadText(Path("first.json")));
 }
 
 // One process a level, each closed as a phone closes the game: in turn in the lobby (after its
-// level) and idle mid-level (the next process resumes the level from its save). So far a new
-// process starts its random draws afresh, so its fights go otherwise than in one run: the road
-// covers the first two levels, whose steps hold either way.
+// level) and idle mid-level (the next process resumes the level from its save). Each process
+// draws on where the last one stopped, so the pieces end with the very records of one run:
+// ids too. So far the road covers the first two levels and leaves the wallet out: a level
+// resumed mid-way still picks up other tags than one run, and the third level's steps need them.
 TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) {
     constexpr std::size_t kLevelsOnTheRoad = 2;
-    std::string firstLevels;
-    for (const Level& level : Levels()) {
-        if (level.index < static_cast<int>(kLevelsOnTheRoad)) {
-            firstLevels += level.beforeIdle + level.afterIdle;
-        }
+    std::vector<Level> levels = PlayedLevels();
+    levels.resize(std::min(levels.size(), kLevelsOnTheRoad));
+    std::string allLevels;
+    for (const Level& level : levels) {
+        allLevels += level.beforeIdle + level.afterIdle;
     }
-    const GameRun whole = Autopilot(firstLevels, "whole");
+    const GameRun whole = Autopilot(allLevels + "wait until screen Lobby/Campaign limit 30\n", "whole");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
     std::filesystem::remove_all(Path("save"));
 
@@ -140,10 +176,7 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
                                "tap UIRoot/Canvas/SafeArea/Layer0/Campaign(Clone)/PlayButton limit 30\n"
                                "wait until idle limit 10\nwait 1\n";
     bool closeMidLevel = false;
-    for (const Level& level : Levels()) {
-        if (level.index >= static_cast<int>(kLevelsOnTheRoad)) {
-            break;
-        }
+    for (const Level& level : levels) {
         const std::string name = "level" + std::to_string(level.index);
         if (closeMidLevel) {
             const GameRun closed = Autopilot(level.beforeIdle + "focus-loss quit\n", name + "a");
@@ -162,8 +195,14 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
     }
     const GameRun last = Autopilot("wait until screen Lobby/Campaign limit 30\n", "last");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    const nlohmann::json pieces = Progress("last");
-    const nlohmann::json oneRun = Progress("whole");
+    // The wallet still goes otherwise: a level resumed mid-way ends with more tags than in one
+    // run (and so the streams stand elsewhere once it was spent).
+    nlohmann::json pieces = WithoutUnlockTimes(Records("last"));
+    nlohmann::json oneRun = WithoutUnlockTimes(Records("whole"));
+    for (const char* key : {"player_currency", "random_streams"}) {
+        pieces.erase(key);
+        oneRun.erase(key);
+    }
     for (const auto& [key, value] : oneRun.items()) {
         EXPECT_EQ(pieces.value(key, nlohmann::json()), value) << key;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -39,6 +40,31 @@ protected:
             count += nlohmann::json::parse(line, nullptr, false).value("event", "") == event ? 1 : 0;
         }
         return count;
+    }
+    // The ad stand-in's lines the runs wrote so far.
+    std::vector<nlohmann::json> AdLines() const {
+        std::ifstream lines(Path("save/ads.jsonl"));
+        std::vector<nlohmann::json> parsed;
+        for (std::string line; std::getline(lines, line);) {
+            parsed.push_back(nlohmann::json::parse(line, nullptr, false));
+        }
+        return parsed;
+    }
+    // The frame at which the autopilot began the script's line `line`, or -1.
+    static long long StepFrame(const std::string& output, int line) {
+        const std::string mark = ": line " + std::to_string(line) + ": ";
+        const std::size_t at = output.find(mark);
+        if (at == std::string::npos) {
+            return -1;
+        }
+        const std::size_t frame = output.rfind("frame ", at);
+        return std::stoll(output.substr(frame + 6, at - frame - 6));
+    }
+    static int LineOf(const std::string& text) {
+        const std::size_t at = Script().find(text);
+        EXPECT_NE(at, std::string::npos) << text;
+        const std::string before = Script().substr(0, at);
+        return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
     }
     // The kit's events of those types, in the order the runs sent them.
     std::vector<nlohmann::json> KitEvents(const std::set<std::string>& types) const {
@@ -122,6 +148,52 @@ TEST_F(PlayThrough, TheScriptWinsTheFirstLevel) {
         << "the level's context ended: " << run.output;
     EXPECT_FALSE(std::filesystem::exists(Path("save/crash.log"))) << ReadText(Path("save/crash.log"));
     EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+}
+
+// The won level's chest waits in the first lobby slot for three hours of the autopilot's clock
+// from the NEXT LEVEL press; the next start, in the lobby, keeps it as saved.
+TEST_F(PlayThrough, TheWonLevelsChestWaitsThreeHoursInALobbySlot) {
+    const std::string next =
+        "tap UIRoot/Canvas/SafeArea/Layer14/LevelCompleted(Clone)/HaveReward/NextLevel limit 10\n";
+    std::string script = Script();
+    const std::size_t at = script.find(next);
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at + next.size(), "state-out " + Path("pressed.json") + "\n");
+    const GameRun run = Autopilot(script, "won.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The autopilot's clock starts at 1,798,000,000 s and runs 60 frames a second.
+    const double pressedAt = 1'798'000'000.0 + State("pressed.json")["frames"].get<double>() / 60.0;
+    const nlohmann::json slots = State("won.json")["records"]["chestStorage"];
+    ASSERT_TRUE(slots.is_array()) << slots;
+    ASSERT_EQ(slots.size(), 1u) << slots;
+    EXPECT_EQ(slots[0]["Type"], 1) << "a Common chest";
+    EXPECT_NEAR(slots[0]["UnlockTime"].get<double>(), pressedAt + 180 * 60, 1.0);
+
+    const GameRun lobby = Stormvale(home, "--headless --frames 120 --data-dir '" + Path("save") +
+                                              "' --state-out '" + Path("lobby.json") + "'");
+    ASSERT_EQ(lobby.exitCode, 0) << lobby.output;
+    EXPECT_EQ(State("lobby.json")["records"]["chestStorage"], slots);
+}
+
+// The first level's ads: its banner two seconds of game time after the level context launched
+// (in the run's first frames), hidden as the level-completed window opens; at level index 0
+// no quick break.
+TEST_F(PlayThrough, TheFirstLevelShowsItsBannerAndNoQuickBreak) {
+    const GameRun run = Autopilot(Script(), "won.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<nlohmann::json> lines = AdLines();
+    ASSERT_EQ(lines.size(), 2u) << ReadText(Path("save/ads.jsonl"));
+    EXPECT_EQ(lines[0]["event"], "banner_shown");
+    const double shownAt = lines[0]["time"].get<double>();
+    EXPECT_GE(shownAt, 2.0);
+    EXPECT_LT(shownAt, 2.0 + 10.0 / 60.0) << "the level context launches in the first frames";
+
+    EXPECT_EQ(lines[1]["event"], "banner_hidden");
+    const int tap = LineOf("tap UIRoot/Canvas/SafeArea/Layer14/LevelCompleted(Clone)");
+    const long long hiddenAt = lines[1]["frame"].get<long long>();
+    EXPECT_GE(hiddenAt, StepFrame(run.output, tap)) << run.output;
+    EXPECT_LE(hiddenAt, StepFrame(run.output, tap + 1)) << "before NEXT LEVEL was tapped";
+    EXPECT_EQ(ReadText(Path("save/ads.jsonl")).find("quick_break"), std::string::npos);
 }
 
 // The phone closes the game idle in section B; the next start restores the level as it was

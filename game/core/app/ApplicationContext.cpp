@@ -112,6 +112,11 @@ void ApplicationContext::MapDeviceServices() {
         binder, given.clock ? given.clock : std::make_shared<SystemClock>());
     BX::BindCrossContextSingleton<IRandom>(
         binder, given.random ? given.random : std::make_shared<Pcg32Random>());
+    binder.Bind<IRandom>()
+        .ToValue(given.metaRandom ? given.metaRandom : std::make_shared<Pcg32Random>())
+        .ToName(EquipmentService::kRandomStream)
+        .ToSingleton()
+        .CrossContext();
 }
 
 const std::vector<ApplicationContext::CrossContextRow>& ApplicationContext::CrossContextRows() {
@@ -224,6 +229,12 @@ void ApplicationContext::Launch() {
         QualitySettings::SetVSyncCount(0);
     }
     Input::SetMultiTouchEnabled(false);
+    // Every item id's slot is known before the first grant or item icon needs it.
+    injectionBinder()->GetInstance<EquipmentService>();
+    // The shop hears every store purchase and watched claim from the start, and the timed
+    // claims watch their windows.
+    injectionBinder()->GetInstance<TimedClaimService>();
+    injectionBinder()->GetInstance<ShopService>();
     StartPurchaseLayer();
     InitializeGame().TieTo(weak_from_this()).Forget();
 }

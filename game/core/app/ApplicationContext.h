@@ -34,6 +34,8 @@ public:
         std::shared_ptr<IPlayerPrefs> prefs;
         std::shared_ptr<IClock> clock;
         std::shared_ptr<IRandom> random;
+        // The meta-game's draws (chest rolls, equipment drops), a stream of their own.
+        std::shared_ptr<IRandom> metaRandom;
     };
     static void HandIn(DeviceServices services) { handedIn_ = std::move(services); }
 

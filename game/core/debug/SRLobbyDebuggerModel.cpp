@@ -88,9 +88,9 @@ void SRLobbyDebuggerModel::AddEquipment() {
         return;
     }
     // Auras and abilities come in one rarity only.
-    const bool singleRarity =
-        data.Type == EquipmentType::Aura || data.Type == EquipmentType::Ability;
-    Grant(equipmentToGive, singleRarity ? 1 : rarityId);
+    Grant(equipmentToGive,
+          static_cast<std::int32_t>(EquipmentService::CopyRarity(
+              data.Type, Enum<ItemRarityType>::FromNumber(rarityId))));
 }
 
 void SRLobbyDebuggerModel::AddEveryEquipment() {

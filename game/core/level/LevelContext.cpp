@@ -446,6 +446,11 @@ void LevelContext::MapServiceRows() {
     Row<ShowInterstitialOnTime>(gameplay.SpawnAdDropBox);
     // Nothing in the game loses a level this way yet; the command gives up a boss level.
     Row<LevelFailCommand>(_levelSignals->LevelFail);
+    // A boss level given up or won ends here: the level is left as a context switch leaves it,
+    // without saving it, and the game starts again from the battle scene.
+    Row<DisableAllManagersCommand, ClearUICommand, LevelDebugPageOff, DetachPlayerCurrentMountCommand,
+        ClearPoolCommand, LoadGameFromEntry>(_levelSignals->LoadGameFromEntry)
+        .InSequence();
 }
 
 void LevelContext::Launch() {

@@ -21,6 +21,25 @@ std::optional<Json> ReadConfigJson(std::string_view path, FileProblems& problems
 std::string LastPathPart(std::string_view path);
 }  // namespace detail
 
+// Reads authored JSON into a record through its field declarations; a field of the wrong kind
+// is a fatal fault (false), a key the record does not declare a warning.
+template <class TRecord>
+bool ReadConfigRecord(const Json& json, TRecord& record, FileProblems& problems) {
+    try {
+        JsonPath fieldPath;
+        ReadJson(json, record, fieldPath);
+    } catch (const StoreError& e) {
+        problems.FatalLine(problems.file() + ": " + e.what());
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        problems.FatalLine(problems.file() + ": " + e.what());
+        return false;
+    }
+    JsonPath fieldPath;
+    detail::FindUnknownFields(json, WriteJson(record), fieldPath, problems);
+    return true;
+}
+
 template <class TAsset>
 struct ConfigReadResult {
     std::unique_ptr<TAsset> asset;  // null when a fault was fatal
@@ -41,18 +60,9 @@ ConfigReadResult<TAsset> ReadConfigAsset(std::string_view path) {
     }
     auto asset = std::make_unique<TAsset>();
     // Read in place (an engine object is never copied); a fault discards the asset anyway.
-    try {
-        JsonPath fieldPath;
-        ReadJson(*json, *asset, fieldPath);
-    } catch (const StoreError& e) {
-        problems.FatalLine(problems.file() + ": " + e.what());
-        return result;
-    } catch (const nlohmann::json::exception& e) {
-        problems.FatalLine(problems.file() + ": " + e.what());
+    if (!ReadConfigRecord(*json, *asset, problems)) {
         return result;
     }
-    JsonPath fieldPath;
-    detail::FindUnknownFields(*json, WriteJson(*asset), fieldPath, problems);
     if constexpr (requires(const TAsset& a) { a.Validate(problems); }) {
         asset->Validate(problems);
     }

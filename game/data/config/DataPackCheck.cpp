@@ -17,6 +17,7 @@
 #include "game/data/config/ConfigAssets.h"
 #include "game/data/config/ConfigProblems.h"
 #include "game/data/config/RD_PoolHelper.h"
+#include "game/data/config/ShopDataCheck.h"
 #include "game/data/enums/TimedChestType.h"
 #include "game/data/vo/AirportHqBuildingVo.h"
 #include "game/data/vo/MountBuildingVo.h"
@@ -503,6 +504,7 @@ std::vector<std::string> CheckDataPack() {
     }
     PackCheck check(std::move(loaded));
     check.Run();
+    CheckShopData();
     return collector.lines();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sv {
@@ -23,6 +24,12 @@ struct ProductStrings {
     static constexpr const char* VIDEO_COUPONS_A = "video_coupons";
     static constexpr const char* VIDEO_COUPONS_B = "video_coupons_v2";
     static constexpr const char* VIDEO_COUPONS_C = "video_coupons_v3";
+    static constexpr const char* VIDEO_TICKET_PACK1 = "videoticket1";
+    static constexpr const char* VIDEO_TICKET_PACK2 = "videoticket2";
+    static constexpr const char* VIDEO_TICKET_PACK3 = "videoticket3";
+    static constexpr const char* VIDEO_TICKET_PACK4 = "videoticket4";
+    static constexpr const char* VIDEO_TICKET_PACK5 = "videoticket5";
+    static constexpr const char* VIDEO_TICKET_PACK6 = "videoticket6";
     static constexpr const char* STORAGE_BOOST_A = "storage_boost";
     static constexpr const char* STORAGE_BOOST_B = "storage_boost_discounted";
     static constexpr const char* EXTRA_TAG_A = "extra_tag";
@@ -51,8 +58,29 @@ struct ProductStrings {
     }
     static std::string VIDEO_COUPONS() { return VIDEO_COUPONS_A; }
 
+    // Whether an id is either price of its family.
+    static bool IsAnyNoAdsAB(std::string_view id) { return id == NO_ADS_A || id == NO_ADS_B; }
+    static bool IsAnyStarterPackAB(std::string_view id) {
+        return id == STARTER_PACK_A || id == STARTER_PACK_B;
+    }
+    static bool IsAnyExtraTagAB(std::string_view id) {
+        return id == EXTRA_TAG_A || id == EXTRA_TAG_B;
+    }
+    static bool IsAnyStorageBoostAB(std::string_view id) {
+        return id == STORAGE_BOOST_A || id == STORAGE_BOOST_B;
+    }
+    static bool IsAnyNoAdsPackAB(std::string_view id) {
+        return id == NO_ADS_PACK_A || id == NO_ADS_PACK_B;
+    }
+    static bool IsAnyVideoCouponsAB(std::string_view id) {
+        return id == VIDEO_COUPONS_A || id == VIDEO_COUPONS_B;
+    }
+
     // The 28 ids the purchase model asks the store for, in order.
     static std::vector<std::string> Catalogue(int pricingGroup);
+    // The catalogue of this run: taken once, at its first use, with the kit's "pricing"
+    // group of that moment; a fresh engine takes it again.
+    static const std::vector<std::string>& productStrings();
 
 private:
     static std::string Pick(int pricingGroup, const char* first, const char* second) {
@@ -75,12 +103,12 @@ inline std::vector<std::string> ProductStrings::Catalogue(int pricingGroup) {
             STORAGE_BOOST_A,
             STORAGE_BOOST_B,
             VIDEO_COUPONS_V3(pricingGroup),
-            "videoticket1",
-            "videoticket2",
-            "videoticket3",
-            "videoticket4",
-            "videoticket5",
-            "videoticket6",
+            VIDEO_TICKET_PACK1,
+            VIDEO_TICKET_PACK2,
+            VIDEO_TICKET_PACK3,
+            VIDEO_TICKET_PACK4,
+            VIDEO_TICKET_PACK5,
+            VIDEO_TICKET_PACK6,
             BUCKS_PACK1,
             BUCKS_PACK2,
             BUCKS_PACK3,

@@ -14,6 +14,10 @@ void TriggerUtil::Awake() {
     gameObject()->SetTag(kDetectorTag);
 }
 
+Collider* TriggerUtil::triggerCollider() const {
+    return collider_ ? collider_.get() : GetComponent<Collider>();
+}
+
 bool TriggerUtil::Accepts(const Collider& other) const {
     if (other.CompareTag(kDetectorTag)) {
         return false;

@@ -35,7 +35,9 @@ public:
     EngineEvent<Collider&> OnTriggerEnterEvent{"OnTriggerEnterEvent"};
     EngineEvent<Collider&> OnTriggerExitEvent{"OnTriggerExitEvent"};
 
-    Collider* triggerCollider() const { return collider_.get(); }
+    // The object's collider, also before the object first wakes (a trigger sized while its
+    // object is still switched off keeps that size).
+    Collider* triggerCollider() const;
 
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;

@@ -246,7 +246,10 @@ void BuildPlayerSoldier(ObjectBuilder& root) {
     }
     AddPlayerRig(model, soldier, animator);
 
-    ObjectBuilder aura = root.Child("LeaderEffect").Active(false);
+    // On a layer of its own, which meets friendly units only: the aura, carried by the
+    // player's body, must not walk him into the zones and tags around him.
+    ObjectBuilder aura =
+        root.Child("LeaderEffect").Layer(LayerMask::NameToLayer("LeaderAura")).Active(false);
     aura.Add<SphereCollider>();
     auto& leader = aura.Add<LeaderEffect>();
     leader.triggerUtil = &aura.Add<TriggerUtil>();

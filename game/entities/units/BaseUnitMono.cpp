@@ -31,6 +31,7 @@ void FitHealthToLevel(UnitStatsVo& stats, std::int32_t level, bool keepDamage = 
 
 void BaseUnitMono::SetVo(const std::shared_ptr<BaseGameEntityVo>& vo) {
     unitVo_ = std::dynamic_pointer_cast<UnitVo>(vo);
+    VicinityIndex::Get().MarkStale();  // the index keeps each unit's side
     if (unitVo_ != nullptr && !unitVo_->unitStatsVo.isDead()) {
         FitHealthToLevel(unitVo_->unitStatsVo, unitVo_->unitStatsVo.unitLevel);
     }

@@ -100,8 +100,9 @@ void BossSolider::PushBackNearbyUnits() {
     // Pushed units may leave the vicinity as they are thrown; push a snapshot.
     // In the vicinity's order, as they were pushed when the vicinity was walked.
     std::vector<std::pair<std::uint64_t, CombatUnit*>> found;
+    auto passOverSeen = [](const VicinityIndex::Seen&) { return false; };
     auto passOver = [this](const BaseUnitMono& unit) { return &unit == this; };
-    ForEachInVicinityNear(meleeAttackRange, passOver, [&](BaseUnitMono& candidate,
+    ForEachInVicinityNear(meleeAttackRange, meleeAttackRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
                                                 const CombatUnit* combat, std::uint64_t order) {
         if (combat != nullptr && combat != this &&
             (candidate.transform()->position() - here).sqrMagnitude() <= reach) {

@@ -210,32 +210,46 @@ bool CombatUnit::FindClosestTarget(BaseUnitMono*& closest) {
     // within reach.
     const float plainReach = detectRange + VicinityIndex::kSlack;
     const float plainReachSqr = plainReach * plainReach;
+    const std::int32_t team = unitVo()->team;
+    auto passOverSeen = [team](const VicinityIndex::Seen& seen) { return seen.team == team; };
     auto passOver = [&](const BaseUnitMono& unit) {
         return NotAnEnemy(unit) ||
                ((unit.transform()->position() - here).sqrMagnitude() > plainReachSqr &&
                 HelicopterBonus(unit) == 0.0f);
     };
-    ForEachInVicinityNear(detectRange + kHelicopterRangeBonus, passOver,
-                          [&](BaseUnitMono& candidate, const CombatUnit* combat,
-                              std::uint64_t order) {
-        if (Skips(candidate, combat)) {
-            return;
-        }
-        const float distance = Vector3::Distance(here, candidate.transform()->position());
-        const float reach = detectRange + HelicopterBonus(candidate);
-        if (aiFeatures.prioritizePlayer && ControlledByPlayer(candidate) && distance < reach) {
-            if (order < playerOrder) {
-                player = &candidate;
-                playerOrder = order;
+    // Whether the unit is in this vicinity, and where, is looked up only for one that could be
+    // chosen: the index holds the units of every vicinity.
+    VicinityIndex::Get().ForEachNear(
+        here, detectRange, detectRange + kHelicopterRangeBonus, passOverSeen, passOver,
+        [&](BaseUnitMono& candidate, const CombatUnit* combat, const ObjectHandle* identity) {
+            if (Skips(candidate, combat)) {
+                return;
             }
-            return;
-        }
-        if (distance <= reach && (distance < best || (distance == best && order < bestOrder))) {
-            closest = &candidate;
-            best = distance;
-            bestOrder = order;
-        }
-    });
+            const float distance = Vector3::Distance(here, candidate.transform()->position());
+            const float reach = detectRange + HelicopterBonus(candidate);
+            const bool asPlayer =
+                aiFeatures.prioritizePlayer && ControlledByPlayer(candidate) && distance < reach;
+            if (!asPlayer && (distance > reach || distance > best)) {
+                return;
+            }
+            const auto member = vicinityOrder_.find(identity);
+            if (member == vicinityOrder_.end()) {
+                return;
+            }
+            const std::uint64_t order = member->second;
+            if (asPlayer) {
+                if (order < playerOrder) {
+                    player = &candidate;
+                    playerOrder = order;
+                }
+                return;
+            }
+            if (distance < best || order < bestOrder) {
+                closest = &candidate;
+                best = distance;
+                bestOrder = order;
+            }
+        });
     if (player != nullptr) {
         closest = player;
     }

@@ -104,14 +104,15 @@ public:
 
 protected:
     // Calls `visit(unit, combat, order)` for the units of the vicinity that may stand within
-    // `radius` of this unit on the ground (a few beyond it too), found through the vicinity
-    // index, in no promised order; `order` is the unit's place in the vicinity, so that a
+    // `radius` of this unit on the ground, or `flyingRadius` for a helicopter (a few beyond
+    // either too), found through the vicinity index, in no promised order; `order` is the unit's place in the vicinity, so that a
     // search can pick among equals as a walk over the vicinity would. A unit for which
-    // `skip(unit)` holds is passed over first.
-    template <class Skip, class Visit>
-    void ForEachInVicinityNear(float radius, Skip&& skip, Visit&& visit) const {
+    // `skipSeen(seen)` (what the index saw of it) or `skip(unit)` holds is passed over first.
+    template <class SkipSeen, class Skip, class Visit>
+    void ForEachInVicinityNear(float radius, float flyingRadius, SkipSeen&& skipSeen, Skip&& skip,
+                               Visit&& visit) const {
         VicinityIndex::Get().ForEachNear(
-            position(), radius, skip,
+            position(), radius, flyingRadius, skipSeen, skip,
             [&](BaseUnitMono& unit, const CombatUnit* combat, const ObjectHandle* identity) {
                 if (const auto it = vicinityOrder_.find(identity); it != vicinityOrder_.end()) {
                     visit(unit, combat, it->second);

@@ -211,8 +211,10 @@ bool PlayerSoldier::FindClosestTarget(BaseUnitMono*& closest) {
     float best = std::numeric_limits<float>::max();
     // Among equals the earlier in the vicinity wins.
     std::uint64_t bestOrder = std::numeric_limits<std::uint64_t>::max();
+    const std::int32_t team = unitVo()->team;
+    auto passOverSeen = [team](const VicinityIndex::Seen& seen) { return seen.team == team; };
     auto passOver = [&](const BaseUnitMono& unit) { return NotAnEnemy(unit); };
-    ForEachInVicinityNear(detectRange, passOver, [&](BaseUnitMono& candidate,
+    ForEachInVicinityNear(detectRange, detectRange, passOverSeen, passOver, [&](BaseUnitMono& candidate,
                                                      const CombatUnit* /*combat*/,
                                                      std::uint64_t order) {
         if (&candidate == this || candidate.isDead() ||

@@ -64,6 +64,18 @@ void VicinityIndex::Release(const Ref<BaseEntityMono>& entity) {
     slotOf_.erase(it);
 }
 
+VicinityIndex::Seen VicinityIndex::SeenNow(const BaseUnitMono& unit) {
+    const Vector3 at = unit.transform()->position();
+    Seen seen;
+    seen.x = at.x;
+    seen.z = at.z;
+    if (const auto& vo = unit.unitVo()) {
+        seen.team = vo->team;
+        seen.helicopter = vo->unitType == UnitType::HELICOPTER;
+    }
+    return seen;
+}
+
 void VicinityIndex::Bin() {
     stale_ = false;
     pending_.clear();
@@ -73,27 +85,32 @@ void VicinityIndex::Bin() {
     released_.clear();
     // Counted into their buckets, then laid out bucket after bucket.
     std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
-    for (Entry& e : entries_) {
+    live_.clear();
+    for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
+        const Entry& e = entries_[id];
         if (e.unit == nullptr || !e.entity) {
             continue;
         }
-        const Vector3 at = e.unit->transform()->position();
-        e.x = at.x;
-        e.z = at.z;
-        e.cellX = CellOf(at.x);
-        e.cellZ = CellOf(at.z);
-        ++bucketStart_[BucketOf(e.cellX, e.cellZ) + 1];
+        Binned b;
+        b.seen = SeenNow(*e.unit);
+        b.cellX = CellOf(b.seen.x);
+        b.cellZ = CellOf(b.seen.z);
+        b.id = id;
+        live_.push_back(b);
+        ++bucketStart_[BucketOf(b.cellX, b.cellZ) + 1];
     }
     for (std::uint32_t b = 0; b < kBuckets; ++b) {
         bucketStart_[b + 1] += bucketStart_[b];
     }
-    binned_.resize(static_cast<std::size_t>(bucketStart_[kBuckets]));
+    binned_.resize(live_.size());
     std::vector<int>& fill = fill_;
     fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
-        const Entry& e = entries_[id];
-        if (e.unit != nullptr && e.entity) {
-            binned_[static_cast<std::size_t>(fill[BucketOf(e.cellX, e.cellZ)]++)] = id;
+    flyingAt_.clear();
+    for (const Binned& b : live_) {
+        const int at = fill[BucketOf(b.cellX, b.cellZ)]++;
+        binned_[static_cast<std::size_t>(at)] = b;
+        if (b.seen.helicopter) {
+            flyingAt_.push_back(at);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -34,16 +35,44 @@ public:
     // search bins again.
     void MarkStale() { stale_ = true; }
 
+    // What the binning saw of a unit, read without touching the unit: its side, whether it
+    // flies, and where it stood (at most kSlack from where it stands now, in the frame).
+    struct Seen {
+        static constexpr std::int32_t kNoTeam = INT32_MIN;  // no record bound
+
+        std::int32_t team = kNoTeam;
+        bool helicopter = false;
+        float x = 0.0f;
+        float z = 0.0f;
+
+        float GroundSqrDistanceTo(const Vector3& p) const {
+            const float dx = x - p.x;
+            const float dz = z - p.z;
+            return dx * dx + dz * dz;
+        }
+    };
+
     // Calls `visit(unit, combat, identity)` for every live unit held that may stand within
-    // `radius` of `center` on the ground (a few beyond it too), each once, in no promised
-    // order: `combat` is the unit as one that fights (null when it does not) and `identity` its
-    // handle, as Ref::identity gives it. `skip(unit)` is asked first, so that a cheap test can
-    // pass over a unit before the visit.
-    template <class Skip, class Visit>
-    void ForEachNear(const Vector3& center, float radius, Skip&& skip, Visit&& visit) {
+    // `radius` of `center` on the ground, or within `flyingRadius` for a helicopter (a few
+    // beyond either too), each once, in no promised order: `combat` is the unit as one that
+    // fights (null when it does not) and `identity` its handle, as Ref::identity gives it.
+    // `skipSeen(seen)`, then `skip(unit)`, are asked first, so that cheap tests pass over a
+    // unit before the visit; the first reads no unit at all.
+    template <class SkipSeen, class Skip, class Visit>
+    void ForEachNear(const Vector3& center, float radius, float flyingRadius, SkipSeen&& skipSeen,
+                     Skip&& skip, Visit&& visit) {
         Refresh();
         const float reach = radius + kSlack;
         const float reachSqr = reach * reach;
+        auto offer = [&](const Binned& b) {
+            if (skipSeen(b.seen)) {
+                return;
+            }
+            const Entry& e = entries_[b.id];
+            if (e.unit != nullptr && e.entity && !skip(*e.unit)) {
+                visit(*e.unit, e.combat, e.entity.identity());
+            }
+        };
         const int x0 = CellOf(center.x - reach);
         const int x1 = CellOf(center.x + reach);
         const int z0 = CellOf(center.z - reach);
@@ -52,20 +81,29 @@ public:
             for (int z = z0; z <= z1; ++z) {
                 const std::uint32_t bucket = BucketOf(x, z);
                 for (int at = bucketStart_[bucket]; at < bucketStart_[bucket + 1]; ++at) {
-                    const Entry& e = entries_[binned_[at]];
-                    const float dx = e.x - center.x;
-                    const float dz = e.z - center.z;
-                    if (e.cellX == x && e.cellZ == z && dx * dx + dz * dz <= reachSqr &&
-                        e.entity && !skip(*e.unit)) {
-                        visit(*e.unit, e.combat, e.entity.identity());
+                    const Binned& b = binned_[static_cast<std::size_t>(at)];
+                    if (b.cellX == x && b.cellZ == z &&
+                        b.seen.GroundSqrDistanceTo(center) <= reachSqr) {
+                        offer(b);
                     }
+                }
+            }
+        }
+        // Helicopters beyond the plain reach, from their own short list.
+        if (flyingRadius > radius) {
+            const float flyingReach = flyingRadius + kSlack;
+            for (const int at : flyingAt_) {
+                const Binned& b = binned_[static_cast<std::size_t>(at)];
+                const float distanceSqr = b.seen.GroundSqrDistanceTo(center);
+                if (distanceSqr > reachSqr && distanceSqr <= flyingReach * flyingReach) {
+                    offer(b);
                 }
             }
         }
         // Taken in since the binning: each is read.
         for (const int id : pending_) {
             const Entry& e = entries_[id];
-            if (e.unit != nullptr && e.entity && !skip(*e.unit)) {
+            if (e.unit != nullptr && e.entity && !skipSeen(SeenNow(*e.unit)) && !skip(*e.unit)) {
                 visit(*e.unit, e.combat, e.entity.identity());
             }
         }
@@ -85,11 +123,14 @@ private:
         BaseUnitMono* unit = nullptr;
         const CombatUnit* combat = nullptr;
         int holds = 0;
-        // Where it stood when binned.
-        float x = 0.0f;
-        float z = 0.0f;
+    };
+    // A live unit as binned, laid out bucket after bucket so that a search reads its cells in
+    // one run.
+    struct Binned {
+        Seen seen;
         int cellX = 0;
         int cellZ = 0;
+        int id = 0;  // in entries_
     };
 
     VicinityIndex() = default;
@@ -105,6 +146,7 @@ private:
         }
     }
     void Bin();
+    static Seen SeenNow(const BaseUnitMono& unit);
 
     std::unordered_map<const ObjectHandle*, int> slotOf_;
     std::vector<Entry> entries_;
@@ -112,7 +154,9 @@ private:
     std::vector<int> pending_;
     std::vector<int> released_;  // let go since the binning; their slots free at the next one
     std::vector<int> bucketStart_ = std::vector<int>(kBuckets + 1, 0);
-    std::vector<int> binned_;
+    std::vector<Binned> binned_;
+    std::vector<Binned> live_;  // the binning's scratch, in entry order
+    std::vector<int> flyingAt_;  // helicopters' places in binned_
     std::vector<int> fill_;
     bool stale_ = true;
     bool inFrame_ = false;

@@ -10,7 +10,7 @@
 #include "game/data/signals/LevelSignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/UISignals.h"
-#include "game/services/ads/RewardedAdCommand.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 #include "platform/sdk/IPublisherAnalyticsSdk.h"
 
 namespace sv {

@@ -6,7 +6,6 @@
 #include "game/data/utils/InterstitialFlowState.h"
 #include "game/entities/buildings/DropBox.h"
 #include "game/entities/units/PlayerSoldier.h"
-#include "game/services/ads/ShowInterstitialCommand.h"
 #include "game/services/frontends/AdManager.h"
 #include "game/ui/popups/LevelCompletedScreensView.h"
 #include "platform/engine/GameObject.h"
@@ -117,7 +116,7 @@ bool HandleInterDropInteractableCommand::ShowInterstitial() {
 
 void HandleInterDropInteractableCommand::CountBreak() {
     if (playerModel->currentLevelIndex() >= kCountedFromLevel) {
-        ++ShowInterstitialCommand::s_interstetialCounter;
+        ++InterstitialFlowState::interstitialCounter;
     }
     abTestService->CountQuickBreak();
     adSignals->OnInterShown.Dispatch();

@@ -11,6 +11,8 @@
 #include "game/data/signals/CameraSignals.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
+#include "game/services/frontends/AbTestKeys.h"
+#include "game/services/frontends/AdPlacementKeys.h"
 #include "game/ui/game/IncomingAdWindow.h"
 #include "platform/engine/Routine.h"
 #include "platform/store/IRandom.h"
@@ -26,9 +28,9 @@ class PlayerSoldier;
 // nothing locked or paused behind.
 class HandleInterDropInteractableCommand : public BaseOnPlayerInteractableCommand {
 public:
-    static constexpr std::string_view kTouchVariant = "show_when_box_touched";
-    static constexpr std::string_view kSkippableBreak = "active";
-    static constexpr const char* kPlacement = "quick_break";
+    static constexpr const char* kTouchVariant = AbTestKeys::SHOW_WHEN_BOX_TOUCHED;
+    static constexpr const char* kSkippableBreak = AbTestKeys::ACTIVE;
+    static constexpr const char* kPlacement = AdPlacementKeys::QUICK_BREAK;
     static constexpr std::string_view kPauseHold = "QuickBreak";
     static constexpr int kLootTags = 5;
     static constexpr float kDestroyAfter = 1.0f;

@@ -4,8 +4,8 @@
 
 #include "game/data/meta/ProductItem.h"
 #include "game/data/models/IIAPModel.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 #include "game/meta/chests/TimedChestService.h"
-#include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/data/enums/TimedChestType.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 #include "game/meta/chests/TimedChestService.h"
-#include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/meta/TimedChestDisplayData.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
@@ -23,10 +24,14 @@ void RewardedReduceChestCost::Execute() {
 void RewardedReduceChestCost::OpenUnlockedChest() {
     const TimedChestType type = timedChestService->GetChestFromStorageIndex(*storageIndex);
     std::vector<ProductItem> rewards;
-    timedChestService->OpenChest(*storageIndex, type, ChestOpenPlace::Regular, rewards);
+    if (!timedChestService->OpenChest(*storageIndex, type, ChestOpenPlace::Regular, rewards)) {
+        return;
+    }
     ScreenSignalsExt::Clear(*screenSignals, LobbyScreens::ChestView);
-    // The chest-opening window's parameter comes with that window.
-    ScreenSignalsExt::Open(*screenSignals, UniversalScreens::ChestOpen);
+    // Opened from the lobby's chest view: the lobby's banner and safe area come back after it.
+    ScreenSignalsExt::Open(*screenSignals, UniversalScreens::ChestOpen,
+                           TimedChestOpenWindowData{type, 0, "", std::move(rewards),
+                                                    OpenFrom::Lobby, false});
 }
 
 }  // namespace sv

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "framework/screen/ScreenSignals.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 #include "game/meta/chests/TimedChestService.h"
-#include "game/services/ads/RewardedAdCommand.h"
 
 namespace sv {
 

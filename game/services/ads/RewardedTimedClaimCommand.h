@@ -2,7 +2,7 @@
 
 #include "game/data/meta/ProductItem.h"
 #include "game/data/signals/GlobalSignals.h"
-#include "game/services/ads/RewardedAdCommand.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 
 namespace sv {
 

@@ -22,6 +22,7 @@ void ShowRewardedCommand::Execute() {
         ScreenSignalsExt::Open(*screenSignals, UniversalScreens::NoNetworkPopup);
         Finish(false);
     } else if (!AdManager::debug_no_ads && !Sdk::ads().IsRewardedReady()) {
+        TEMP_IS_REW_VISIBILE = false;
         Finish(false);
     } else {
         ShowVideo();
@@ -36,27 +37,46 @@ void ShowRewardedCommand::SpendCoupon() {
 
 void ShowRewardedCommand::ShowVideo() {
     TEMP_IS_REW_VISIBILE = true;
-    adSignals->OnRewardedShown.Dispatch();
     const auto self = shared_from_this();
     AdManager::DisplayRewarded(
-        *source, [this, self](bool rewarded) { rewarded_ = rewarded; },
-        [this, self] { Finish(rewarded_); });
-    // Without ads the reward is paid at once and no video closes.
+        *source, [this, self](bool result) { RewardedCallback(result); },
+        [this, self] { ClosedCallback(); });
+    // The developer switch pays at once and no video closes: nothing is left to wait for.
     if (AdManager::debug_no_ads) {
-        Finish(rewarded_);
+        ClosedCallback();
     }
 }
 
-void ShowRewardedCommand::Finish(bool rewarded) {
-    if (finished_) {
+void ShowRewardedCommand::RewardedCallback(bool result) {
+    TEMP_IS_REW_VISIBILE = false;
+    Answer(result);
+    if (result) {
+        adSignals->OnRewardedShown.Dispatch();
+    }
+}
+
+// A video closed before its payout still answers, so a requester waiting on it goes on.
+void ShowRewardedCommand::ClosedCallback() {
+    TEMP_IS_REW_VISIBILE = false;
+    Finish(false);
+}
+
+void ShowRewardedCommand::Answer(bool result) {
+    if (answered_) {
         return;
     }
-    finished_ = true;
-    TEMP_IS_REW_VISIBILE = false;
-    if (*onCompleted) {
-        (*onCompleted)(rewarded);
+    answered_ = true;
+    if (*callback) {
+        (*callback)(result);
     }
-    Release();
+}
+
+void ShowRewardedCommand::Finish(bool result) {
+    Answer(result);
+    if (!released_) {
+        released_ = true;
+        Release();
+    }
 }
 
 }  // namespace sv

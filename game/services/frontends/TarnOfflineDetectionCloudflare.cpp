@@ -1,5 +1,6 @@
 #include "game/services/frontends/TarnOfflineDetectionCloudflare.h"
 
+#include "game/services/frontends/ConnectivitySettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineEvent.h"
@@ -18,6 +19,7 @@ struct MonitorState {
     int failedConnectionCount = 0;
     std::string pingHost;
     std::string requestUrl;
+    bool endpointsSetInCode = false;
     EngineEvent<> onConnectionLost{"onConnectionLost"};
     EngineEvent<> onConnectionRestored{"onConnectionRestored"};
 };
@@ -38,6 +40,9 @@ const bool registered = [] {
             s.failedConnectionCount = 0;
             s.onConnectionLost.Clear();
             s.onConnectionRestored.Clear();
+            s.pingHost.clear();
+            s.requestUrl.clear();
+            s.endpointsSetInCode = false;
         });
     return true;
 }();
@@ -86,11 +91,18 @@ void TarnOfflineDetectionCloudflare::ResetFailedConnectionCount() {
 void TarnOfflineDetectionCloudflare::SetEndpoints(std::string pingHost, std::string requestUrl) {
     S().pingHost = std::move(pingHost);
     S().requestUrl = std::move(requestUrl);
+    S().endpointsSetInCode = true;
 }
 
 void TarnOfflineDetectionCloudflare::StartMonitoring() {
     (void)registered;
-    S().isMonitoringRunning = true;  // before the loop's first await: one loop per run
+    MonitorState& s = S();
+    if (!s.endpointsSetInCode) {
+        ConnectivitySettings settings = ConnectivitySettings::Read();
+        s.pingHost = std::move(settings.pingHost);
+        s.requestUrl = std::move(settings.requestUrl);
+    }
+    s.isMonitoringRunning = true;  // before the loop's first await: one loop per run
     MonitoringLoop().Forget();
 }
 

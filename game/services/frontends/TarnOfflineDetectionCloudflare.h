@@ -35,8 +35,9 @@ public:
     static Task<bool> PingHostAndroid();
     static Task<bool> RequestCheck();
 
-    // Where the probes go. Empty (the default) keeps them on the device: the probe answers
-    // from its own state and nothing leaves the machine.
+    // Where the probes go; set here, they win over the "Settings/connectivity" file read when
+    // the monitor starts. Empty (the default) keeps them on the device: the probe answers
+    // from its own state and nothing leaves the machine. Engine::Reset forgets them.
     static void SetEndpoints(std::string pingHost, std::string requestUrl);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/services/purchase/PurchaseCommand.h"
 
 #include "game/services/frontends/ServicesKit.h"
+#include "platform/engine/Debug.h"
 
 namespace sv {
 
@@ -9,6 +10,11 @@ int PurchaseCommand::PricingGroup() {
 }
 
 void PurchaseCommand::Buy(const std::string& productId, std::function<void()> onSuccess) const {
+    // One purchase at a time: a second answer would otherwise end the first one's mark.
+    if (iapModel->IsLastPurchaseInProgress()) {
+        Debug::LogError("Purchase refused: another purchase is in progress (" + productId + ")");
+        return;
+    }
     iapModel->SetLastPurchaseInProgress(true);
     iapSignals->OnBuyProduct.Dispatch(
         productId, [model = iapModel.get(), onSuccess = std::move(onSuccess)](bool success,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/shop/ShopDataService.h"
 #include "game/services/purchase/PurchaseCommand.h"
 
 namespace sv {
@@ -9,6 +10,7 @@ class PurchaseNoAdsCommand : public PurchaseCommand {
 public:
     // Where the request came from ("main": the settings screen).
     Inject<std::string> source{this};
+    Inject<ShopDataService> shopDataService{this};
 
     void Execute() override;
 };

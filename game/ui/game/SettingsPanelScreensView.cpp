@@ -237,7 +237,7 @@ void SettingsPanelScreensMediator::InitView() {
 }
 
 void SettingsPanelScreensMediator::Close() {
-    if (view->isLobby && abTestService->InterstitialLobby() == "active") {
+    if (view->isLobby && abTestService->InterstitialLobby() == AbTestKeys::ACTIVE) {
         adService->TryShowInterstitial(kLobbyPlacement);
     }
     ScreenSignalsExt::Clear(*screenSignals,

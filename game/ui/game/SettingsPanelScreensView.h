@@ -97,7 +97,7 @@ private:
 
 class SettingsPanelScreensMediator : public Mediator {
 public:
-    static constexpr const char* kLobbyPlacement = "back_to_lobby";
+    static constexpr const char* kLobbyPlacement = AdPlacementKeys::BACK_TO_LOBBY;
 
     Inject<SettingsPanelScreensView*> view{this};
     Inject<IIAPModel> iapModel{this};

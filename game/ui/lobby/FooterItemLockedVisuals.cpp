@@ -1,21 +1,9 @@
 #include "game/ui/lobby/FooterItemLockedVisuals.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/Debug.h"
+#include "game/data/utils/TextFormat.h"
 
 namespace sv {
 namespace {
-
-// The template's pattern never throws: a broken one is logged and shown as it stands.
-std::string FormatLevel(const std::string& pattern, std::int32_t level) {
-    try {
-        return fmt::vformat(pattern, fmt::make_format_args(level));
-    } catch (const fmt::format_error& e) {
-        Debug::LogError(fmt::format("Bad text pattern \"{0}\": {1}", pattern, e.what()));
-        return pattern;
-    }
-}
 
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
     for (const Ref<GameObject>& object : objects) {
@@ -30,7 +18,7 @@ void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
 void FooterItemLockedVisuals::SetUp(bool locked, std::int32_t unlockLevel) {
     ShowAll(lockedIcons, locked);
     ShowAll(unlockedIcons, !locked);
-    const std::string text = locked ? FormatLevel(lockedText, unlockLevel) : title;
+    const std::string text = locked ? SafeFormat(lockedText, unlockLevel) : title;
     const Color& colour = locked ? disabledColor : activeColor;
     for (const Ref<Text>& label : itemTitle) {
         if (label) {

@@ -71,7 +71,7 @@ bool FooterWindow::SetFooterItems(SectionType section) {
 
 void FooterWindow::FooterClick(SectionType section) {
     if (SetFooterItems(section) && section == SectionType::Campaign &&
-        abTestService->InterstitialLobby() == "active") {
+        abTestService->InterstitialLobby() == AbTestKeys::ACTIVE) {
         adService->TryShowInterstitial(kBackToLobbyPlacement);
     }
 }

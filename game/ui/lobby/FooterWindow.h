@@ -22,7 +22,7 @@ namespace sv {
 // new one before it returns; the equipment tab stays locked until two levels are finished.
 class FooterWindow : public InjectableMVCScreenView<> {
 public:
-    static constexpr const char* kBackToLobbyPlacement = "back_to_lobby";
+    static constexpr const char* kBackToLobbyPlacement = AdPlacementKeys::BACK_TO_LOBBY;
     static constexpr const char* kSectionLocked = "Section locked";
     static constexpr const char* kNotAvailable = "Not available";
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/services/ads/ShowRewardedCommand.h"
+#include "game/data/utils/RewardedFlowState.h"
 #include "game/ui/ButtonHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -36,7 +36,7 @@ void HealthRewardedScreensView::Update() {
         }
         return;
     }
-    if (!ShowRewardedCommand::TEMP_IS_REW_VISIBILE) {
+    if (!RewardedFlowState::rewardedVisible) {
         timeLeft_ -= Time::unscaledDeltaTime();
     }
 }

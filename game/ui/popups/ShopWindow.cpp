@@ -21,17 +21,20 @@ void SetLabel(GameObject& row, std::string_view child, const std::string& text) 
 }
 
 std::string PackLabel(const ShopWindow::ShopPackData& pack) {
-    return std::string(Enum<ProductType>::ToString(pack.product.Type)) + " x" +
-           std::to_string(pack.product.Amount);
+    return std::string(Enum<ProductType>::ToString(pack.Product.Type)) + " x" +
+           std::to_string(pack.Product.Amount);
+}
+
+bool IsTimedClaim(const ShopWindow::ShopPackData& pack) {
+    return pack.TransactionType == TransactionType::Free ||
+           pack.TransactionType == TransactionType::RewardedAd;
 }
 
 std::string PackPrice(const ShopWindow::ShopPackData& pack) {
-    switch (pack.payment) {
-        case ShopWindow::PackPayment::Bucks: return std::to_string(pack.bucksPrice) + " BUCKS";
-        case ShopWindow::PackPayment::TimedClaim: return "FREE";
-        case ShopWindow::PackPayment::Store: break;
+    if (pack.Cost > 0) {
+        return std::to_string(pack.Cost) + " BUCKS";
     }
-    return pack.priceText;
+    return IsTimedClaim(pack) ? "FREE" : pack.Price;
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void ShopWindow::SetUp(const Data& data, ShopScreensView& view) {
     }
     ClearRows();
     for (const OfferData& offer : data.TopOffers) {
-        AddRow(offer.title, offer.priceText, [&view, id = offer.storeId] {
+        AddRow(offer.Prefab, offer.Price, [&view, id = offer.IapId] {
             if (view.OnSpecialOfferClicked) {
                 view.OnSpecialOfferClicked(id);
             }
@@ -71,27 +74,21 @@ void ShopWindow::SetUp(const Data& data, ShopScreensView& view) {
     }
     for (const ShopPackData& pack : data.ShopPackDatas) {
         AddRow(PackLabel(pack), PackPrice(pack), [&view, pack] {
-            switch (pack.payment) {
-                case PackPayment::Store:
-                    if (view.OnProductPurchased) {
-                        view.OnProductPurchased(pack.storeId, PurchaseType::Shop);
-                    }
-                    break;
-                case PackPayment::Bucks:
-                    if (view.OnBucksProductPurchased) {
-                        view.OnBucksProductPurchased(pack.bucksPrice, pack.product);
-                    }
-                    break;
-                case PackPayment::TimedClaim:
-                    if (view.OnTimedClaimPurchased) {
-                        view.OnTimedClaimPurchased(pack.product);
-                    }
-                    break;
+            if (pack.Cost > 0) {
+                if (view.OnBucksProductPurchased) {
+                    view.OnBucksProductPurchased(pack.Cost, pack.Product);
+                }
+            } else if (IsTimedClaim(pack)) {
+                if (view.OnTimedClaimPurchased) {
+                    view.OnTimedClaimPurchased(pack.Product);
+                }
+            } else if (view.OnProductPurchased) {
+                view.OnProductPurchased(pack.IapId, PurchaseType::Shop);
             }
         });
     }
     for (const OfferData& offer : data.BottomOffers) {
-        AddRow(offer.title, offer.priceText, [&view, id = offer.storeId] {
+        AddRow(offer.Prefab, offer.Price, [&view, id = offer.IapId] {
             if (view.OnSpecialOfferClicked) {
                 view.OnSpecialOfferClicked(id);
             }

@@ -21,9 +21,8 @@ class ShopScreensView;
 class ShopWindow : public Behaviour {
 public:
     using Data = ShopPanelData;
-    using PackPayment = ShopPanelData::PackPayment;
-    using ShopPackData = ShopPanelData::Pack;
-    using OfferData = ShopPanelData::Offer;
+    using ShopPackData = ShopPackTileData;
+    using OfferData = SpecialOfferData;
 
     Ref<Text> bucksCount;
     Ref<Text> videoTicketCount;

@@ -8,7 +8,7 @@ namespace {
 // Built-in layers first, then the battlefield's own.
 constexpr std::array<std::string_view, LayerMask::LayerCount> kLayerNames = {
     "Default",  "TransparentFX", "Ignore Raycast",  "", "Water", "UI", "BorderCollider", "Enemy",
-    "Friendly", "FriendlyTank",  "PlayerCollision",
+    "Friendly", "FriendlyTank",  "PlayerCollision", "LeaderAura",
 };
 
 }  // namespace
@@ -41,6 +41,17 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
         }
     }
     return mask;
+}
+
+int LayerMask::IgnoredAtStart(int layer) {
+    // The leader's aura reaches friendly units only: nothing else on the battlefield (zones,
+    // tags, the player's own body) sees it or is seen by it.
+    static const int aura = NameToLayer("LeaderAura");
+    static const int auraMeets = GetMask({"Friendly", "FriendlyTank"});
+    if (layer == aura) {
+        return ~auraMeets;
+    }
+    return Contains(auraMeets, layer) ? 0 : 1 << aura;
 }
 
 }  // namespace sv

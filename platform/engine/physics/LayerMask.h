@@ -25,6 +25,9 @@ struct LayerMask {
     static std::string LayerToName(int layer);
     // The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
+    // The project's collision matrix as a world starts: the mask of the layers that `layer`
+    // does not meet.
+    static int IgnoredAtStart(int layer);
     static constexpr bool Contains(int mask, int layer) {
         return layer >= 0 && layer < LayerCount && (mask & (1 << layer)) != 0;
     }

@@ -37,6 +37,7 @@ PhysicsWorld& PhysicsWorld::Get() {
         PlayerLoop::AddSystem(
             FramePhase::FixedStep, LoopOrder::Physics, "physics",
             [] { Get().Step(Time::fixedDeltaTime()); }, [] { Get().Reset(); });
+        world.ResetLayerMatrix();
     }
     return world;
 }
@@ -53,7 +54,7 @@ void PhysicsWorld::Reset() {
     grid_.Clear();
     staticGrid_.Clear();
     ++staticsVersion_;
-    ignored_.fill(0u);
+    ResetLayerMatrix();
     pairs_.clear();
     moved_.clear();
     found_.Clear();
@@ -65,6 +66,13 @@ void PhysicsWorld::Reset() {
 }
 
 // ---- layers ---------------------------------------------------------------------------
+
+void PhysicsWorld::ResetLayerMatrix() {
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer) {
+        ignored_[static_cast<std::size_t>(layer)] =
+            static_cast<std::uint32_t>(LayerMask::IgnoredAtStart(layer));
+    }
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 ||

@@ -95,6 +95,8 @@ public:
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
+    // Back to the project's collision matrix.
+    void ResetLayerMatrix();
     static constexpr int kChainDepth = 4;
     // Solid contacts count while the shapes are this close, so a body resting exactly on a
     // floor stays in contact instead of flickering with rounding.

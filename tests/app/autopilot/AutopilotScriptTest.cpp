@@ -34,8 +34,16 @@ TEST(AutopilotScriptTest, ReadsEveryKindOfStepSkippingCommentsAndBlankLines) {
         "focus-loss\n"
         "focus-loss quit\n"
         "state-out /tmp/state.json\n"
-        "walk enemy until closed Game/PlaneBomb\n");
-    ASSERT_EQ(steps.size(), 15u);
+        "walk enemy until closed Game/PlaneBomb\n"
+        "walk zone CHARGE_AREA until screen Game/ChargeButton\n"
+        "walk zone STORAGE_BOX STORAGE_AREA_WITHDRAW until wallet DOG_TAG_GREY 90\n");
+    ASSERT_EQ(steps.size(), 17u);
+    EXPECT_EQ(steps[15].target.zone, InteractableType::NONE);
+    EXPECT_EQ(steps[16].target.building, BuildingType::STORAGE_BOX);
+    EXPECT_EQ(steps[16].target.zone, InteractableType::STORAGE_AREA_WITHDRAW);
+    EXPECT_EQ(steps[16].until.kind, Kind::Wallet);
+    EXPECT_EQ(steps[15].target.kind, AutopilotTarget::Kind::Zone);
+    EXPECT_EQ(steps[15].target.building, BuildingType::CHARGE_AREA);
     EXPECT_EQ(steps[14].target.kind, AutopilotTarget::Kind::Enemy);
     EXPECT_EQ(steps[14].until.kind, Kind::ScreenClosed);
 
@@ -88,7 +96,9 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"screenshot", "line 1: expected a file path"},
         {"wait until screen", "line 1: expected a screen key"},
         {"walk CHARGE_AREA until closed", "line 1: expected a screen key"},
-        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, flag, army, tags, enemy or hint)"},
+        {"wait 1\nwalk CASTLE", "line 2: 'CASTLE' is no target (a building type, zone and a building type, flag, army, tags, enemy or hint)"},
+        {"walk zone CASTLE", "line 1: 'CASTLE' is not a building type"},
+        {"walk zone", "line 1: expected a building type"},
         {"walk", "line 1: expected a target"},
         {"walk TENT until level TENT one", "line 1: 'one' is not a whole number (building level)"},
         {"walk TENT until wallet GOLD 3", "line 1: 'GOLD' is not a currency type"},

@@ -203,6 +203,10 @@ const std::vector<RowCase>& Rows() {
         {73, ON(_gameplaySignals, OnBuildingUpgraded), ANY, {"TempHqZoneUpgradedCommand"}},
         {74, ON(_gameplaySignals, SpawnAdDropBox), ANY, {"ShowInterstitialOnTime"}},
         {75, ON(_levelSignals, LevelFail), ANY, {"LevelFailCommand"}},
+        {76, ON(_levelSignals, LoadGameFromEntry), SEQ,
+         {"DisableAllManagersCommand", "ClearUICommand",
+          "SROptionsUnRegisterModelCommand<SRLevelDebuggerModel>",
+          "DetachPlayerCurrentMountCommand", "ClearPoolCommand", "LoadGameFromEntry"}},
     };
     return rows;
 }
@@ -223,7 +227,7 @@ protected:
 TEST_F(LevelContextRowsTest, TheRowsAreMadeInTheirNumberedOrder) {
     const auto triggers = context->recorder().Triggers();
     ASSERT_EQ(triggers.size(), Rows().size());
-    ASSERT_EQ(Rows().size(), 75u);
+    ASSERT_EQ(Rows().size(), 76u);
     for (std::size_t i = 0; i < Rows().size(); ++i) {
         const RowCase& row = Rows()[i];
         EXPECT_EQ(row.number, static_cast<int>(i) + 1);

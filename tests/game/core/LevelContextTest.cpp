@@ -215,6 +215,24 @@ TEST_F(LevelContextLaunchTest, ARecoveredBuildEndsItsOwnLaunchStepOnly) {
     EXPECT_EQ(TestEvents(), 1);
 }
 
+// The level scene loads frames after the launch step, so the build can break long after it
+// returned: the launch still logs it, and the next level's launch goes through.
+TEST_F(LevelContextLaunchTest, ABuildThatBreaksAfterTheLaunchStepIsLoggedByThatLaunchOnly) {
+    LogCapture log;
+    const auto first = Launch();
+    EXPECT_FALSE(log->Contains(LogType::Error, "Unhandled error in the level launch"));
+    first->GetComponent<LevelInitializationReport>()->Fail("the scene's build broke");
+    EXPECT_TRUE(log->Contains(LogType::Error,
+                              "Unhandled error in the level launch: the scene's build broke"));
+
+    log->Clear();
+    prefs->SetInt(LevelContext::kTestEventPreference, 0);
+    const int sent = TestEvents();
+    Launch();
+    EXPECT_FALSE(log->Contains(LogType::Error, "Unhandled error in the level launch"));
+    EXPECT_EQ(TestEvents(), sent + 1) << "the next launch is not cut short";
+}
+
 // Listener counts of every signal of every shared group that has any; a group nobody made yet
 // counts as none.
 using ListenerCounts = std::map<std::string, std::size_t>;

@@ -62,9 +62,10 @@ TEST_P(LevelRootBannerTest, TheBannerFollowsTheNoAdsPurchaseAndTheConnection) {
     if (c.offline) {
         GoOffline();
     }
-    Shared<IIAPModel>()->SetNoAdsPurchased(c.noAds);
+    // The banner as the lobby left it, then the purchase (stored, so the ad layer sees it too).
     AdManager::SetBannerVisibleNow(!c.banner);
     ASSERT_EQ(AdManager::IsBannerVisible(), !c.banner);
+    Shared<IIAPModel>()->SetNoAdsPurchased(c.noAds);
 
     ASSERT_TRUE(OpenLevel());
     Run(1.9);

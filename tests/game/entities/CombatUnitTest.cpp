@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "tests/game/entities/CombatFixture.h"
@@ -130,6 +132,59 @@ TEST_F(CombatUnitTest, TheSearchKeepsTheVicinitysOrderAndSeesUnitsWhereTheyStand
     seeker->RemoveUnitFromVicinity(west);
     EXPECT_TRUE(seeker->FindClosestTarget(closest));
     EXPECT_EQ(closest, east);
+}
+
+// The index holds the units of every vicinity: a nearer enemy that only another unit has in
+// its vicinity is never chosen, however near.
+TEST_F(CombatUnitTest, OnlyTheSeekersOwnVicinityIsSearched) {
+    TestCombatUnit* seeker = Soldier(0);
+    TestCombatUnit* other = Soldier(0, {1, 0, 0});
+    TestCombatUnit* near = Enemy({2, 0, 0});
+    TestCombatUnit* farther = Enemy({8, 0, 0});
+    other->AddUnitToVicinity(near);
+    seeker->AddUnitToVicinity(farther);
+    BaseUnitMono* closest = nullptr;
+    EXPECT_TRUE(seeker->FindClosestTarget(closest));
+    EXPECT_EQ(closest, farther);
+    EXPECT_TRUE(other->FindClosestTarget(closest));
+    EXPECT_EQ(closest, near);
+}
+
+// Runs `step` once from inside a frame's updates, where searches share the frame's binning.
+class InFrame : public Behaviour {
+public:
+    std::function<void()> step;
+    void Update() override {
+        if (step) {
+            step();
+            step = nullptr;
+        }
+    }
+};
+
+// Inside a frame the search passes over a side by what the frame's first search saw: a unit
+// bound to a record of the other side is seen on its new side at the next search.
+TEST_F(CombatUnitTest, AUnitRecordOfTheOtherSideBoundMidFrameIsSeenAtTheNextSearch) {
+    TestCombatUnit* seeker = Soldier(0);
+    TestCombatUnit* turned = Soldier(0, {3, 0, 0});
+    TestCombatUnit* enemy = Enemy({9, 0, 0});
+    seeker->AddUnitsToVicinity(std::vector<CombatUnit*>{turned, enemy});
+    auto otherSide = std::make_shared<UnitVo>(*turned->unitVo());
+    otherSide->team = 1;
+    otherSide->isCombatUnit = true;
+    turned->aiFeatures.SetFlag(AIFlags::CAN_MOVE_FOR_COMBAT, true);
+    BaseUnitMono* before = nullptr;
+    BaseUnitMono* after = nullptr;
+    auto* probe = GameObject::Create("probe")->AddComponent<InFrame>();
+    probe->step = [&] {
+        seeker->FindClosestTarget(before);
+        turned->SetVo(otherSide);
+        seeker->FindClosestTarget(after);
+    };
+    Engine::Step(0.01f);
+    ASSERT_EQ(probe->step, nullptr) << "the probe never ran";
+    EXPECT_EQ(before, enemy);
+    EXPECT_EQ(after, turned);
 }
 
 // How long after the last decision a unit next reconsiders its target.

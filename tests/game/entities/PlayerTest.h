@@ -51,7 +51,8 @@ protected:
         binder.Bind<InputSignals>().ToValue(inputSignals);
         binder.Bind<CameraSignals>().ToValue(cameraSignals);
         binder.Bind<UISignals>().ToValue(uiSignals);
-        binder.Bind<EquipmentService>().ToValue(equipment);
+        // The totals alone: the service's own start-up is not what these tests are about.
+        binder.Bind<EquipmentService>().ToValue(equipment).ToInject(false);
         binder.Bind<IPlayerPrefs>().ToValue(std::shared_ptr<IPlayerPrefs>(playerPrefs));
         binder.Bind<IRuntimeUnitModel>().To<RuntimeUnitModel>().ToSingleton();
         binder.Bind<ITutorialModel>().To<TutorialModel>().ToSingleton();

@@ -10,6 +10,8 @@
 #include "game/ui/core/FakeDropBoxShadow.h"
 #include "game/ui/core/FakeTimer.h"
 #include "game/ui/core/HealthDisc.h"
+#include "game/ui/core/PricingABUtil.h"
+#include "game/services/frontends/ServicesKit.h"
 #include "game/ui/core/SetChildsParentNull.h"
 #include "game/ui/core/UIOnEnableAnimation.h"
 #include "game/ui/core/UIRotationAnimation.h"
@@ -58,6 +60,19 @@ TEST_F(UIBehavioursTest, TheFlipBookTurnsEveryQuarterOfItsCycleAndStartsAgain) {
     flipBook->sprites.clear();
     Engine::StepFrames(30);
     EXPECT_EQ(image->spriteName(), "f0") << "without sprites nothing changes";
+}
+
+TEST_F(UIBehavioursTest, APricingDecorationShowsOnlyInItsGroup) {
+    const int group = ServicesKit::GetGroupForABTest("pricing");
+    for (const int showIf : {group, group + 1}) {
+        RectTransform* rect = MakeRect("Tag" + std::to_string(showIf), root);
+        rect->gameObject()->SetActive(false);
+        auto* util = rect->gameObject()->AddComponent<PricingABUtil>();
+        util->showIf = showIf;
+        rect->gameObject()->SetActive(true);
+        Engine::Step(0.1f);
+        EXPECT_EQ(rect->gameObject()->activeSelf(), showIf == group) << showIf;
+    }
 }
 
 TEST_F(UIBehavioursTest, EveryFakeTimerCountsDownTheSameDrawAndStopsAtZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -240,6 +241,79 @@ TEST_F(AdsSdkTest, TheRemoteConfigurationAndTheDebuggerAreKept) {
     EXPECT_TRUE(ads.IsMediationDebuggerShown());
     ads.CloseMediationDebugger();
     EXPECT_FALSE(ads.IsMediationDebuggerShown());
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+std::vector<nlohmann::json> RecordLines() {
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(LocalAdsSdk::RecordPath());
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    return lines;
+}
+
+// Each line without its game time, which the frame already pins down.
+std::vector<std::string> Events(const std::vector<nlohmann::json>& lines) {
+    std::vector<std::string> events;
+    for (nlohmann::json line : lines) {
+        EXPECT_TRUE(line.contains("time"));
+        line.erase("time");
+        events.push_back(line.dump());
+    }
+    return events;
+}
+
+TEST_F(AdsSdkTest, AskedToItRecordsEachAdAndEachBannerChangeWithItsFrame) {
+    LocalAdsSdk::Options options;
+    options.recordEvents = true;
+    options.interstitialSeconds = 1.0;
+    options.rewardedSeconds = 2.0;
+    auto ads = Started(options);
+    const std::int64_t start = Time::frameCount();
+    const double startTime = Time::timeAsDouble();
+    ads->HideBanner();  // not shown: nothing to record
+    ASSERT_TRUE(ads->ShowBanner());
+    ads->ShowBanner();
+    Engine::Step(kFrame);
+    ads->HideBanner();
+    ads->HideBanner();
+    ASSERT_TRUE(ads->ShowRewarded("drop_box", [] {}, {}));
+    FramesUntil([&] { return !ads->IsFullScreenAdShowing(); });
+    const std::int64_t paid = Time::frameCount();
+    FramesUntil([&] { return ads->IsInterstitialReady(); });
+    ads->ScriptNextShow(AdCompletion::Closed);
+    ASSERT_TRUE(ads->ShowInterstitial("quick_break", {}));
+    const std::int64_t shown = Time::frameCount();
+    FramesUntil([&] { return !ads->IsFullScreenAdShowing(); });
+    const auto at = [](std::int64_t frame) { return std::to_string(frame); };
+    EXPECT_EQ(Events(RecordLines()),
+              (std::vector<std::string>{
+                  R"({"event":"banner_shown","frame":)" + at(start) + "}",
+                  R"({"event":"banner_hidden","frame":)" + at(start + 1) + "}",
+                  R"({"event":"rewarded_shown","frame":)" + at(start + 1) + R"(,"placement":"drop_box"})",
+                  R"({"event":"rewarded_paid","frame":)" + at(paid) + R"(,"placement":"drop_box"})",
+                  R"({"completion":"shown","event":"rewarded_closed","frame":)" + at(paid) +
+                      R"(,"placement":"drop_box"})",
+                  R"({"event":"interstitial_shown","frame":)" + at(shown) +
+                      R"(,"placement":"quick_break"})",
+                  R"({"completion":"closed","event":"interstitial_closed","frame":)" +
+                      at(Time::frameCount()) + R"(,"placement":"quick_break"})",
+              }));
+    EXPECT_NEAR(RecordLines().front()["time"].get<double>(), startTime, 0.001);
+}
+
+TEST_F(AdsSdkTest, UnaskedItWritesNoRecord) {
+    auto ads = Started();
+    ads->ShowBanner();
+    ads->ShowInterstitial("user_idle", {});
+    Run(10.0);
+    EXPECT_FALSE(std::filesystem::exists(LocalAdsSdk::RecordPath()));
 }
 
 }  // namespace

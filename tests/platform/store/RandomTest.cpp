@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/store/Guid.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/store/Pcg32Random.h"
 #include "platform/store/RandomStreams.h"
 #include "platform/store/ScriptedRandom.h"
@@ -66,6 +67,40 @@ TEST(Random, ReseedingRepeatsAndStreamsStayApart) {
         map->NextUInt();
         EXPECT_EQ(chests->NextUInt(), expected[static_cast<std::size_t>(i)]);
     }
+}
+
+// A game closed and started again on the same seed draws on as one that never closed; a store
+// from before the streams were kept (no key) or a damaged key starts them at the seed.
+TEST(Random, SavedStreamsGoOnWhereTheyStopped) {
+    RandomStreams oneRun(7);
+    RandomStreams firstRun(7);
+    for (int i = 0; i < 5; ++i) {
+        oneRun.Get("game")->NextUInt();
+        firstRun.Get("game")->NextUInt();
+    }
+    oneRun.Get("meta")->NextUInt();
+    firstRun.Get("meta")->NextUInt();
+    MemorySaveStore store;
+    ASSERT_TRUE(firstRun.Save(store));
+
+    RandomStreams resumed(7);
+    resumed.Restore(store);
+    for (const char* name : {"game", "meta", "kit"}) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(resumed.Get(name)->NextUInt(), oneRun.Get(name)->NextUInt()) << name;
+        }
+    }
+
+    RandomStreams fresh(7);
+    RandomStreams fromNothing(7);
+    fromNothing.Restore(MemorySaveStore());
+    MemorySaveStore damaged;
+    damaged.SaveText("random_streams", "{\"game\": 3}");
+    RandomStreams fromDamage(7);
+    fromDamage.Restore(damaged);
+    const std::uint32_t first = fresh.Get("game")->NextUInt();
+    EXPECT_EQ(fromNothing.Get("game")->NextUInt(), first);
+    EXPECT_EQ(fromDamage.Get("game")->NextUInt(), first);
 }
 
 TEST(Random, ScriptedAnswersComeFirst) {

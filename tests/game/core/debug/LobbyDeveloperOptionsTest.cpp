@@ -62,8 +62,13 @@ protected:
         binder.Bind<IPlayerModel>().To<PlayerModel>().ToSingleton();
         binder.Bind<IIAPModel>().To<IAPModel>().ToSingleton();
         binder.Bind<CurrencyService>().ToValue(std::static_pointer_cast<CurrencyService>(currency));
-        binder.Bind<EquipmentService>().ToValue(std::static_pointer_cast<EquipmentService>(equipment));
-        binder.Bind<TimedChestService>().ToValue(std::static_pointer_cast<TimedChestService>(chests));
+        binder.Bind<EquipmentService>()
+            .ToValue(std::static_pointer_cast<EquipmentService>(equipment))
+            .ToInject(false);
+        // The recording service only notes what is queued: none of its collaborators is needed.
+        binder.Bind<TimedChestService>()
+            .ToValue(std::static_pointer_cast<TimedChestService>(chests))
+            .ToInject(false);
         binder.Bind<SRLobbyDebuggerModel>().ToSingleton();
         model = binder.GetInstance<SRLobbyDebuggerModel>();
         OptionsConsole::AddOptionContainer(model);

@@ -12,9 +12,12 @@
 #include "game/data/models/IRuntimeLevelDataModel.h"
 #include "game/data/signals/AnalyticsSignals.h"
 #include "game/data/signals/LevelSignals.h"
+#include "game/gameplay/analytics/LevelStartLog.h"
+#include "game/gameplay/analytics/LevelSuccessLog.h"
 #include "game/gameplay/analytics/MountPurchaseLog.h"
 #include "game/gameplay/analytics/SectionCompleteLog.h"
 #include "game/gameplay/analytics/SectionStartLog.h"
+#include "game/gameplay/analytics/TarnLevelFailLog.h"
 #include "game/gameplay/buildings/InstantFireNukeCommand.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "game/gameplay/level/LevelSuccessCommand.h"
@@ -181,6 +184,25 @@ TEST_F(AnalyticsCommandTest, AProgressForABuildingTheBaseLacksIsSkippedWithAWarn
     EXPECT_TRUE(log->Contains(LogType::Warning,
                               "Analytics: no MOUNT_BUILDING in the headquarters, its progress is "
                               "not reported"));
+}
+
+// Commands no signal runs still report what they name when run.
+TEST_F(AnalyticsCommandTest, TheUnboundLevelReportsNameTheLevelAndCountItsAttempts) {
+    ASSERT_TRUE(StartLevel());
+    Level()->commandBinder->RunCommand<LevelStartLog>();
+    Level()->commandBinder->RunCommand<LevelSuccessLog>();
+    Level()->commandBinder->RunCommand<TarnLevelFailLog>();
+    Level()->commandBinder->RunCommand<TarnLevelFailLog>();
+    Step();
+    EXPECT_EQ(KitLevelIds("level_start"), (std::vector<int>{1001, 1001}));
+    EXPECT_EQ(KitLevelIds("level_success"), std::vector<int>{1001});
+    EXPECT_EQ(prefs->GetInt("tarn_analytics_level_attempt_0", 0), 2);
+    const auto failed = Publisher("mission_failed");
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[1]["mission_id"], "1");
+    EXPECT_EQ(failed[1]["attempt"], 2);
+    EXPECT_EQ(failed[1]["mission_type"], "ProgressionLevel");
+    EXPECT_EQ(failed[1]["mission_name"], "Battlefield_Farmland");
 }
 
 // The one-time test error of the publisher's pipeline.

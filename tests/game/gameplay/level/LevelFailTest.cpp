@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "framework/command/IMVCCommandBinder.h"
+#include "framework/screen/ScreenSignals.h"
 #include "game/data/models/BossRewardedModel.h"
 #include "game/data/models/IBossRewardedModel.h"
 #include "game/data/models/ILevelConfigDataModel.h"
 #include "game/data/models/PlayerPrefHelper.h"
+#include "game/data/signals/LoadingScreenSignals.h"
 #include "game/gameplay/level/RecoverHqBuildingsCommand.h"
 #include "tests/game/gameplay/level/SectionLevel.h"
 
@@ -39,19 +41,28 @@ protected:
         ASSERT_TRUE(store->Load(PlayerModel::kCurrentLevelHasSavedProgress, false));
         recorder->written.clear();
         Get<LevelSignals>()->LoadGameFromEntry.AddListener([this] { ++entryLoads; });
+        Get<ScreenSignals>()->ClearAll.AddListener([this] { ++screenClears; });
+        Get<LoadingScreenSignals>()->SwitchScene.AddListener(
+            [this](const std::string& scene) { switchedTo.push_back(scene); });
     }
 
     std::shared_ptr<KeyRecordingStore> recorder;
     int entryLoads = 0;
+    int screenClears = 0;
+    std::vector<std::string> switchedTo;
 };
 
+// Given up, a boss level is left for the battle scene, its screens closed.
 TEST_F(LevelFailCommandTest, ABossLevelIsGivenUpAndACampaignLevelIsLeftAlone) {
     for (const bool boss : {false, true}) {
         SCOPED_TRACE(boss ? "boss level" : "campaign level");
         entryLoads = 0;
+        screenClears = 0;
+        switchedTo.clear();
         BeginRecorded(boss);
 
         Get<LevelSignals>()->LevelFail.Dispatch();
+        Step(3);  // the managers stop on the next frame
 
         const auto player = Get<IPlayerModel>();
         const auto written = [this](std::string_view key) {
@@ -68,12 +79,15 @@ TEST_F(LevelFailCommandTest, ABossLevelIsGivenUpAndACampaignLevelIsLeftAlone) {
             EXPECT_EQ(store->Load(BossRewardedModel::kBossTimer, 0.0f), 900.0f);
             EXPECT_FALSE(PlayerPrefHelper::IsBossLevelActive(*prefs));
             EXPECT_EQ(entryLoads, 1);
+            EXPECT_GE(screenClears, 1);
+            EXPECT_EQ(switchedTo, std::vector<std::string>{"MainScene"});
         } else {
             EXPECT_TRUE(recorder->written.empty()) << recorder->written.front();
             EXPECT_TRUE(player->currentLevelHasSavedProgress());
             EXPECT_EQ(player->deathCount(), 2);
             EXPECT_EQ(Get<IBossRewardedModel>()->remainingTime(), 100.0f);
             EXPECT_EQ(entryLoads, 0);
+            EXPECT_TRUE(switchedTo.empty());
         }
     }
 }

@@ -141,8 +141,13 @@ public:
 // The fresh-install purchase model, writing one key of its own at a save point.
 class FakeIAPModel : public IAPModel {
 public:
+    // On `store` from the start: tests change its counters before any context injects it.
     FakeIAPModel(std::shared_ptr<ISaveStore> store, std::string key)
-        : store_(std::move(store)), key_(std::move(key)) {}
+        : store_(std::move(store)), key_(std::move(key)) {
+        InjectionBinder own;
+        own.Bind<ISaveStore>().ToValue(store_);
+        own.Inject(*this);
+    }
     void Save() override { store_->Save(key_, ++saves); }
     void Load() override { ++loads; }
 

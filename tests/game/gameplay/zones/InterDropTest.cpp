@@ -31,8 +31,8 @@ using Handler = HandleInterDropInteractableCommand;
 
 class QuickBreakAbTests : public AbTestService {
 public:
-    std::string QuickBreakType() const override { return type; }
-    std::string SkippableBreak() const override { return skippable; }
+    StringHash QuickBreakType() const override { return type; }
+    StringHash SkippableBreak() const override { return skippable; }
     std::string type{Handler::kTouchVariant};
     std::string skippable{Handler::kSkippableBreak};
 };

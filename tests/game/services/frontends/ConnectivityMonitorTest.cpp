@@ -6,9 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "game/services/frontends/ConnectivitySettings.h"
 #include "game/services/frontends/ZelMaxInitializer.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/sdk/LocalNetworkProbe.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/platform/sdk/LocalHttpServer.h"
@@ -188,6 +190,44 @@ TEST_F(ConnectivityMonitorTest, AFrameNeverWaitsForAProbe) {
     // sanitizer build on a loaded machine.
     EXPECT_LT(slowest, std::chrono::milliseconds(500));
     EXPECT_EQ(events, std::vector<std::string>{"lost"});
+}
+
+// The probes' addresses come from "Settings/connectivity" unless the code named its own; the
+// shipped file names none, so nothing leaves the machine.
+TEST_F(ConnectivityMonitorTest, TheProbeAddressesComeFromTheSettingFile) {
+    testing::LocalHttpServer server(
+        [](const testing::RecordedRequest&) { return testing::CannedResponse{200, "", false}; },
+        64);
+    const auto requestsAfterStarting = [&](const std::string& settings, int waitSeconds = 2) {
+        Engine::Reset();
+        Sdk::SetNetwork(probe);
+        if (!settings.empty()) {
+            folder.Write("assets/Settings/connectivity.json", settings);
+            Resources::SetAssetsRoot(folder.path() / "assets");
+        }
+        const std::size_t before = server.Requests().size();
+        ZelOfflineDetection::Start();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
+        while (server.Requests().size() == before && std::chrono::steady_clock::now() < end) {
+            Engine::Step(0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return server.Requests().size() - before;
+    };
+
+    EXPECT_EQ(ConnectivitySettings::Read().pingHost, "") << "the shipped file";
+    EXPECT_EQ(ConnectivitySettings::Read().requestUrl, "");
+    EXPECT_EQ(requestsAfterStarting(""), 0u);
+
+    const std::string address = "127.0.0.1:" + std::to_string(server.port());
+    EXPECT_GE(requestsAfterStarting(R"({"pingHost": ")" + address + R"(", "requestUrl": ")" +
+                                    server.BaseUrl() + R"("})", 10),
+              1u);
+    EXPECT_FALSE(ZelOfflineDetection::ConnectionLost());
+
+    LogCapture log;
+    EXPECT_EQ(requestsAfterStarting(R"({"pingHost": 7})"), 0u) << "a broken file names none";
+    EXPECT_TRUE(log->Contains("connectivity.json")) << "the error names the file";
 }
 
 TEST(ZelMaxInitializerTest, IsReadyFromTheStart) {

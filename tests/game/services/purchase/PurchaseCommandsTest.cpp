@@ -7,12 +7,26 @@
 #include "game/data/models/IAPModel.h"
 #include "game/data/signals/IAPSignals.h"
 #include "game/data/signals/ModelSignals.h"
+#include "game/data/models/GlobalModel.h"
+#include "game/data/models/PlayerModel.h"
+#include "game/data/signals/GlobalSignals.h"
+#include "game/meta/equipment/EquipmentService.h"
+#include "game/meta/items/CurrencyService.h"
+#include "platform/store/Pcg32Random.h"
+#include "game/meta/shop/ShopDataService.h"
+#include "game/services/purchase/PurchaseNoAdsCommand.h"
 #include "game/services/purchase/PurchaseNukeCommand.h"
+#include "game/services/purchase/PurchaseShopOfferCommand.h"
+#include "game/services/purchase/PurchaseShopPackCommand.h"
 #include "game/services/purchase/PurchaseStarterPack_Command.h"
 #include "game/services/purchase/PurchaseVideoCouponsV3Command.h"
+#include "platform/engine/Debug.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/ioc/BindingExtension.h"
 #include "tests/framework/context/ContextTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace sv::test {
 namespace {
@@ -28,6 +42,7 @@ protected:
         InjectionBinder& binder = *context->injectionBinder();
         iap = BX::BindCrossContextSingletonInstance<IAPSignals>(binder);
         models = BX::BindCrossContextSingletonInstance<ModelSignals>(binder);
+        BX::BindCrossContextSingleton<ISaveStore>(binder, std::make_shared<MemorySaveStore>());
         model = BX::BindCrossContextSingletonInstance<IIAPModel, IAPModel>(binder);
         context->commandBinder->Bind(iap->PurchaseNuke).To<PurchaseNukeCommand>();
         context->commandBinder->Bind(iap->PurchaseStarterPack).To<PurchaseStarterPack_Command>();
@@ -149,6 +164,109 @@ TEST_F(PurchaseCommandsTest, AFailedPurchaseOnlyEndsThePendingMark) {
     EXPECT_FALSE(model->HasStarterPackPurchased());
     EXPECT_FALSE(model->IsLastPurchaseInProgress());
     EXPECT_FALSE(IAPModel::tempIsLastPurchaseInProgress);
+}
+
+
+// The purchases of the shop's design data: a bucks pack, an offer, the no-ads product.
+class ShopPurchaseCommandsTest : public PurchaseCommandsTest {
+protected:
+    void SetUp() override {
+        PurchaseCommandsTest::SetUp();
+        Resources::SetAssetsRoot(data.path());
+        Write(ShopDataService::PRODUCTDATA_CONFIG_PATH, R"({"Products": [
+            {"ProductId": "medium", "ProductType": "Bucks", "Transaction": "IAP", "Count": 600}]})");
+        Write(ShopDataService::SHOPDATA_CONFIG_PATH, R"({"ShopPacks": [
+            {"IapId": "medium_bucks", "Product": "medium"}],
+            "NoAdsProduct": {"IapId": "no_ads", "Product": "medium"}})");
+        Write(ShopDataService::HARDCODED_OFFER_PATH, R"({"Offers": [
+            {"IapId": "offer_combined", "Position": "Top", "Prefab": "Combined",
+             "Products": [{"Type": "Nuke", "Amount": 5}, {"Type": "Bucks", "Amount": 40}]}]})");
+        Write(ShopDataService::MINI_SHOP_CONFIG_PATH, R"({"MiniShops": []})");
+        Write(ShopDataService::EQUIPMENT_OFFER_CONFIG_PATH, "[]");
+        InjectionBinder& binder = *context->injectionBinder();
+        BX::BindCrossContextSingleton<ShopDataService>(binder);
+        BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);
+        BX::BindCrossContextSingleton<IGlobalModel, GlobalModel>(binder);
+        BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
+        binder.Bind<IRandom>()
+            .ToValue(std::static_pointer_cast<IRandom>(std::make_shared<Pcg32Random>()))
+            .ToName(EquipmentService::kRandomStream)
+            .CrossContext();
+        BX::BindCrossContextSingleton<EquipmentService>(binder);
+        BX::BindCrossContextSingleton<CurrencyService>(binder);
+        context->commandBinder->Bind(iap->PurchaseShopPack).To<PurchaseShopPackCommand>();
+        context->commandBinder->Bind(iap->PurchaseShopOffer).To<PurchaseShopOfferCommand>();
+        context->commandBinder->Bind(iap->PurchaseNoAds).To<PurchaseNoAdsCommand>();
+        // What a listener of the purchase sees of the bought offers.
+        iap->OnProductPurchased.AddListener([this](const std::string&) {
+            const auto& offers = model->PurchasedOffers();
+            heard.push_back("offers bought " + std::to_string(offers.size()));
+        });
+    }
+    void Write(const char* path, const char* text) const {
+        data.Write(std::string(path) + ".json", text);
+    }
+    TempFolder data;
+};
+
+TEST_F(ShopPurchaseCommandsTest, DesignDataPurchasesGrantAndAnnounceTheBoughtId) {
+    const struct {
+        const char* name;
+        std::function<void(IAPSignals&)> request;
+        Trace heard;
+        std::int64_t bucks;
+        std::int32_t nukes;
+    } cases[] = {
+        {"bucks pack",
+         [](IAPSignals& s) { s.PurchaseShopPack.Dispatch("medium_bucks"); },
+         {"buy medium_bucks pending", "purchased medium_bucks", "offers bought 0",
+          "items medium_bucks"},
+         600,
+         0},
+        {"no ads: the shop file's product at any price group, announced as bought",
+         [](IAPSignals& s) { s.PurchaseNoAds.Dispatch("main"); },
+         {"buy no_ads pending", "updated", "purchased no_ads", "offers bought 0", "items no_ads"},
+         0,
+         0},
+        {"offer, in the bought offers before it is announced",
+         [](IAPSignals& s) { s.PurchaseShopOffer.Dispatch("offer_combined"); },
+         {"buy offer_combined pending", "nukes 5", "purchased offer_combined", "offers bought 1",
+          "items offer_combined"},
+         40,
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->Clear();
+        heard.clear();
+        PurchaseCommand::pricingGroupSource = [] { return 1; };
+        c.request(*iap);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(model->GetBucks(), c.bucks);
+        EXPECT_EQ(model->GetFreeNukeCount(), c.nukes);
+        EXPECT_FALSE(model->IsLastPurchaseInProgress());
+    }
+    EXPECT_TRUE(model->HasStorageBoostPurchased()) << "the combined offer's entitlements";
+    EXPECT_TRUE(model->HasExtraTagPurchased());
+    EXPECT_TRUE(model->HasNoAdsPurchased());
+}
+
+TEST_F(ShopPurchaseCommandsTest, UnknownIdsAndASecondRequestNeverReachTheStore) {
+    LogCapture log;
+    iap->PurchaseShopPack.Dispatch("unknown_pack");
+    iap->PurchaseShopOffer.Dispatch("unknown_offer");
+    EXPECT_TRUE(heard.empty()) << testing::PrintToString(heard);
+    EXPECT_TRUE(log->Contains(LogType::Error, "unknown_pack"));
+    EXPECT_TRUE(log->Contains(LogType::Error, "unknown_offer"));
+    EXPECT_FALSE(model->IsLastPurchaseInProgress());
+
+    model->SetLastPurchaseInProgress(true);  // a first purchase is still with the store
+    iap->PurchaseNuke.Dispatch();
+    iap->PurchaseShopPack.Dispatch("medium_bucks");
+    EXPECT_TRUE(heard.empty()) << testing::PrintToString(heard);
+    EXPECT_TRUE(log->Contains(LogType::Error, "another purchase is in progress"));
+    EXPECT_TRUE(model->IsLastPurchaseInProgress()) << "the first one's mark stays";
+    EXPECT_EQ(model->GetBucks(), 0);
 }
 
 }  // namespace

@@ -199,13 +199,14 @@ TEST_F(BuildingUpgradeWindowTest, AScreenTakingItsLayerResumesTheGameAndALateAns
     ASSERT_NE(window, nullptr);
     TapSlot(*window, 1);  // the video plays for a while
     Step(1);
-    ASSERT_EQ(videos, 1);
+    ASSERT_TRUE(AdManager::IsIRewardedVisible());
     ScreenSignalsExt::Open(screens(), GameScreens::RateUs);
     Step(3);
     EXPECT_EQ(ScreenObject(GameScreens::BuildingUpgrade), nullptr);
     EXPECT_FALSE(Paused());
     ScreenSignalsExt::Clear(screens(), GameScreens::RateUs);
     RunFor(40.0f);  // the video ends, rewarded
+    EXPECT_EQ(videos, 1) << "a video that paid out";
     EXPECT_NE(tentVo->buildingStatsVo.selectionID, 1);
     EXPECT_NE(tent->unitToSpawnData.unitKey, PoolKey::Soldier_Big_F);
 }

@@ -25,16 +25,29 @@ public:
         item.Amount = amount;
         return item;
     }
-    static constexpr std::int64_t kBucksPrice = 50;
+    static constexpr std::int32_t kBucksPrice = 50;
 
     ShopPanelData GetShopData() override {
         ++refreshes;
-        ShopPanelData data = ShopService::GetShopData();
+        // The counters as the shop shows them, and three rows of this test's own.
+        ShopPanelData data;
+        data.ShowRemoveAds = !iapModel->HasNoAdsPurchased();
+        data.BucksCount = static_cast<std::int32_t>(iapModel->GetBucks());
+        data.VideoTicketCount = iapModel->GetVideoCouponCount();
         const auto product = iapModel->FindProductData(ProductStrings::BUCKS_PACK1);
-        data.ShopPackDatas.push_back({ProductStrings::BUCKS_PACK1, product ? product->priceText : "",
-                                      Item(ProductType::Bucks, 100), ShopPanelData::PackPayment::Store});
-        data.ShopPackDatas.push_back({"", "", Item(ProductType::Nuke, 2), ShopPanelData::PackPayment::Bucks, kBucksPrice});
-        data.BottomOffers.push_back({ProductStrings::COMBINED_OFFER, "COMBINED", "$9.99"});
+        ShopPackTileData storePack;
+        storePack.IapId = ProductStrings::BUCKS_PACK1;
+        storePack.Price = product ? product->priceText : "";
+        storePack.Product = Item(ProductType::Bucks, 100);
+        storePack.TransactionType = TransactionType::IAP;
+        data.ShopPackDatas.push_back(storePack);
+        ShopPackTileData bucksPack;
+        bucksPack.Index = 1;
+        bucksPack.Product = Item(ProductType::Nuke, 2);
+        bucksPack.TransactionType = TransactionType::Bucks;
+        bucksPack.Cost = kBucksPrice;
+        data.ShopPackDatas.push_back(bucksPack);
+        data.BottomOffers.push_back({ProductStrings::COMBINED_OFFER, "COMBINED", "$9.99", {}});
         return data;
     }
     int refreshes = 0;

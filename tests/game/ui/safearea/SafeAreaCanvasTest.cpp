@@ -11,6 +11,7 @@
 #include "game/data/utils/GamePause.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "game/ui/SafeAreaCanvas.h"
+#include "platform/store/MemorySaveStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -58,8 +59,10 @@ protected:
         Screen::SetResolution(1080, 2340);
         Screen::SetSafeArea(Rect(0.0f, 0.0f, 1080.0f, 2250.0f));
         SafeAreaCanvas::ResetBannerPosition();
+        binder.Bind<ISaveStore>().ToValue(std::make_shared<MemorySaveStore>());
         binder.Bind<IIAPModel>().ToValue(std::shared_ptr<IIAPModel>(iap));
         binder.Bind<ScreenSignals>().ToValue(signals);
+        binder.Inject(*iap);
         rect = RectTransform::Create("SafeArea");
         canvas = rect->gameObject()->AddComponent<SafeAreaCanvas>();
         binder.Inject(*canvas);

@@ -163,6 +163,16 @@ TEST_F(WorldMapLoaderTest, TheSteadyStateShowsTheSavedSectionAndProgress) {
     EXPECT_EQ(loader->loadedPlanet(), "Planets/Planet1");
 }
 
+TEST_F(WorldMapLoaderTest, ASavedSectionPastTheLevelsFlagsIsHeldAtTheLastFlag) {
+    SaveProgress(7, 5, 10);
+    Load(5);
+    loader->Spawn(bar).Result();
+    const Look look = Now();
+    EXPECT_EQ(look.flags, (std::vector<std::string>(4, "player")));
+    EXPECT_EQ(look.lines, (std::vector<std::string>(3, "complete")));
+    EXPECT_EQ(loader->initialRotation(), loader->flagContainer->GetRotationToFlag(3));
+}
+
 TEST_F(WorldMapLoaderTest, WithoutSavedProgressFlagZeroIsCurrentAndTheKeyIsClearedOnAFirstArea) {
     struct Case {
         int level;

@@ -1,4 +1,4 @@
-#include "game/services/ads/RewardedAdCommand.h"
+#include "game/gameplay/rewarded/RewardedAdCommand.h"
 
 #include <memory>
 #include <vector>
