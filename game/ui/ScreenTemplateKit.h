@@ -114,8 +114,8 @@ TButton& LabelledButton(const ObjectBuilder& parent, std::string name, const Box
 
 // A screen whose content comes later: its view on a bare root.
 template <class TView>
-void RegisterBareScreen(std::string_view key) {
-    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {});
+void RegisterBareScreen(std::string_view key, CallSite where = {}) {
+    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {}, where);
 }
 
 }  // namespace sv::screen_templates

@@ -143,6 +143,11 @@ void Resources::RegisterAsset(std::string path, AssetFactory factory, CallSite w
     }
 }
 
+void Resources::ReplaceAsset(std::string path, AssetFactory factory, CallSite where) {
+    state().registeredBy.try_emplace(path, SiteName(where));
+    state().builders.insert_or_assign(std::move(path), std::move(factory));
+}
+
 void Resources::Unregister(std::string_view path) {
     State& s = state();
     if (auto it = s.builders.find(path); it != s.builders.end()) {

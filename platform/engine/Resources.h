@@ -53,6 +53,9 @@ public:
             where);
     }
     static void RegisterAsset(std::string path, AssetFactory factory, CallSite where = {});
+    // Swaps the builder of a registered asset on purpose (a test's variant of a shipped file).
+    // The path stays its registrant's: the registrant's next registration puts its own back.
+    static void ReplaceAsset(std::string path, AssetFactory factory, CallSite where = {});
     // Frees the path for a registration from anywhere.
     static void Unregister(std::string_view path);
 

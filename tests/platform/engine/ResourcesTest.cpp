@@ -148,6 +148,26 @@ TEST_F(ResourcesTest, RegisteringATakenPathFromAnotherLineIsAnErrorNamingBoth) {
     Resources::Unregister("Props/Barrel");
 }
 
+// A test's variant of a shipped file replaces it on purpose, without an error, and the shipped
+// one comes back when its own line registers it again.
+TEST_F(ResourcesTest, AReplacedAssetServesUntilItsRegistrantRegistersItAgain) {
+    const CallSite owner;
+    const auto text = [](std::string body) {
+        return [body] { return std::make_unique<TextAsset>("Drill", body); };
+    };
+    const auto loaded = [] { return Resources::Load<TextAsset>("Notes/Drill")->text(); };
+    LogCapture log;
+    Resources::RegisterAsset("Notes/Drill", text("shipped"), owner);
+    Resources::ReplaceAsset("Notes/Drill", text("variant"));
+    EXPECT_EQ(loaded(), "variant");
+
+    Engine::Reset();
+    Resources::RegisterAsset("Notes/Drill", text("shipped"), owner);
+    EXPECT_EQ(loaded(), "shipped");
+    EXPECT_TRUE(log->Lines(LogType::Error).empty());
+    Resources::Unregister("Notes/Drill");
+}
+
 TEST_F(ResourcesTest, ClonesKeepTheKindOfTheirTransforms) {
     Resources::RegisterTemplate("Screens/Game/Hud", [](ObjectBuilder& t) {
         static_cast<Panel*>(t.Child<Panel>("Bar").transform())->width = 320.0f;
