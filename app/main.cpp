@@ -8,7 +8,8 @@
 // --scenario NAME [--seed N] it plays that scripted battle to its end instead of the game;
 // with --autopilot FILE it plays the game as that script says, headless (or in the window with
 // --window, --speed X times real time, 0 as fast as it goes), on a clock that runs with its
-// frames, and --state-out FILE writes the saved records when it ends.
+// frames (from --clock-start MS, milliseconds since 1970, when given), and --state-out FILE
+// writes the saved records and where the clock stands when it ends.
 // --data-dir DIR keeps the save data in DIR; --seed N fixes every random draw.
 // It draws into a desktop window when a display is set and the window module loads (or with
 // --window, which fails without one), and runs headless otherwise (or with --headless);
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -114,6 +116,9 @@ struct Options {
     std::optional<std::filesystem::path> stateOut;
     // --data-dir DIR: where the save data lives instead of the user's data folder.
     std::optional<std::filesystem::path> dataDir;
+    // --clock-start MS: the game's clock starts at MS (milliseconds since 1970) and runs with
+    // the frames; an autopilot run without it starts at a fixed moment.
+    std::optional<std::int64_t> clockStart;
 };
 
 // "WxH" with both sides positive, as a window size.
@@ -137,6 +142,15 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Milliseconds since 1970 in decimal digits only, as a clock's start.
+std::optional<std::int64_t> ParseClockStart(const std::string& text) {
+    const std::optional<std::uint64_t> value = ParseSeed(text);
+    if (!value || *value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(*value);
 }
 
 // An option whose value `parse` reads, handed to `store`; a text it cannot read is an error
@@ -198,6 +212,10 @@ void AddOptions(CLI::App& app, Options& o) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--state-out", o.stateOut, "Write the saved records as JSON at the end")
         ->type_name("FILE");
+    AddParsedOption<std::int64_t>(
+        app, "--clock-start", "MS", "a whole number of milliseconds", &ParseClockStart,
+        [&o](const std::int64_t& start) { o.clockStart = start; },
+        "Start the game's clock at MS ms since 1970, running with the frames");
     app.add_flag("--fail-start-up", o.failStartUp, "Fail the start-up at its first step");
 }
 
@@ -326,11 +344,14 @@ bool WriteScreenshot(const std::filesystem::path& path, sv::WindowFrontEnd* wind
 constexpr std::int64_t kScriptedStartUtcMilliseconds = 1'798'000'000'000;
 
 // The kit and the game run on the device's own database; without one they keep their state
-// in memory. A seed fixes every draw, each of its own stream; an autopilot run reads the time
-// from its frames. A seeded run goes on drawing where the data folder's last run stopped.
+// in memory. A seed fixes every draw, each of its own stream; an autopilot run (or one given
+// --clock-start) reads the time from its frames. A seeded run goes on drawing where the data
+// folder's last run stopped.
 struct DeviceStore {
     std::shared_ptr<sv::ISaveStore> saveStore;           // null without a database
     std::shared_ptr<sv::RandomStreams> seededStreams;    // null without --seed
+    std::shared_ptr<sv::IClock> clock;                   // the wall clock the game reads
+    std::shared_ptr<sv::GameTimeClock> gameTimeClock;    // the same, when it runs with the frames
 };
 DeviceStore HandInDeviceServices(const Options& options) {
     sv::ApplicationContext::DeviceServices services;
@@ -338,10 +359,13 @@ DeviceStore HandInDeviceServices(const Options& options) {
     const auto ads = std::make_shared<sv::LocalAdsSdk>(sv::LocalAdsSdk::Options{.recordEvents = true});
     sv::Sdk::SetAds(ads);
     ads->Initialize({});
-    if (options.autopilot) {
-        services.clock = std::make_shared<sv::GameTimeClock>(kScriptedStartUtcMilliseconds);
+    std::shared_ptr<sv::GameTimeClock> gameTimeClock;
+    if (options.autopilot || options.clockStart) {
+        const std::int64_t start = options.clockStart.value_or(kScriptedStartUtcMilliseconds);
+        gameTimeClock = std::make_shared<sv::GameTimeClock>(start);
+        services.clock = gameTimeClock;
         // The kit's threads read a clock that stands still rather than the frame clock.
-        sv::KitServices::SetClock(std::make_shared<sv::FakeClock>(kScriptedStartUtcMilliseconds));
+        sv::KitServices::SetClock(std::make_shared<sv::FakeClock>(start));
     } else {
         services.clock = std::make_shared<sv::SystemClock>();
         sv::KitServices::SetClock(services.clock);
@@ -376,7 +400,7 @@ DeviceStore HandInDeviceServices(const Options& options) {
     if (seededStreams && services.saveStore) {
         seededStreams->Restore(*services.saveStore);
     }
-    DeviceStore store{services.saveStore, std::move(seededStreams)};
+    DeviceStore store{services.saveStore, std::move(seededStreams), services.clock, std::move(gameTimeClock)};
     sv::ApplicationContext::HandIn(std::move(services));
     return store;
 }
@@ -384,19 +408,10 @@ DeviceStore HandInDeviceServices(const Options& options) {
 // The autopilot's script, or null (the reason on stderr) when it cannot be read.
 std::unique_ptr<sv::Autopilot> LoadAutopilot(const std::filesystem::path& path,
                                              std::shared_ptr<const sv::ISaveStore> store) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::fprintf(stderr, "stormvale: cannot read the autopilot script %s\n",
-                     path.string().c_str());
-        return nullptr;
-    }
     try {
-        return std::make_unique<sv::Autopilot>(sv::ParseAutopilotScript(text.str()),
-                                               std::move(store));
+        return std::make_unique<sv::Autopilot>(sv::LoadAutopilotScript(path), std::move(store));
     } catch (const sv::AutopilotScriptError& e) {
-        std::fprintf(stderr, "stormvale: %s: %s\n", path.string().c_str(), e.what());
+        std::fprintf(stderr, "stormvale: %s\n", e.what());
         return nullptr;
     }
 }
@@ -561,6 +576,9 @@ int main(int argc, char** argv) {
     bool autopilotFailed = false;
     if (options.autopilot) {
         pilot = LoadAutopilot(*options.autopilot, saveStore);
+        if (pilot) {
+            pilot->MoveClock(device.gameTimeClock);
+        }
         autopilotFailed = !pilot || !RunAutopilot(*pilot, window.get(), options.speed);
     } else {
         const int frames = options.frames.value_or(window ? -1 : 600);
@@ -582,8 +600,10 @@ int main(int argc, char** argv) {
                   autopilotFailed;
     // The run ends as a phone closes the game: the focus goes (a level saves), then every
     // behaviour hears the quit (contexts let go of their bindings) and the kit stops its
-    // threads.
-    sv::Lifecycle::SendApplicationFocus(false);
+    // threads. A game the script left in the background has lost its focus already.
+    if (!pilot || !pilot->inBackground()) {
+        sv::Lifecycle::SendApplicationFocus(false);
+    }
     if (device.seededStreams && saveStore) {
         device.seededStreams->Save(*saveStore);  // with the save point the focus loss took
     }
@@ -591,7 +611,7 @@ int main(int argc, char** argv) {
     sv::Lifecycle::SendApplicationQuit();
     if (options.stateOut) {
         std::string error;
-        if (!saveStore || !sv::WritePlayState(*options.stateOut, *saveStore, error)) {
+        if (!saveStore || !sv::WritePlayState(*options.stateOut, *saveStore, device.clock.get(), error)) {
             std::fprintf(stderr, "stormvale: %s\n",
                          saveStore ? error.c_str() : "no save store to write out");
             failed = true;

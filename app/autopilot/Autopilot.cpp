@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/autopilot/BuildingSpot.h"
+#include "app/autopilot/GameTimeClock.h"
 #include "app/autopilot/PlayState.h"
 #include "framework/screen/IScreenModel.h"
 #include "game/data/config/CD_LevelConfigData.h"
@@ -260,9 +261,6 @@ void Autopilot::BeforeFrame() {
         levelInPlay_ = std::move(level);
         levelStartTime_ = Time::time();
     }
-    if (std::exchange(focusLost_, false)) {
-        Lifecycle::SendApplicationFocus(true);
-    }
     while (!finished()) {
         const AutopilotStep& step = steps_[next_];
         if (!std::exchange(begun_, true)) {
@@ -277,14 +275,19 @@ void Autopilot::BeforeFrame() {
 }
 
 void Autopilot::Begin(const AutopilotStep& step) {
-    std::printf("stormvale: autopilot: frame %lld: line %d: %s\n",
-                static_cast<long long>(Time::frameCount()), step.line, step.text.c_str());
+    std::printf("stormvale: autopilot: frame %lld: %s: %s\n", static_cast<long long>(Time::frameCount()),
+                StepPlace(step).c_str(), step.text.c_str());
     framesInStep_ = 0;
     signalCountAtBegin_ = step.until.kind == AutopilotCondition::Kind::After ? tally_.Count(step.until.signal) : 0;
 }
 
 bool Autopilot::Advance(const AutopilotStep& step) {
     using Action = AutopilotStep::Action;
+    const bool needsFrames = step.action == Action::Walk || step.action == Action::Wait || step.action == Action::Tap;
+    if (needsFrames && inBackground_) {
+        Fail(step, "the game is in the background (focus-loss) and runs no frame before a focus-gain");
+        return true;
+    }
     bool done = false;
     switch (step.action) {
         case Action::Walk:
@@ -298,14 +301,32 @@ bool Autopilot::Advance(const AutopilotStep& step) {
         case Action::FocusLoss:
             if (step.quit) {
                 quit_ = true;  // the game closes as a phone does: focus loss, then quit
-            } else {
+            } else if (!inBackground_) {
+                // A phone loses the focus first, then pauses the game.
                 Lifecycle::SendApplicationFocus(false);
-                focusLost_ = true;
+                Lifecycle::SendApplicationPause(true);
+                inBackground_ = true;
+            }
+            return true;
+        case Action::FocusGain:
+            if (!inBackground_) {
+                Fail(step, "the game is not in the background (no focus-loss before)");
+            } else {
+                Lifecycle::SendApplicationPause(false);
+                Lifecycle::SendApplicationFocus(true);
+                inBackground_ = false;
+            }
+            return true;
+        case Action::Clock:
+            if (!clock_) {
+                Fail(step, "this run has no game clock to move");
+            } else {
+                clock_->MoveOn(step.clockMilliseconds);
             }
             return true;
         case Action::StateOut: {
             std::string error;
-            if (!store_ || !WritePlayState(step.path, *store_, error)) {
+            if (!store_ || !WritePlayState(step.path, *store_, clock_.get(), error)) {
                 Fail(step, store_ ? error : "there is no save store to write out");
             }
             return true;
@@ -441,7 +462,7 @@ void Autopilot::ReportCampaign(const AutopilotStep& step) {
 }
 
 void Autopilot::Fail(const AutopilotStep& step, const std::string& why) {
-    failure_ = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    failure_ = StepPlace(step) + " (" + step.text + "): " + why;
     fieldAtFailure_ = FieldSummary();
 }
 

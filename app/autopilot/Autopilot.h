@@ -14,6 +14,7 @@
 
 namespace sv {
 
+class GameTimeClock;
 class ISaveStore;
 
 // Plays the game as its script says, one frame at a time: before each frame it walks the
@@ -31,10 +32,15 @@ public:
     void BeforeFrame();
     // What the screenshot steps save the frame with; without it they fail.
     void CaptureFramesWith(FrameCapture capture) { capture_ = std::move(capture); }
+    // The wall clock the game reads: the clock steps move it on, the state-out steps write
+    // where it stands; without it the clock steps fail.
+    void MoveClock(std::shared_ptr<GameTimeClock> clock) { clock_ = std::move(clock); }
 
     // The script has run to its end, or stopped on a failure or a quit.
     bool finished() const { return failure_.has_value() || quit_ || next_ == steps_.size(); }
     bool quitRequested() const { return quit_; }
+    // A focus-loss sent the game to the background and no focus-gain has brought it back.
+    bool inBackground() const { return inBackground_; }
     // Why the script stopped short, as "line N (TEXT): REASON".
     const std::optional<std::string>& failure() const { return failure_; }
     // What the failure left on the field (the soldier, wallet, screens, both sides' units), to
@@ -64,7 +70,7 @@ private:
     std::int64_t framesInStep_ = 0;
     std::int64_t signalCountAtBegin_ = 0;
     bool steering_ = false;
-    bool focusLost_ = false;
+    bool inBackground_ = false;
     bool quit_ = false;
     std::optional<std::string> failure_;
     std::string fieldAtFailure_;
@@ -72,6 +78,7 @@ private:
     SignalTally tally_;
     LocationHint hint_;
     FrameCapture capture_;
+    std::shared_ptr<GameTimeClock> clock_;
     std::shared_ptr<void> levelInPlay_;  // the level's signals, to tell a new level
     float levelStartTime_ = 0.0f;
 };

@@ -2,9 +2,11 @@
 
 #include "game/data/enums/InteractableType.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -63,6 +65,37 @@ public:
         }
         return value;
     }
+    // "+N" with an optional unit (s, m, h or d; seconds without one), in milliseconds.
+    std::int64_t TakeClockMove() {
+        const std::string word = Take("a clock move (+N with s, m, h or d)");
+        std::string_view number(word);
+        double unit = 1000.0;
+        if (!number.empty()) {
+            switch (number.back()) {
+                case 's': unit = 1000.0; number.remove_suffix(1); break;
+                case 'm': unit = 60.0 * 1000.0; number.remove_suffix(1); break;
+                case 'h': unit = 3600.0 * 1000.0; number.remove_suffix(1); break;
+                case 'd': unit = 86400.0 * 1000.0; number.remove_suffix(1); break;
+                default: break;
+            }
+        }
+        double value = -1.0;
+        const bool signedForward = number.size() > 1 && number.front() == '+';
+        if (signedForward) {
+            number.remove_prefix(1);
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error != std::errc{} || end != number.data() + number.size()) {
+                value = -1.0;
+            }
+        }
+        // Ten years at most: a clock moved further is a typing slip.
+        constexpr double kLongestMove = 3650.0 * 86400.0 * 1000.0;
+        const double milliseconds = value * unit;
+        if (!(value >= 0.0) || !(milliseconds <= kLongestMove)) {
+            Fail("'" + word + "' is not a clock move (+N with s, m, h or d)");
+        }
+        return static_cast<std::int64_t>(milliseconds + 0.5);
+    }
     template <class E>
     E TakeEnum(std::string_view what) {
         const std::string word = Take(what);
@@ -72,8 +105,9 @@ public:
         }
         return *value;
     }
-    [[noreturn]] void Fail(const std::string& why) const {
-        throw AutopilotScriptError("line " + std::to_string(number_) + ": " + why);
+    [[noreturn]] void Fail(const std::string& why) const { throw Error(why); }
+    AutopilotScriptError Error(const std::string& why) const {
+        return AutopilotScriptError("line " + std::to_string(number_) + ": " + why);
     }
 
 private:
@@ -187,6 +221,11 @@ AutopilotStep ReadStep(LineReader& reader) {
     } else if (action == "focus-loss") {
         step.action = AutopilotStep::Action::FocusLoss;
         step.quit = reader.TakeIf("quit");
+    } else if (action == "focus-gain") {
+        step.action = AutopilotStep::Action::FocusGain;
+    } else if (action == "clock") {
+        step.action = AutopilotStep::Action::Clock;
+        step.clockMilliseconds = reader.TakeClockMove();
     } else if (action == "state-out" || action == "screenshot") {
         step.action = action == "state-out" ? AutopilotStep::Action::StateOut : AutopilotStep::Action::Screenshot;
         step.path = reader.Take("a file path");
@@ -199,7 +238,7 @@ AutopilotStep ReadStep(LineReader& reader) {
             step.limitSeconds = reader.TakeSeconds("seconds");
         }
     } else {
-        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, state-out)");
+        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, state-out)");
     }
     if (!reader.AtEnd()) {
         reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");
@@ -207,30 +246,126 @@ AutopilotStep ReadStep(LineReader& reader) {
     return step;
 }
 
+// A script's error, named by the file it is in (none for a script given as text).
+AutopilotScriptError InFile(const std::string& file, const AutopilotScriptError& error) {
+    return file.empty() ? error : AutopilotScriptError(file + ": " + error.what());
+}
+
+// The text of a script file, or nullopt when it cannot be read.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? std::optional<std::string>(text.str()) : std::nullopt;
+}
+
+// One name for a file however a script spells its path.
+std::string Identity(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(path, ignored).string();
+}
+
+// Reads a script and, in place of their include lines, the scripts it includes. `chain`
+// holds the files being read, outermost first (by Identity), so that a script that includes itself is caught.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::vector<std::string> chain) : chain_(std::move(chain)) {}
+
+    // `file` names the script in errors; `stepFile` in its steps (empty for the outermost one,
+    // which the command line names).
+    void Read(std::string_view text, const std::optional<std::filesystem::path>& folder, const std::string& file,
+              const std::string& stepFile) {
+        int number = 0;
+        while (!text.empty()) {
+            ++number;
+            const std::size_t end = text.find('\n');
+            std::string_view line = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+            if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) {
+                line = line.substr(0, comment);
+            }
+            LineReader reader(line, number);
+            if (reader.empty()) {
+                continue;
+            }
+            if (reader.Peek() == "include") {
+                Include(reader, folder, file);
+                continue;
+            }
+            AutopilotStep step;
+            try {
+                step = ReadStep(reader);
+            } catch (const AutopilotScriptError& e) {
+                throw InFile(file, e);
+            }
+            step.line = number;
+            step.file = stepFile;
+            const std::size_t first = line.find_first_not_of(" \t");
+            step.text = std::string(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+            steps_.push_back(std::move(step));
+        }
+    }
+
+    std::vector<AutopilotStep> TakeSteps() { return std::move(steps_); }
+
+private:
+    void Include(LineReader& reader, const std::optional<std::filesystem::path>& folder, const std::string& file) {
+        std::string included;
+        try {
+            reader.Take("include");
+            if (!folder) {
+                reader.Fail("a script given as text includes nothing");
+            }
+            included = (*folder / reader.Take("a script file")).lexically_normal().string();
+            if (!reader.AtEnd()) {
+                reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");
+            }
+            if (std::find(chain_.begin(), chain_.end(), Identity(included)) != chain_.end()) {
+                reader.Fail(included + " includes itself");
+            }
+        } catch (const AutopilotScriptError& e) {
+            throw InFile(file, e);
+        }
+        const std::optional<std::string> text = ReadScriptFile(included);
+        if (!text) {
+            throw InFile(file, reader.Error("cannot read the autopilot script " + included));
+        }
+        chain_.push_back(Identity(included));
+        Read(*text, std::filesystem::path(included).parent_path(), included, included);
+        chain_.pop_back();
+    }
+
+    std::vector<AutopilotStep> steps_;
+    std::vector<std::string> chain_;
+};
+
 }  // namespace
 
+std::string StepPlace(const AutopilotStep& step) {
+    return (step.file.empty() ? "" : step.file + " ") + "line " + std::to_string(step.line);
+}
+
 std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text) {
-    std::vector<AutopilotStep> steps;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) {
-            line = line.substr(0, comment);
-        }
-        LineReader reader(line, number);
-        if (reader.empty()) {
-            continue;
-        }
-        AutopilotStep step = ReadStep(reader);
-        step.line = number;
-        const std::size_t first = line.find_first_not_of(" \t");
-        step.text = std::string(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
-        steps.push_back(std::move(step));
+    ScriptReader reader({});
+    reader.Read(text, std::nullopt, "", "");
+    return reader.TakeSteps();
+}
+
+std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text, const std::filesystem::path& folder) {
+    ScriptReader reader({});
+    reader.Read(text, folder, "", "");
+    return reader.TakeSteps();
+}
+
+std::vector<AutopilotStep> LoadAutopilotScript(const std::filesystem::path& path) {
+    const std::string file = path.lexically_normal().string();
+    const std::optional<std::string> text = ReadScriptFile(path);
+    if (!text) {
+        throw AutopilotScriptError("cannot read the autopilot script " + file);
     }
-    return steps;
+    ScriptReader reader({Identity(path)});
+    reader.Read(*text, path.parent_path(), file, "");
+    return reader.TakeSteps();
 }
 
 }  // namespace sv

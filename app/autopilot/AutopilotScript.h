@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,10 +18,13 @@ namespace sv {
 //   wait SECONDS
 //   wait until CONDITION [limit SECONDS]
 //   focus-loss [quit]
+//   focus-gain
+//   clock +N[s|m|h|d]
 //   state-out PATH
 //   tap PATH [limit SECONDS]
 //   screenshot PATH
 //   campaign                     says how many of the pack's levels are won; fails unless all
+//   include FILE                 the steps of that script, FILE named from this script's folder
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
 // fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy),
@@ -39,6 +44,10 @@ namespace sv {
 // (120 s of game time unless given). A tap presses and lifts a finger on the middle of the
 // object of that path (as --dump-ui names it: "UIRoot/ScreenManager/Layer1/..."), once it is
 // there, active and not covered by another; a screenshot saves the window's frame.
+// A focus-loss sends the game to the background as a phone does (the focus goes, then the game
+// pauses) and no frame runs until the focus-gain that brings it back; `quit` closes it instead.
+// A clock step moves the wall clock the game reads on by N seconds (minutes, hours, days)
+// without running a frame: `clock +3h`, `clock +90` (seconds).
 struct AutopilotCondition {
     enum class Kind {
         None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle, ScreenOpen, ScreenClosed
@@ -58,7 +67,7 @@ struct AutopilotTarget {
 };
 
 struct AutopilotStep {
-    enum class Action { Walk, Wait, FocusLoss, StateOut, Tap, Screenshot, Campaign };
+    enum class Action { Walk, Wait, FocusLoss, FocusGain, Clock, StateOut, Tap, Screenshot, Campaign };
     static constexpr float kDefaultLimitSeconds = 120.0f;
     static constexpr float kDefaultArrivalMetres = 0.5f;
 
@@ -71,8 +80,13 @@ struct AutopilotStep {
     float limitSeconds = kDefaultLimitSeconds;
     float seconds = 0.0f;  // wait SECONDS
     bool quit = false;     // focus-loss quit
+    std::int64_t clockMilliseconds = 0;  // clock +N: how far the wall clock moves on
     std::string path;      // state-out, tap and screenshot PATH
+    std::string file;      // the included script the step was read from; empty for the script itself
 };
+
+// Where a step stands, for messages: "line 3", or "Level1.autopilot line 3" in an included script.
+std::string StepPlace(const AutopilotStep& step);
 
 // A script that cannot be read; the message names the line and what is wrong with it.
 class AutopilotScriptError : public std::runtime_error {
@@ -80,7 +94,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The steps of a script text, in order; throws AutopilotScriptError on the first bad line.
+// The steps of a script text, in order; throws AutopilotScriptError on the first bad line. A
+// text alone includes nothing: only one given the folder its includes are named from, where an
+// error in an included script names that script.
 std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text);
+std::vector<AutopilotStep> ParseAutopilotScript(std::string_view text, const std::filesystem::path& folder);
+
+// The steps of the script file at `path`, its includes named from its folder.
+std::vector<AutopilotStep> LoadAutopilotScript(const std::filesystem::path& path);
 
 }  // namespace sv

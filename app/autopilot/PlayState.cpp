@@ -10,6 +10,7 @@
 #include "game/entities/units/PlayerSoldier.h"
 #include "game/entities/weapons/BaseWeapon.h"
 #include "platform/engine/Time.h"
+#include "platform/store/IClock.h"
 #include "platform/store/ISaveStore.h"
 
 namespace sv {
@@ -44,7 +45,7 @@ nlohmann::json PlayerBlock() {
 
 }  // namespace
 
-nlohmann::json PlayState(const ISaveStore& store) {
+nlohmann::json PlayState(const ISaveStore& store, const IClock* clock) {
     nlohmann::json records = nlohmann::json::object();
     for (const std::string& key : store.Keys()) {
         const std::optional<std::string> text = store.LoadText(key);
@@ -55,15 +56,19 @@ nlohmann::json PlayState(const ISaveStore& store) {
         records[key] = value.is_discarded() ? nlohmann::json(*text) : std::move(value);
     }
     nlohmann::json state{{"frames", Time::frameCount()}, {"records", std::move(records)}};
+    if (clock != nullptr) {
+        state["clock"] = clock->UtcNowMilliseconds();
+    }
     if (nlohmann::json player = PlayerBlock(); !player.is_null()) {
         state["player"] = std::move(player);
     }
     return state;
 }
 
-bool WritePlayState(const std::filesystem::path& path, const ISaveStore& store, std::string& error) {
+bool WritePlayState(const std::filesystem::path& path, const ISaveStore& store, const IClock* clock,
+                    std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << PlayState(store).dump(2) << '\n';
+    out << PlayState(store, clock).dump(2) << '\n';
     if (!out) {
         error = "cannot write " + path.string();
         return false;

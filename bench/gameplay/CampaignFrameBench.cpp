@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
@@ -22,10 +20,7 @@ namespace {
 using bench::kStep;
 
 std::unique_ptr<Autopilot> CampaignPilot() {
-    std::ifstream file(SV_CAMPAIGN_SCRIPT);
-    std::stringstream script;
-    script << file.rdbuf();
-    return std::make_unique<Autopilot>(ParseAutopilotScript(script.str()), nullptr);
+    return std::make_unique<Autopilot>(LoadAutopilotScript(SV_CAMPAIGN_SCRIPT), nullptr);
 }
 
 std::size_t UnitsInPlay() {

@@ -5,6 +5,8 @@
 #include "framework/screen/ScreenResources.h"
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/hud/HudScreenTemplates.h"
+#include "game/ui/items/ProductItemTemplates.h"
+#include "game/ui/lobby/EquipmentTemplates.h"
 #include "game/ui/lobby/LobbyScreenTemplates.h"
 #include "game/ui/lobby/SettingsTemplates.h"
 #include "game/ui/popups/LevelCompletedTemplate.h"
@@ -12,6 +14,7 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/PurchaseSuccessTemplates.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -27,6 +30,7 @@ void RegisterScreen(std::string_view key) {
 
 void RegisterScreenTemplates() {
     RegisterLobbyScreenTemplates();
+    RegisterEquipmentTemplates();
     RegisterHudScreenTemplates();
     RegisterLevelCompletedTemplate();
     RegisterRewardedPopupTemplates();
@@ -34,6 +38,8 @@ void RegisterScreenTemplates() {
     RegisterSettingsTemplates();
     RegisterOffersTemplates();
     RegisterShopTemplates();
+    RegisterProductItemTemplates();
+    RegisterPurchaseSuccessTemplates();
 }
 
 }  // namespace sv

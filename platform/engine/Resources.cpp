@@ -132,19 +132,21 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder, Call
 void Resources::RegisterTemplateEntry(std::string path, TemplateBuilder builder, RootMaker makeRoot,
                                       CallSite where) {
     if (Claim(path, where)) {
-        state().builders.insert_or_assign(std::move(path),
-                                          TemplateEntry{std::move(builder), makeRoot});
+        StoreTemplate(std::move(path), std::move(builder), makeRoot);
     }
+}
+
+void Resources::StoreTemplate(std::string path, TemplateBuilder builder, RootMaker makeRoot) {
+    state().builders.insert_or_assign(std::move(path), TemplateEntry{std::move(builder), makeRoot});
 }
 
 void Resources::RegisterAsset(std::string path, AssetFactory factory, CallSite where) {
     if (Claim(path, where)) {
-        state().builders.insert_or_assign(std::move(path), std::move(factory));
+        ReplaceAsset(std::move(path), std::move(factory));
     }
 }
 
-void Resources::ReplaceAsset(std::string path, AssetFactory factory, CallSite where) {
-    state().registeredBy.try_emplace(path, SiteName(where));
+void Resources::ReplaceAsset(std::string path, AssetFactory factory) {
     state().builders.insert_or_assign(std::move(path), std::move(factory));
 }
 

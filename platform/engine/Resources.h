@@ -42,20 +42,17 @@ public:
     template <class TRootTransform>
     static void RegisterTemplateWith(std::string path, TemplateBuilder builder,
                                      CallSite where = {}) {
-        static_assert(std::is_base_of_v<Transform, TRootTransform>,
-                      "RegisterTemplateWith takes a transform type");
-        RegisterTemplateEntry(
-            std::move(path), std::move(builder),
-            [](std::string name) {
-                return GameObject::Make(std::move(name), true, std::make_unique<TRootTransform>(),
-                                        &GameObject::CloneAs<TRootTransform>);
-            },
-            where);
+        RegisterTemplateEntry(std::move(path), std::move(builder), &MakeRoot<TRootTransform>,
+                              where);
     }
     static void RegisterAsset(std::string path, AssetFactory factory, CallSite where = {});
-    // Swaps the builder of a registered asset on purpose (a test's variant of a shipped file).
-    // The path stays its registrant's: the registrant's next registration puts its own back.
-    static void ReplaceAsset(std::string path, AssetFactory factory, CallSite where = {});
+    // Swap a path's builder on purpose (a test's variant of a shipped file) without taking the
+    // path: its registrant's next registration puts the registrant's own builder back.
+    static void ReplaceAsset(std::string path, AssetFactory factory);
+    template <class TRootTransform>
+    static void ReplaceTemplateWith(std::string path, TemplateBuilder builder) {
+        StoreTemplate(std::move(path), std::move(builder), &MakeRoot<TRootTransform>);
+    }
     // Frees the path for a registration from anywhere.
     static void Unregister(std::string_view path);
 
@@ -97,8 +94,16 @@ private:
         TemplateBuilder build;
         RootMaker makeRoot;
     };
+    template <class TRootTransform>
+    static GameObject* MakeRoot(std::string name) {
+        static_assert(std::is_base_of_v<Transform, TRootTransform>,
+                      "a template's root takes a transform type");
+        return GameObject::Make(std::move(name), true, std::make_unique<TRootTransform>(),
+                                &GameObject::CloneAs<TRootTransform>);
+    }
     static void RegisterTemplateEntry(std::string path, TemplateBuilder builder, RootMaker makeRoot,
                                       CallSite where);
+    static void StoreTemplate(std::string path, TemplateBuilder builder, RootMaker makeRoot);
     // Whether `where` may register `path` (it is free or already `where`'s); logs the clash.
     static bool Claim(const std::string& path, CallSite where);
 

@@ -24,29 +24,30 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static std::string Script() { return ReadText(SV_E2E_DIR "/autopilot/Campaign.autopilot"); }
+    static std::string Folder() { return SV_E2E_DIR "/autopilot/"; }
 
-    // The script's pieces: one a level, each cut at its "-- idle" mark into what comes before
-    // and after it.
+    // The levels' scripts, in the campaign's order: its include lines, each script cut at its
+    // "-- idle" mark into what comes before and after it.
     struct Level {
         int index = 0;
+        std::string file;
         std::string beforeIdle;
         std::string afterIdle;
     };
     static std::vector<Level> Levels() {
         std::vector<Level> levels;
-        const std::string script = Script();
-        const std::regex mark(R"(# -- level (\d+))");
-        std::vector<std::pair<std::size_t, int>> starts;
-        for (auto it = std::sregex_iterator(script.begin(), script.end(), mark); it != std::sregex_iterator(); ++it) {
-            starts.emplace_back(static_cast<std::size_t>(it->position()), std::stoi((*it)[1]));
-        }
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::size_t end = i + 1 < starts.size() ? starts[i + 1].first : script.size();
-            const std::string piece = script.substr(starts[i].first, end - starts[i].first);
-            const std::size_t idle = piece.find("# -- idle");
-            EXPECT_NE(idle, std::string::npos) << "level " << starts[i].second << " marks an idle moment";
-            levels.push_back({starts[i].second, piece.substr(0, idle), piece.substr(idle)});
+        std::istringstream campaign(ReadText(Folder() + "Campaign.autopilot"));
+        for (std::string line; std::getline(campaign, line);) {
+            if (!line.starts_with("include ")) {
+                continue;
+            }
+            Level level{static_cast<int>(levels.size()), Folder() + line.substr(8), {}, {}};
+            const std::string script = ReadText(level.file);
+            const std::size_t idle = script.find("# -- idle");
+            EXPECT_NE(idle, std::string::npos) << level.file << " marks an idle moment";
+            level.beforeIdle = script.substr(0, idle);
+            level.afterIdle = script.substr(idle);
+            levels.push_back(std::move(level));
         }
         return levels;
     }
@@ -61,10 +62,13 @@ protected:
         return levels;
     }
 
+    GameRun AutopilotFile(const std::string& script, const std::string& name) const {
+        return Stormvale(home, "--autopilot '" + script + "' --data-dir '" + Path("save") +
+                                   "' --seed 1 --state-out '" + Path(name + ".json") + "'");
+    }
     GameRun Autopilot(const std::string& script, const std::string& name) const {
         home.Write(name + ".autopilot", script);
-        return Stormvale(home, "--autopilot '" + Path(name + ".autopilot") + "' --data-dir '" +
-                                   Path("save") + "' --seed 1 --state-out '" + Path(name + ".json") + "'");
+        return AutopilotFile(Path(name + ".autopilot"), name);
     }
     // Every saved record of a run's data folder.
     nlohmann::json Records(const std::string& name) const {
@@ -126,9 +130,11 @@ TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
     const bool whole = levels.size() == Levels().size();
     std::string script;
     for (const Level& level : levels) {
-        script += level.beforeIdle + level.afterIdle;
+        script += "include " + level.file + "\n";
     }
-    const GameRun first = Autopilot(script, "first");
+    home.Write("first.autopilot", script);
+    const std::string played = whole ? Folder() + "Campaign.autopilot" : Path("first.autopilot");
+    const GameRun first = AutopilotFile(played, "first");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> lines = WinLines(first.output);
     ASSERT_EQ(lines.size(), levels.size()) << first.output;
@@ -148,7 +154,7 @@ TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
     EXPECT_EQ(first.output.find("Panel not found"), std::string::npos);
 
     std::filesystem::remove_all(Path("save"));
-    const GameRun second = Autopilot(script, "second");
+    const GameRun second = AutopilotFile(played, "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output, first.output) << "the same steps at the same frames";
     EXPECT_EQ(ReadText(Path("second.json")), ReadText(Path("first.json")));

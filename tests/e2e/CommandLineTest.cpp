@@ -53,7 +53,8 @@ TEST(CommandLineTest, HelpListsEveryOptionOnOneLineAndStartsNothing) {
     ExpectOneLineEach(run.output, {"-h,--help", "--frames", "--headless", "--window", "--size",
                                    "--screenshot", "--data-dir", "--seed", "--check-data",
                                    "--dump-gizmos", "--dump-ui", "--options", "--scenario",
-                                   "--autopilot", "--speed", "--state-out", "--fail-start-up"});
+                                   "--autopilot", "--speed", "--state-out", "--clock-start",
+                                   "--fail-start-up"});
     EXPECT_EQ(run.output.find("frames,"), std::string::npos) << "the game ran:\n" << run.output;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "data")) << run.output;
 }
@@ -70,6 +71,9 @@ TEST(CommandLineTest, AMistakeIsAnErrorNamingItAndStartsNothing) {
         {"--size wide", "--size"},     {"--size 0x480", "--size"},
         {"--seed twelve", "--seed"},   {"--seed 12abc", "--seed"},
         {"--seed -1", "--seed"},       {"--data-dir", "--data-dir"},
+        {"--clock-start", "--clock-start"},  {"--clock-start 1.8e12", "--clock-start"},
+        {"--clock-start -5", "--clock-start"},
+        {"--clock-start 99999999999999999999", "--clock-start"},
         {"--headless stray", "stray"},
     };
     for (const Case& c : cases) {

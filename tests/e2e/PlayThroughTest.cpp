@@ -205,7 +205,7 @@ TEST_F(PlayThrough, AClosedRunResumesFromItsSaveAndWins) {
 
     // Once the restored soldier has settled on the ground, the level saves itself again.
     const std::string resume = "wait until idle limit 10\nwait 1\nfocus-loss\nstate-out " +
-                               Path("resumed.json") + "\n";
+                               Path("resumed.json") + "\nfocus-gain\n";
     const GameRun resumed = Autopilot(resume + AfterResumePoint(), "won.json");
     ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
     EXPECT_NE(resumed.output.find("level 0 restored"), std::string::npos) << resumed.output;

@@ -16,9 +16,34 @@
 namespace sv {
 
 void ShopScreensView::Init(const ShopWindow::Data& data) {
-    if (shopWindow) {
-        shopWindow->SetUp(data, *this);
+    if (!shopWindow) {
+        return;
     }
+    // The panel raises the view's actions as the mediator has hooked them at the time.
+    shopWindow->OnSpecialOfferClicked = [this](const std::string& id) {
+        if (OnSpecialOfferClicked) {
+            OnSpecialOfferClicked(id);
+        }
+    };
+    shopWindow->OnProductPurchased = [this](const std::string& id, PurchaseType type) {
+        if (OnProductPurchased) {
+            OnProductPurchased(id, type);
+        }
+    };
+    shopWindow->OnBucksProductPurchased = [this](std::int64_t cost, const ProductItem& item) {
+        if (OnBucksProductPurchased) {
+            OnBucksProductPurchased(cost, item);
+        }
+    };
+    shopWindow->OnTimedClaimPurchased = [this](const ProductItem& item) {
+        if (OnTimedClaimPurchased) {
+            OnTimedClaimPurchased(item);
+        }
+    };
+    if (clock.get()) {
+        shopWindow->clock = clock.get();
+    }
+    shopWindow->SetUp(data, *this);
 }
 
 void ShopScreensView::OnClose() { ScreenSignalsExt::Clear(*screenSignals, GameScreens::Shop); }

@@ -15,9 +15,10 @@
 #include "game/data/signals/IAPSignals.h"
 #include "game/ui/core/BaseMVCScreenMediator.h"
 #include "game/ui/core/BaseMVCScreenView.h"
-#include "game/ui/popups/ShopWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "platform/engine/Ref.h"
 #include "platform/ioc/Inject.h"
+#include "platform/store/IClock.h"
 
 namespace sv {
 
@@ -26,6 +27,7 @@ namespace sv {
 class ShopScreensView : public BaseMVCScreenView<> {
 public:
     Inject<ScreenSignals> screenSignals{this};
+    Inject<IClock> clock{this};
 
     bool isLobby = false;
     Ref<ShopWindow> shopWindow;

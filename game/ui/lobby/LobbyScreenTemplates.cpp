@@ -15,12 +15,12 @@
 #include "game/ui/lobby/CampaignProgressBar.h"
 #include "game/ui/lobby/CampaignWindow.h"
 #include "game/ui/lobby/CharacterUnluckScreensWindow.h"
-#include "game/ui/lobby/EquipmentWindow.h"
 #include "game/ui/lobby/FooterItem.h"
 #include "game/ui/lobby/FooterItemLockedVisuals.h"
 #include "game/ui/lobby/FooterWindow.h"
+#include "game/ui/lobby/LobbyTemplateParts.h"
 #include "game/ui/lobby/ProgressBarPip.h"
-#include "game/ui/lobby/TimedChestLayout.h"
+#include "game/ui/lobby/TimedChestTemplates.h"
 #include "game/ui/lobby/WorldMapInteractionView.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
@@ -31,41 +31,12 @@ namespace sv {
 namespace {
 
 namespace Kit = screen_templates;
+using namespace lobby_templates;
 
 constexpr int kInnerPips = 6;
 constexpr float kFooterHeight = 220.0f;
 const Color kTabActive{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kTabDisabled{0.55f, 0.55f, 0.55f, 1.0f};
-
-// A dark veil over the screens below that catches their taps.
-void Veil(const ObjectBuilder& t) {
-    const ObjectBuilder veil = t.Child<RectTransform>("Background");
-    Kit::FullScreen(veil);
-    Image& image = Kit::Picture(veil, Kit::kPanelDark);
-    image.SetAlpha(0.7f);
-    image.raycastTarget = true;
-}
-
-ObjectBuilder Panel(const ObjectBuilder& t, const Kit::Box& box, std::string title) {
-    const ObjectBuilder panel = Kit::Widget(t, "Panel", box);
-    Kit::Picture(panel, Kit::kPanel).raycastTarget = true;
-    Kit::Label(Kit::Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {box.size.x, 90.0f}}),
-               std::move(title), 64.0f);
-    return panel;
-}
-
-// A picture child; its object for the views that show and hide it.
-GameObject* PictureAt(const ObjectBuilder& parent, std::string name, const Kit::Box& box,
-                      std::string_view sprite) {
-    const ObjectBuilder child = Kit::Widget(parent, std::move(name), box);
-    Kit::Picture(child, sprite);
-    return child.object();
-}
-
-Text& TextAt(const ObjectBuilder& parent, std::string name, const Kit::Box& box, std::string text,
-             float fontSize) {
-    return Kit::Label(Kit::Widget(parent, std::move(name), box), std::move(text), fontSize);
-}
 
 ProgressBarPip* Pip(const ObjectBuilder& bar, std::string name, float x) {
     const ObjectBuilder pip =
@@ -239,10 +210,6 @@ void BuildCharacterUnlocked(const ObjectBuilder& t, CharacterUnluckScreensWindow
 }  // namespace
 
 void RegisterLobbyScreenTemplates() {
-    // Bare stand-ins for the bars the campaign opens, until their screens are built (a built
-    // screen takes its stand-in's row out: a key is registered once).
-    Kit::RegisterBareScreen<TimedChestLayout>(LobbyScreens::ChestLayout);
-    Kit::RegisterBareScreen<EquipmentWindow>(LobbyScreens::EquipmentSection);
     Kit::RegisterScreen<CampaignWindow>(LobbyScreens::Campaign, BuildCampaign);
     Kit::RegisterScreen<FooterWindow>(LobbyScreens::Footer, BuildFooter);
     Kit::RegisterScreen<ArmyWindow>(LobbyScreens::Army, BuildArmy);
@@ -250,6 +217,7 @@ void RegisterLobbyScreenTemplates() {
     Kit::RegisterScreen<CharacterUnluckScreensWindow>(LobbyScreens::CharacterUnlocked,
                                                       BuildCharacterUnlocked);
     Resources::RegisterTemplateWith<RectTransform>(ArmyWindow::kEntryTemplate, BuildArmyEntry);
+    RegisterTimedChestTemplates();
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/data/meta/ActiveStatBoosts.h"
+#include "game/data/meta/MiniShopStatus.h"
 #include "game/data/meta/ProductItem.h"
 #include "game/data/meta/TimedChestStats.h"
 #include "game/data/vo/BuildingStatsVo.h"
@@ -262,6 +263,15 @@ TEST_F(RecordsTest, ProductItemsAsKeysAndChestStats) {
     EXPECT_EQ(stats.GetIndex(TimedChestType::Rare), 1);
     EXPECT_EQ(stats.GetIndex(TimedChestType::Common), 0);
     EXPECT_EQ(stats.GetIndex(TimedChestType::None), 0);
+}
+
+TEST_F(RecordsTest, AMiniShopStatusStartsUnansweredWithItsKey) {
+    const MiniShopStatus status("remove_ads_offers", true);
+    EXPECT_EQ(status.ShopKey, "remove_ads_offers");
+    EXPECT_TRUE(status.CloseAfterPurchase);
+    EXPECT_EQ(status.State, MiniShopState::None);
+    EXPECT_EQ(static_cast<int>(MiniShopState::Closed), 1);
+    EXPECT_EQ(static_cast<int>(MiniShopState::Purchased), 2);
 }
 
 }  // namespace

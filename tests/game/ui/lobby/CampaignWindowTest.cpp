@@ -92,12 +92,10 @@ TEST_F(CampaignWindowTest, ArrivalOpensTheBarsThenPlanetChestsAndTheOneTimeChara
               (Steps{"open Lobby/Settings", "open Lobby/TimedChestLayout",
                      "open Lobby/OffersContainer", "Spawn"}));
     planet().FinishSpawn();
-    RunFor(0.5f);
-    EXPECT_EQ(StepsFrom(steps, "Spawn"), (Steps{"Spawn", "TryNewChestAnimation"}))
-        << "no chest animation answers: the wait lasts 1 s";
-    RunFor(0.6f);
+    RunFor(0.1f);
     EXPECT_EQ(StepsFrom(steps, "Spawn"), (Steps{"Spawn", "TryNewChestAnimation", "CheckChestQueue",
-                                                "open Lobby/CharacterUnlocked"}));
+                                                "open Lobby/CharacterUnlocked"}))
+        << "the chest bar has no new chest to animate: it answers at once";
 
     Step(10);
     Tap(LobbyScreens::CharacterUnlocked, "Panel/ClaimButton");

@@ -10,6 +10,9 @@
 #include "game/meta/shop/ShopService.h"
 #include "game/services/frontends/AdManager.h"
 #include "game/ui/game/ShopScreensView.h"
+#include "game/ui/shop/AlertView.h"
+#include "game/ui/shop/ShopPack.h"
+#include "game/ui/shop/SpecialOfferView.h"
 #include "tests/game/ui/popups/OffersScreenTest.h"
 
 namespace sv::test {
@@ -40,6 +43,7 @@ public:
         storePack.Price = product ? product->priceText : "";
         storePack.Product = Item(ProductType::Bucks, 100);
         storePack.TransactionType = TransactionType::IAP;
+        storePack.IconTarget = 2;
         data.ShopPackDatas.push_back(storePack);
         ShopPackTileData bucksPack;
         bucksPack.Index = 1;
@@ -47,7 +51,8 @@ public:
         bucksPack.TransactionType = TransactionType::Bucks;
         bucksPack.Cost = kBucksPrice;
         data.ShopPackDatas.push_back(bucksPack);
-        data.BottomOffers.push_back({ProductStrings::COMBINED_OFFER, "COMBINED", "$9.99", {}});
+        data.BottomOffers.push_back({ProductStrings::COMBINED_OFFER, "CombinedOffer", "$9.99",
+                                     {Item(ProductType::Bucks, 300), Item(ProductType::Nuke, 5)}});
         return data;
     }
     int refreshes = 0;
@@ -61,8 +66,13 @@ protected:
         return OpenScreen<ShopScreensView>(key);
     }
     ShopWindow& Panel(ShopScreensView& view) const { return *view.shopWindow; }
+    // Row 0 and 1 are the packs, row 2 the offer.
     static void TapRow(ShopScreensView& view, std::size_t row) {
-        ButtonBase* button = view.shopWindow->RowButton(row);
+        const ShopWindow& panel = *view.shopWindow;
+        const std::size_t packs = panel.packs.size();
+        ASSERT_LT(row, packs + panel.offers.size());
+        ButtonBase* button = row < packs ? panel.packs[row]->actionButton.get()
+                                         : panel.offers[row - packs]->purchaseButton.get();
         ASSERT_NE(button, nullptr);
         UIDriver::Tap(*button->gameObject());
     }
@@ -85,9 +95,10 @@ TEST_F(ShopScreensTest, TheLevelShopPausesHidesTheBannerAndTheCloseOrTheLastFlag
     EXPECT_EQ(ShopEnteredCount(), entered + 1);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(AdManager::IsBannerVisible());
-    EXPECT_TRUE(Shown(Panel(*view).closeButton));
-    EXPECT_EQ(Panel(*view).rowCount(), 3u);
-    Tap(Panel(*view).closeButton);
+    EXPECT_TRUE(Shown(Panel(*view).closeBtn));
+    EXPECT_EQ(Panel(*view).packs.size(), 2u);
+    EXPECT_EQ(Panel(*view).offers.size(), 1u);
+    Tap(Panel(*view).closeBtn);
     Step(2);
     EXPECT_EQ(ScreenObject(GameScreens::Shop), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -126,14 +137,20 @@ TEST_F(ShopScreensTest, ABucksBuyTheBalanceCannotPayChangesNothingAndAPaidOneRef
     TapRow(*view, 1);
     EXPECT_EQ(shop->refreshes, refreshes);
     EXPECT_EQ(model.GetBucks(), 30);
-    EXPECT_EQ(Panel(*view).bucksCount->text(), "30");
+    EXPECT_EQ(Panel(*view).bucksAmount->text(), "30");
+    const AlertView* alert = Panel(*view).packs[1]->alertView.get();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->IsActive);
+    EXPECT_EQ(alert->alertText->text(), "Not enough Bucks!");
 
+    // The panel counts the bucks it was last filled with.
     model.SetBucks(120);
+    Get<GlobalSignals>()->UpdateVisuals.Dispatch(UpdateVisualEventType::TimedClaim);
     TapRow(*view, 1);
-    EXPECT_EQ(shop->refreshes, refreshes + 1);
+    EXPECT_EQ(shop->refreshes, refreshes + 2);
     EXPECT_EQ(model.GetBucks(), 70);
     EXPECT_EQ(model.GetFreeNukeCount(), nukes + 2);
-    EXPECT_EQ(Panel(*view).bucksCount->text(), "70");
+    EXPECT_EQ(Panel(*view).bucksAmount->text(), "70");
 }
 
 TEST_F(ShopScreensTest, TheLobbyShopNeverPausesNeverTouchesTheBannerAndHasNoClose) {
@@ -143,7 +160,7 @@ TEST_F(ShopScreensTest, TheLobbyShopNeverPausesNeverTouchesTheBannerAndHasNoClos
     EXPECT_TRUE(view->isLobby);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(AdManager::IsBannerVisible());
-    EXPECT_FALSE(Shown(Panel(*view).closeButton));
+    EXPECT_FALSE(Shown(Panel(*view).closeBtn));
     ExpectGolden(LobbyScreens::Shop);
     Close(LobbyScreens::Shop);
     EXPECT_TRUE(AdManager::IsBannerVisible());
@@ -162,9 +179,8 @@ TEST_F(ShopScreensTest, TheStoresStartAndTimedClaimsRefreshThePanelWithPrices) {
     Get<GlobalSignals>()->UpdateVisuals.Dispatch(UpdateVisualEventType::TimedClaim);
     EXPECT_EQ(shop->refreshes, refreshes + 2);
     Step();
-    const Transform* price = Panel(*view).RowButton(0)->transform()->Find("Price");
-    ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->gameObject()->GetComponent<Text>()->text(), "$0.99");
+    ASSERT_FALSE(Panel(*view).packs.empty());
+    EXPECT_EQ(Panel(*view).packs[0]->price->text(), "$0.99");
 }
 
 }  // namespace
