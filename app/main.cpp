@@ -51,6 +51,7 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
+#include "game/services/notifications/CustomNotifications.h"
 #include "game/ui/render/BattlefieldDrawSource.h"
 #include "kit/Vantrell.h"
 #include "kit/core/KitServices.h"
@@ -68,6 +69,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/sdk/LocalAdsSdk.h"
 #include "platform/sdk/LocalDevice.h"
+#include "platform/sdk/LocalNotificationsSdk.h"
 #include "platform/sdk/LocalPurchaseLayer.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/sdk/Sdk.h"
@@ -353,6 +355,19 @@ struct DeviceStore {
     std::shared_ptr<sv::IClock> clock;                   // the wall clock the game reads
     std::shared_ptr<sv::GameTimeClock> gameTimeClock;    // the same, when it runs with the frames
 };
+
+// The notifications live in the device preferences, so a restart finds what was scheduled,
+// and fall due on the run's clock; what a run scheduled, showed and cancelled is kept in its
+// data folder. Posting is allowed until the person says no in the settings.
+void HandInNotifications(const sv::ApplicationContext::DeviceServices& services) {
+    const std::shared_ptr<sv::IPlayerPrefs> prefs =
+        services.prefs ? services.prefs : std::make_shared<sv::MemoryPlayerPrefs>();
+    sv::Sdk::SetNotifications(std::make_shared<sv::LocalNotificationsSdk>(
+        sv::LocalNotificationsSdk::Options{.grantedWithoutAsking = true, .recordEvents = true},
+        prefs, services.clock));
+    sv::CustomNotifications::SetClock(services.clock);
+}
+
 DeviceStore HandInDeviceServices(const Options& options) {
     sv::ApplicationContext::DeviceServices services;
     // The ads a run saw are kept in its data folder, beside the analytics files.
@@ -400,6 +415,7 @@ DeviceStore HandInDeviceServices(const Options& options) {
     if (seededStreams && services.saveStore) {
         seededStreams->Restore(*services.saveStore);
     }
+    HandInNotifications(services);
     DeviceStore store{services.saveStore, std::move(seededStreams), services.clock, std::move(gameTimeClock)};
     sv::ApplicationContext::HandIn(std::move(services));
     return store;
@@ -558,6 +574,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<sv::Autopilot> pilot;
     sv::Vantrell::RegisterModules();
     sv::VantrellApp::AfterAssembliesLoaded();
+    sv::CustomNotifications::InitNotf_Android().Forget();
     sv::VantrellApp::BeforeSplashScreen();
     sv::VantrellApp::BeforeSceneLoad();
     // The configuration, templates and scenes the contexts load; a faulty manifest is logged

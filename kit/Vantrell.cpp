@@ -1,8 +1,11 @@
 #include "kit/Vantrell.h"
 
+#include "kit/ads/MnAdvert.h"
+#include "kit/ads/MnTracking.h"
 #include "kit/analytics/ABTestPanel.h"
 #include "kit/analytics/Analytics.h"
 #include "kit/analytics/AnalyticsParameters.h"
+#include "kit/analytics/AutomaticEvents.h"
 #include "kit/analytics/MachineLearning.h"
 #include "kit/analytics/MnEvents.h"
 #include "kit/analytics/SROptionsVantrell.h"
@@ -18,6 +21,8 @@
 #include "kit/core/SetFrameRate.h"
 #include "kit/core/VantrellApp.h"
 #include "kit/core/VantrellSettings.h"
+#include "kit/notifications/MnNotification.h"
+#include "kit/notifications/RatePopup.h"
 #include "platform/sdk/OptionsConsole.h"
 #include "platform/tasks/Async.h"
 
@@ -40,6 +45,11 @@ void Vantrell::RegisterModules() {
     MnThread::Register();
     MachineLearning::Register();
     SetFrameRate::Register();
+    MnEvents::Register();
+    AutomaticEvents::Register();
+    MnNotification::Register();
+    MnAdvert::Register();
+    RatePopup::RegisterTemplate();
 }
 
 void Vantrell::InitDebugPages() {
@@ -62,6 +72,9 @@ void Vantrell::Reset() {
     Helper::Reset();
     SetFrameRate::Reset();
     MnEvents::Reset();
+    MnNotification::Reset();
+    MnAdvert::Reset();
+    MnTracking::Reset();
     Analytics::Reset();
     AnalyticsParameters::Reset();
     MachineLearning::Reset();

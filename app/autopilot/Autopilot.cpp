@@ -30,6 +30,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/sdk/LocalNotificationsSdk.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/engine/ui/ExecuteEvents.h"
 #include "platform/engine/ui/PointerHandlers.h"
 #include "platform/engine/ui/UIDriver.h"
@@ -341,6 +343,9 @@ bool Autopilot::Advance(const AutopilotStep& step) {
         case Action::Campaign:
             ReportCampaign(step);
             return true;
+        case Action::TapNotification:
+            TapNotification(step);
+            return true;
         case Action::Tap:
             done = Tap(step);
             break;
@@ -449,6 +454,20 @@ void Autopilot::ReportWin() const {
     std::printf("level %d %s won: sections %d, game time %.1f s, deaths %d, tags %d\n", index,
                 levels->GetLevelCycled(index).levelId.c_str(), sections, Time::time() - levelStartTime_,
                 static_cast<int>(player->deathCount()), tags);
+}
+
+// The device shows what has fallen due on its clock (it does so in the background too), then
+// the person taps the notice of that intent.
+void Autopilot::TapNotification(const AutopilotStep& step) {
+    auto* device = dynamic_cast<LocalNotificationsSdk*>(&Sdk::notifications());
+    if (device == nullptr) {
+        Fail(step, "this run's notifications cannot be tapped");
+        return;
+    }
+    device->ShowDue();
+    if (!device->TapIntent(step.intent)) {
+        Fail(step, "no notification with the intent '" + step.intent + "' is shown");
+    }
 }
 
 void Autopilot::ReportCampaign(const AutopilotStep& step) {

@@ -59,6 +59,7 @@ private:
     void ReportWin() const;
     // "campaign: W of N won"; fails the step unless every level of the pack is won.
     void ReportCampaign(const AutopilotStep& step);
+    void TapNotification(const AutopilotStep& step);
 
     std::optional<Vector3> SoldierPosition() const;
     std::optional<Vector3> TargetPosition(const AutopilotTarget& target) const;

@@ -231,6 +231,9 @@ AutopilotStep ReadStep(LineReader& reader) {
         step.path = reader.Take("a file path");
     } else if (action == "campaign") {
         step.action = AutopilotStep::Action::Campaign;
+    } else if (action == "tap-notification") {
+        step.action = AutopilotStep::Action::TapNotification;
+        step.intent = reader.Take("a notification's intent");
     } else if (action == "tap") {
         step.action = AutopilotStep::Action::Tap;
         step.path = reader.Take("an object path");
@@ -238,7 +241,7 @@ AutopilotStep ReadStep(LineReader& reader) {
             step.limitSeconds = reader.TakeSeconds("seconds");
         }
     } else {
-        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, state-out)");
+        reader.Fail("'" + action + "' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, tap-notification, state-out)");
     }
     if (!reader.AtEnd()) {
         reader.Fail("unexpected '" + std::string(reader.Peek()) + "'");

@@ -20,6 +20,7 @@ namespace sv {
 //   focus-loss [quit]
 //   focus-gain
 //   clock +N[s|m|h|d]
+//   tap-notification INTENT
 //   state-out PATH
 //   tap PATH [limit SECONDS]
 //   screenshot PATH
@@ -48,6 +49,10 @@ namespace sv {
 // pauses) and no frame runs until the focus-gain that brings it back; `quit` closes it instead.
 // A clock step moves the wall clock the game reads on by N seconds (minutes, hours, days)
 // without running a frame: `clock +3h`, `clock +90` (seconds).
+// A tap-notification is the person tapping the device's notification that carries that intent
+// ("1": the one-day return notice) once the device has shown what is due on its clock; it
+// needs no frame, so it works while the game is in the background, and the next start of the
+// game is the one it opens.
 struct AutopilotCondition {
     enum class Kind {
         None, After, BuildingLevel, StackCount, StackFull, Wallet, Section, NoTags, Idle, ScreenOpen, ScreenClosed
@@ -67,7 +72,7 @@ struct AutopilotTarget {
 };
 
 struct AutopilotStep {
-    enum class Action { Walk, Wait, FocusLoss, FocusGain, Clock, StateOut, Tap, Screenshot, Campaign };
+    enum class Action { Walk, Wait, FocusLoss, FocusGain, Clock, StateOut, Tap, Screenshot, Campaign, TapNotification };
     static constexpr float kDefaultLimitSeconds = 120.0f;
     static constexpr float kDefaultArrivalMetres = 0.5f;
 
@@ -82,6 +87,7 @@ struct AutopilotStep {
     bool quit = false;     // focus-loss quit
     std::int64_t clockMilliseconds = 0;  // clock +N: how far the wall clock moves on
     std::string path;      // state-out, tap and screenshot PATH
+    std::string intent;    // tap-notification INTENT
     std::string file;      // the included script the step was read from; empty for the script itself
 };
 

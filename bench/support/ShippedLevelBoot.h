@@ -21,6 +21,18 @@ namespace sv::bench {
 
 inline constexpr float kStep = 1.0f / 60.0f;
 
+// The game started from its start scene on `store`, with a fixed clock and seed.
+inline void StartOnMemoryStore(std::shared_ptr<MemorySaveStore> store) {
+    ApplicationContext::DeviceServices device;
+    device.saveStore = std::move(store);
+    device.prefs = std::make_shared<MemoryPlayerPrefs>();
+    device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
+    device.random = std::make_shared<Pcg32Random>(20261228);
+    ApplicationContext::HandIn(std::move(device));
+    ApplicationRoot::RegisterScenes();
+    SceneManager::LoadScene(ApplicationRoot::kStartScene);
+}
+
 // Shipped level 0 booted headless from the start scene, as a new player starts it, on a memory
 // store with a fixed clock and seed. False (the reason set on `state`) when the data pack is
 // broken or the level has not started within 240 frames; the level's first frame has not run.
@@ -30,14 +42,7 @@ inline bool BootShippedLevel(benchmark::State& state) {
         state.SkipWithError(faults.front().c_str());
         return false;
     }
-    ApplicationContext::DeviceServices device;
-    device.saveStore = std::make_shared<MemorySaveStore>();
-    device.prefs = std::make_shared<MemoryPlayerPrefs>();
-    device.clock = std::make_shared<FakeClock>(1'798'000'000'000);
-    device.random = std::make_shared<Pcg32Random>(20261228);
-    ApplicationContext::HandIn(std::move(device));
-    ApplicationRoot::RegisterScenes();
-    SceneManager::LoadScene(ApplicationRoot::kStartScene);
+    StartOnMemoryStore(std::make_shared<MemorySaveStore>());
     for (int frame = 0; frame < 240 && InitializeLevelCommand::lastOutcome().levelIndex < 0; ++frame) {
         Engine::Step(kStep);
     }

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "framework/screen/ScreenResources.h"
+#include "game/ui/core/AdButton.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -110,6 +112,42 @@ TButton& LabelledButton(const ObjectBuilder& parent, std::string name, const Box
     auto& button = root.template Add<TButton>();
     Label(Widget(root, "Label", {{0.5f, 0.5f}, {}, box.size}), std::move(label), fontSize);
     return button;
+}
+
+// A rewarded-ad button with its two faces, a coupon (the player holds skip items) and a video,
+// and its label.
+inline AdButton& AdFaceButton(const ObjectBuilder& parent, std::string name, const Box& box,
+                              std::string label, Text** labelText = nullptr) {
+    const ObjectBuilder root = Widget(parent, std::move(name), box);
+    Picture(root, kButtonYellow).raycastTarget = true;
+    auto& button = root.Add<AdButton>();
+    const Box face{{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}};
+    const ObjectBuilder skip = Widget(root, "SkipIt", face);
+    Picture(skip, kCoupon);
+    button.skipIt = skip.object();
+    const ObjectBuilder watch = Widget(root, "WatchAd", face);
+    Picture(watch, kButtonGrey);
+    button.watchAd = watch.object();
+    Text& text = Label(Widget(root, "Label", {{0.5f, 0.5f}, {40.0f, 0.0f}, {box.size.x - 120.0f, 100.0f}}),
+                       std::move(label), 40.0f);
+    if (labelText != nullptr) {
+        *labelText = &text;
+    }
+    return button;
+}
+
+// A row that lays out tiles side by side, with the area view (`area` set to the row) that
+// makes them; hidden until it has a tile.
+template <class TArea>
+TArea& TileRow(const ObjectBuilder& parent, std::string name, const Box& box) {
+    const ObjectBuilder row = Widget(parent, std::move(name), box);
+    auto& layout = row.template Add<HorizontalLayoutGroup>();
+    layout.spacing = 20.0f;
+    layout.childForceExpandWidth = false;
+    auto& area = row.template Add<TArea>();
+    area.area = static_cast<RectTransform*>(row.transform());
+    row.Active(false);
+    return area;
 }
 
 // A screen whose content comes later: its view on a bare root.

@@ -14,7 +14,9 @@
 #include "game/ui/popups/OffersTemplates.h"
 #include "game/ui/popups/RewardedPopupTemplates.h"
 #include "game/ui/popups/ShopTemplates.h"
+#include "game/ui/universal/MiniShopTemplates.h"
 #include "game/ui/universal/PurchaseSuccessTemplates.h"
+#include "game/ui/universal/TimedChestOpenTemplate.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -38,8 +40,10 @@ void RegisterScreenTemplates() {
     RegisterSettingsTemplates();
     RegisterOffersTemplates();
     RegisterShopTemplates();
+    RegisterMiniShopTemplates();
     RegisterProductItemTemplates();
     RegisterPurchaseSuccessTemplates();
+    RegisterTimedChestOpenTemplates();
 }
 
 }  // namespace sv

@@ -1,5 +1,9 @@
 #include "kit/analytics/SROptionsVantrell.h"
 
+#include "kit/notifications/RatePopup.h"
+#include "platform/sdk/IAdsSdk.h"
+#include "platform/sdk/Sdk.h"
+
 #ifndef NDEBUG
 
 #include "kit/analytics/Analytics.h"
@@ -19,8 +23,19 @@ void SROptionsVantrell::AbPanel() {
     Analytics::ShowABTestPanel();
 }
 
+void SROptionsVantrell::RatePopup() {
+    sv::RatePopup::Show();
+}
+
+void SROptionsVantrell::MediationDebugger() {
+    Sdk::ads().ShowMediationDebugger();
+}
+
 std::vector<OptionDescriptor> SROptionsVantrell::Options() {
-    return {OptionDescriptor::Action("AbPanel", "Vantrell", [this] { AbPanel(); })};
+    return {OptionDescriptor::Action("AbPanel", "Vantrell", [this] { AbPanel(); }),
+            OptionDescriptor::Action("RatePopup", "Vantrell", [this] { RatePopup(); }),
+            OptionDescriptor::Action("MediationDebugger", "Vantrell",
+                                     [this] { MediationDebugger(); })};
 }
 
 }  // namespace sv

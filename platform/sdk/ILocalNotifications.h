@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sv {
@@ -18,6 +19,15 @@ struct NotificationChannel {
     bool enableVibration = false;
     bool enableLights = false;
     bool lockScreenPublic = false;  // else private
+
+    // A plain channel of default importance with every flag off, as apps name their first.
+    static NotificationChannel Default(std::string id) {
+        NotificationChannel channel;
+        channel.id = std::move(id);
+        channel.name = "Default Channel";
+        channel.description = "Generic notifications";
+        return channel;
+    }
 };
 
 enum class NotificationPermission { NotRequested, Allowed, Denied, DeniedDontAskAgain };

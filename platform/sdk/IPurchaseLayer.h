@@ -46,8 +46,16 @@ public:
     // The records of the ids the store knows, in the order asked.
     std::vector<StoreProduct> Products(const std::vector<std::string>& ids) const;
 
-    // Calls back exactly once, later.
+    // Calls back exactly once, later. A completed purchase stays pending with the store, under
+    // its transaction id, until the game finishes it.
     virtual void Buy(const std::string& id, BuyCallback callback) = 0;
+    // The game has kept what the purchase gives; the store forgets the transaction.
+    virtual void FinishTransaction(const std::string& transactionId) = 0;
+    // Completed purchases not finished yet, oldest first.
+    virtual std::vector<StoreProduct> PendingPurchases() const = 0;
+    // Every start hands each purchase still pending to this handler, once the store is ready:
+    // the answer of a run that ended before it finished the purchase.
+    virtual void SetPendingPurchaseHandler(BuyCallback handler) = 0;
     virtual bool IsPurchaseInProgress() const = 0;
     // The owned products that are not used up, as the store remembers them.
     virtual void RestorePurchases(RestoreCallback callback) = 0;

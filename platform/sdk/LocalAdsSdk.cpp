@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/RunRecord.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/tasks/MainThreadQueue.h"
 
@@ -197,7 +198,7 @@ void LocalAdsSdk::HideBanner() {
 }
 
 std::string LocalAdsSdk::RecordPath() {
-    return (std::filesystem::path(Application::persistentDataPath()) / kFileName).string();
+    return RunRecord::PathOf(kFileName);
 }
 
 void LocalAdsSdk::Record(const std::string& event, const std::string& placement,
@@ -212,16 +213,8 @@ void LocalAdsSdk::Record(const std::string& event, const std::string& placement,
     if (completion != nullptr) {
         line["completion"] = completion;
     }
-    line["frame"] = Time::frameCount();
     line["time"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
-    const std::filesystem::path path = RecordPath();
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!file) {
-        Debug::LogError(std::string(kFileName) + ": cannot write " + path.string());
-    }
+    RunRecord::Append(kFileName, std::move(line));
 }
 
 // The adaptive banner: a sixth of the screen's width in units, 50 to 90 units high.

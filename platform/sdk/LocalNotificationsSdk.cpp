@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/sdk/RunRecord.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/store/IClock.h"
 #include "platform/store/IPlayerPrefs.h"
@@ -78,6 +79,9 @@ LocalNotificationsSdk::LocalNotificationsSdk(Options options, std::shared_ptr<IP
                                              std::shared_ptr<IClock> clock)
     : options_(options), prefs_(std::move(prefs)), clock_(std::move(clock)) {
     Load();
+    if (options_.grantedWithoutAsking && permission_ == NotificationPermission::NotRequested) {
+        permission_ = NotificationPermission::Allowed;
+    }
 }
 
 void LocalNotificationsSdk::Initialize() {
@@ -132,6 +136,8 @@ int LocalNotificationsSdk::Send(const std::string& channelId,
     const int id = nextId_++;
     Insert({id, channelId, notification});
     Save();
+    const ScheduledNotification sent{id, channelId, notification};
+    Record("scheduled", &sent);
     return id;
 }
 
@@ -145,6 +151,8 @@ bool LocalNotificationsSdk::SendWithId(int id, const std::string& channelId,
     Insert({id, channelId, notification});
     nextId_ = std::max(nextId_, id + 1);
     Save();
+    const ScheduledNotification sent{id, channelId, notification};
+    Record("scheduled", &sent);
     return true;
 }
 
@@ -157,6 +165,7 @@ void LocalNotificationsSdk::CancelAll() {
     scheduled_.clear();
     shown_.clear();
     Save();
+    Record("cancelled_all", nullptr);
 }
 
 void LocalNotificationsSdk::ShowDue() {
@@ -172,6 +181,7 @@ void LocalNotificationsSdk::ShowDue() {
                    due.notification.text);
         std::erase_if(shown_, [&due](const auto& s) { return s.id == due.id; });
         shown_.push_back(due);
+        Record("shown", &due);
         if (due.notification.repeatSeconds > 0) {
             // A repeat that fell behind comes back once, at its next moment after now.
             const std::int64_t step = due.notification.repeatSeconds;
@@ -193,9 +203,32 @@ bool LocalNotificationsSdk::Tap(int id) {
         return false;
     }
     nextOpeningIntent_ = it->notification.intentData;
+    Record("tapped", &*it);
     shown_.erase(it);
     Save();
     return true;
+}
+
+bool LocalNotificationsSdk::TapIntent(const std::string& intentData) {
+    const auto it = std::find_if(shown_.rbegin(), shown_.rend(), [&intentData](const auto& s) {
+        return s.notification.intentData == intentData;
+    });
+    return it != shown_.rend() && Tap(it->id);
+}
+
+void LocalNotificationsSdk::Record(const char* event, const ScheduledNotification* entry) const {
+    if (!options_.recordEvents) {
+        return;
+    }
+    json line{{"event", event}};
+    if (entry != nullptr) {
+        line["channel"] = entry->channelId;
+        line["id"] = entry->id;
+        line["fire_time"] = entry->notification.fireTime;
+        line["intent"] = entry->notification.intentData;
+        line["title"] = entry->notification.title;
+    }
+    RunRecord::Append(kFileName, std::move(line));
 }
 
 void LocalNotificationsSdk::Load() {

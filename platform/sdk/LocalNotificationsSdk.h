@@ -16,13 +16,20 @@ class IPlayerPrefs;
 // Notifications on this machine: the channels, the permission and the schedule live in the
 // device preferences, so they survive a restart. Due ones are shown as log lines once the
 // injected clock reaches them; a person (or a test) may then tap one, which makes its intent
-// the opening intent of the next start.
+// the opening intent of the next start. Asked to, it keeps a record a run can be checked
+// against: one JSON line per notification scheduled, shown or tapped and per cancel-all, with
+// the frame, in "notifications.jsonl" of the data folder.
 class LocalNotificationsSdk : public ILocalNotifications {
 public:
     static constexpr const char* kStateKey = "local_notifications";
+    static constexpr const char* kFileName = "notifications.jsonl";
     struct Options {
         double pollSeconds = 1.0;  // how often due notifications are looked for
         double permissionSeconds = 0.5;
+        // A device that lets applications post until the person says no (before the
+        // permission had to be asked for).
+        bool grantedWithoutAsking = false;
+        bool recordEvents = false;
     };
 
     LocalNotificationsSdk(std::shared_ptr<IPlayerPrefs> prefs, std::shared_ptr<IClock> clock);
@@ -49,6 +56,8 @@ public:
     const std::vector<ScheduledNotification>& Shown() const { return shown_; }
     // A person taps a shown notification; false when none of that id is shown.
     bool Tap(int id);
+    // The same for the shown notification that carries this intent (the latest shown).
+    bool TapIntent(const std::string& intentData);
     // The answer the next permission request gets (Allowed unless scripted).
     void ScriptPermissionAnswer(NotificationPermission answer) { permissionAnswer_ = answer; }
     // The person answers in the device's settings, outside any request.
@@ -60,6 +69,7 @@ public:
 private:
     std::weak_ptr<const void> owner() const { return lifetime_; }
     void Insert(ScheduledNotification entry);
+    void Record(const char* event, const ScheduledNotification* entry) const;
     void PollLater();
     void Load();
     void Save() const;

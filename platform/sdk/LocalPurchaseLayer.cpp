@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/Guid.h"
 #include "platform/store/IPlayerPrefs.h"
+#include "platform/store/Pcg32Random.h"
 
 namespace sv {
 
@@ -16,9 +20,26 @@ using nlohmann::json;
 LocalPurchaseLayer::LocalPurchaseLayer(std::shared_ptr<IPlayerPrefs> prefs)
     : LocalPurchaseLayer(Options{}, std::move(prefs)) {}
 
-LocalPurchaseLayer::LocalPurchaseLayer(Options options, std::shared_ptr<IPlayerPrefs> prefs)
-    : options_(options), prefs_(std::move(prefs)) {
+namespace {
+
+// A transaction id must never come back, also not after a killed run whose seeded streams were
+// not saved: the device's own entropy seeds it.
+std::shared_ptr<IRandom> DeviceSeededRandom() {
+    std::random_device device;
+    const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
+    const std::uint64_t stream = (std::uint64_t{device()} << 32) | device();
+    return std::make_shared<Pcg32Random>(seed, stream);
+}
+
+}  // namespace
+
+LocalPurchaseLayer::LocalPurchaseLayer(Options options, std::shared_ptr<IPlayerPrefs> prefs,
+                                       std::shared_ptr<IRandom> random)
+    : options_(options),
+      prefs_(std::move(prefs)),
+      random_(random ? std::move(random) : DeviceSeededRandom()) {
     LoadOwned();
+    LoadPending();
 }
 
 std::string LocalPurchaseLayer::PriceText(double price, const std::string& currencyCode) {
@@ -105,7 +126,35 @@ void LocalPurchaseLayer::Initialize(InitCallback callback) {
         if (callback) {
             callback(initialized_);
         }
+        if (initialized_) {
+            HandPendingAgain();
+        }
     });
+}
+
+void LocalPurchaseLayer::HandPendingAgain() const {
+    if (!pendingHandler_) {
+        return;
+    }
+    // The handler finishes them as it goes; it walks a copy.
+    const std::vector<Pending> pending = pending_;
+    for (const Pending& purchase : pending) {
+        PurchaseOutcome outcome;
+        outcome.status = PurchaseStatus::Purchased;
+        outcome.product = RecordOf(purchase.productId);
+        outcome.product.transactionId = purchase.transactionId;
+        pendingHandler_(outcome);
+    }
+}
+
+StoreProduct LocalPurchaseLayer::RecordOf(const std::string& productId) const {
+    const auto it = catalogue_.find(productId);
+    if (it != catalogue_.end()) {
+        return it->second.product;
+    }
+    StoreProduct record;
+    record.id = productId;
+    return record;
 }
 
 int LocalPurchaseLayer::AddInitializedListener(std::function<void()> listener) {
@@ -159,15 +208,39 @@ void LocalPurchaseLayer::FinishBuy(const std::string& id, BuyCallback callback) 
         outcome.status = scriptedBuys_.front();
         scriptedBuys_.pop_front();
     }
-    if (outcome.success() && catalogue_.at(id).kind == Kind::NonConsumable) {
-        owned_.insert(id);
-        SaveOwned();
+    if (outcome.success()) {
+        // Kept before anyone hears of it: a run that ends now finds it at the next start.
+        outcome.product.transactionId = Guid::NewGuid(*random_);
+        pending_.push_back({outcome.product.transactionId, id});
+        SavePending();
+        if (catalogue_.at(id).kind == Kind::NonConsumable) {
+            owned_.insert(id);
+            SaveOwned();
+        }
     }
     buying_ = false;
     OverlayToggled().Raise(false);
     if (callback) {
         callback(outcome);
     }
+}
+
+void LocalPurchaseLayer::FinishTransaction(const std::string& transactionId) {
+    const auto erased = std::erase_if(pending_, [&transactionId](const Pending& purchase) {
+        return purchase.transactionId == transactionId;
+    });
+    if (erased > 0) {
+        SavePending();
+    }
+}
+
+std::vector<StoreProduct> LocalPurchaseLayer::PendingPurchases() const {
+    std::vector<StoreProduct> records;
+    for (const Pending& purchase : pending_) {
+        records.push_back(RecordOf(purchase.productId));
+        records.back().transactionId = purchase.transactionId;
+    }
+    return records;
 }
 
 void LocalPurchaseLayer::RestorePurchases(RestoreCallback callback) {
@@ -206,6 +279,43 @@ void LocalPurchaseLayer::SaveOwned() const {
         prefs_->SetString(kOwnedKey, json(owned_).dump());
         prefs_->Save();
     }
+}
+
+void LocalPurchaseLayer::LoadPending() {
+    if (!prefs_ || !prefs_->HasKey(kPendingKey)) {
+        return;
+    }
+    const std::string text = prefs_->GetString(kPendingKey);
+    const json list = json::parse(text, nullptr, false);
+    const auto wellFormed = [](const json& entry) {
+        return entry.is_object() && entry.contains("transaction") &&
+               entry["transaction"].is_string() && entry.contains("product") &&
+               entry["product"].is_string();
+    };
+    if (!list.is_array() || !std::all_of(list.begin(), list.end(), wellFormed)) {
+        // Paid purchases are never dropped: the text is kept for a look by hand.
+        Debug::LogError(std::string("Store: unreadable pending purchases under ") + kPendingKey +
+                        ", kept under " + kPendingKey + ".damaged");
+        prefs_->SetString(std::string(kPendingKey) + ".damaged", text);
+        prefs_->Save();
+        return;
+    }
+    for (const json& entry : list) {
+        pending_.push_back({entry["transaction"].get<std::string>(),
+                            entry["product"].get<std::string>()});
+    }
+}
+
+void LocalPurchaseLayer::SavePending() const {
+    if (!prefs_) {
+        return;
+    }
+    json list = json::array();
+    for (const Pending& purchase : pending_) {
+        list.push_back({{"transaction", purchase.transactionId}, {"product", purchase.productId}});
+    }
+    prefs_->SetString(kPendingKey, list.dump());
+    prefs_->Save();
 }
 
 }  // namespace sv

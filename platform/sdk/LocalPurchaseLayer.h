@@ -13,15 +13,19 @@
 namespace sv {
 
 class IPlayerPrefs;
+class IRandom;
 
 // The store on this machine: products come from the catalogue asset "Data/Store/catalogue";
 // a buy is approved after a short wait in unscaled time unless a test or the debug options
-// scripted it to fail or be cancelled. Owned products that are not used up are kept in the
-// device preferences when a store is handed in, so restore finds them after a restart.
+// scripted it to fail or be cancelled. Owned products that are not used up, and completed
+// purchases the game has not finished, are kept in the device preferences when a store is
+// handed in, so restore and the next start find them after a restart.
 class LocalPurchaseLayer : public IPurchaseLayer {
 public:
     static constexpr const char* kCataloguePath = "Data/Store/catalogue";
     static constexpr const char* kOwnedKey = "store_owned_products";
+    // A JSON list of {"transaction": id, "product": id}, oldest first.
+    static constexpr const char* kPendingKey = "store_pending_purchases";
 
     enum class Kind { Consumable, NonConsumable };
     struct CatalogueEntry {
@@ -34,7 +38,10 @@ public:
     };
 
     explicit LocalPurchaseLayer(std::shared_ptr<IPlayerPrefs> prefs = nullptr);
-    LocalPurchaseLayer(Options options, std::shared_ptr<IPlayerPrefs> prefs);
+    // Transaction ids are drawn from `random`; without one, from a stream seeded by the device,
+    // so that no two runs ever hand out the same id.
+    LocalPurchaseLayer(Options options, std::shared_ptr<IPlayerPrefs> prefs,
+                       std::shared_ptr<IRandom> random = nullptr);
 
     void Initialize(InitCallback callback) override;
     bool IsInitialized() const override { return initialized_; }
@@ -44,6 +51,11 @@ public:
     std::optional<StoreProduct> FindProduct(const std::string& id) const override;
     void Buy(const std::string& id, BuyCallback callback) override;
     bool IsPurchaseInProgress() const override { return buying_; }
+    void FinishTransaction(const std::string& transactionId) override;
+    std::vector<StoreProduct> PendingPurchases() const override;
+    void SetPendingPurchaseHandler(BuyCallback handler) override {
+        pendingHandler_ = std::move(handler);
+    }
     void RestorePurchases(RestoreCallback callback) override;
     bool IsOwned(const std::string& id) const override { return owned_.contains(id); }
 
@@ -64,12 +76,24 @@ private:
     void FinishBuy(const std::string& id, BuyCallback callback);
     void LoadOwned();
     void SaveOwned() const;
+    void LoadPending();
+    void SavePending() const;
+    StoreProduct RecordOf(const std::string& productId) const;
+    void HandPendingAgain() const;
+
+    struct Pending {
+        std::string transactionId;
+        std::string productId;
+    };
 
     Options options_;
     std::shared_ptr<IPlayerPrefs> prefs_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     std::map<std::string, CatalogueEntry> catalogue_;
+    std::shared_ptr<IRandom> random_;
     std::set<std::string> owned_;
+    std::vector<Pending> pending_;
+    BuyCallback pendingHandler_;
     bool initialized_ = false;
     bool failInit_ = false;
     bool buying_ = false;

@@ -92,6 +92,18 @@ protected:
         }
         return records;
     }
+    // What a road of processes cannot share with one run: where the random streams stand (each
+    // fresh process fills its pools anew), the chests' unlock times (each process's clock starts
+    // at the same moment) and the silo's reload timer (the fights' frames go a little otherwise).
+    static nlohmann::json WithoutRoadTimes(nlohmann::json records) {
+        records.erase("random_streams");
+        for (auto& building : records["runtime_hq_model"]) {
+            if (building.is_object()) {
+                building.erase("remainingTimeToNextFire");
+            }
+        }
+        return WithoutUnlockTimes(records);
+    }
     static nlohmann::json WithoutIds(nlohmann::json value) {
         if (value.is_object()) {
             for (const char* key : {"id", "stackId", "unitId"}) {
@@ -161,19 +173,22 @@ TEST_F(Campaign, EachLevelOfTheScriptIsWonInTurnAndTwoRunsOnOneSeedEndAlike) {
 }
 
 // One process a level, each closed as a phone closes the game: in turn in the lobby (after its
-// level) and idle mid-level (the next process resumes the level from its save). Each process
-// draws on where the last one stopped, so the pieces end with the very records of one run:
-// ids too. So far the road covers the first two levels and leaves the wallet out: a level
-// resumed mid-way still picks up other tags than one run, and the third level's steps need them.
+// level) and idle mid-level (the next process resumes the level from its save), each drawing on
+// where the last one stopped. The pieces end with the records of one run, ids and wallet too.
+// Only the fights may go a little otherwise: a fresh process fills its object pools anew, and
+// each new weapon draws its range offset, where one run takes the weapons its pools kept.
 TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) {
-    constexpr std::size_t kLevelsOnTheRoad = 2;
-    std::vector<Level> levels = PlayedLevels();
-    levels.resize(std::min(levels.size(), kLevelsOnTheRoad));
-    std::string allLevels;
+    const std::vector<Level> levels = PlayedLevels();
+    ASSERT_GE(levels.size(), 2u);
+    // The one run, its wallet read where the road first closes mid-level (the second level's
+    // idle moment): the first level of a process started in the lobby must find it as one run does.
+    std::string oneRun;
     for (const Level& level : levels) {
-        allLevels += level.beforeIdle + level.afterIdle;
+        oneRun += level.index == 1 ? level.beforeIdle + "focus-loss\nstate-out " + Path("idle1.json") +
+                                         "\nfocus-gain\n" + level.afterIdle
+                                   : "include " + level.file + "\n";
     }
-    const GameRun whole = Autopilot(allLevels + "wait until screen Lobby/Campaign limit 30\n", "whole");
+    const GameRun whole = Autopilot(oneRun + "wait until screen Lobby/Campaign limit 30\n", "whole");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
     std::filesystem::remove_all(Path("save"));
 
@@ -192,27 +207,25 @@ TEST_F(Campaign, APlayerWhoClosesTheGameAfterEveryLevelEndsWithTheSameProgress) 
             EXPECT_NE(resumed.output.find("level " + std::to_string(level.index) + " restored"), std::string::npos)
                 << resumed.output;
         } else {
-            const GameRun run = Autopilot(level.beforeIdle + level.afterIdle +
-                                              "wait until screen Lobby/Campaign limit 30\nfocus-loss quit\n",
+            const GameRun run = Autopilot("include " + level.file + "\nwait until screen Lobby/Campaign limit 30\n"
+                                          "focus-loss quit\n",
                                           name);
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         closeMidLevel = !closeMidLevel;
     }
+    EXPECT_EQ(Records("level1a")["player_currency"], Records("idle1")["player_currency"])
+        << "the second level's first half picked up other tags";
+
     const GameRun last = Autopilot("wait until screen Lobby/Campaign limit 30\n", "last");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    // The wallet still goes otherwise: a level resumed mid-way ends with more tags than in one
-    // run (and so the streams stand elsewhere once it was spent).
-    nlohmann::json pieces = WithoutUnlockTimes(Records("last"));
-    nlohmann::json oneRun = WithoutUnlockTimes(Records("whole"));
-    for (const char* key : {"player_currency", "random_streams"}) {
-        pieces.erase(key);
-        oneRun.erase(key);
-    }
-    for (const auto& [key, value] : oneRun.items()) {
+    const nlohmann::json pieces = WithoutRoadTimes(Records("last"));
+    const nlohmann::json one = WithoutRoadTimes(Records("whole"));
+    for (const auto& [key, value] : one.items()) {
         EXPECT_EQ(pieces.value(key, nlohmann::json()), value) << key;
     }
-    EXPECT_EQ(pieces.size(), oneRun.size());
+    EXPECT_EQ(pieces.size(), one.size());
+    EXPECT_EQ(one["loadLevelIndex"], levels.size());
 }
 
 }  // namespace

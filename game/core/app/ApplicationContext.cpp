@@ -41,6 +41,7 @@
 #include "game/services/frontends/ZelMaxInitializer.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
 #include "game/services/purchase/HandlePurchaseClickCommand.h"
+#include "game/services/purchase/PendingPurchaseHandler.h"
 #include "game/services/purchase/PurchaseLayerBuyCommand.h"
 #include "game/services/purchase/PurchaseLayerRestoreCommand.h"
 #include "game/services/purchase/PurchaseLayerRestoredProductsCommand.h"
@@ -240,6 +241,15 @@ void ApplicationContext::Launch() {
 }
 
 void ApplicationContext::StartPurchaseLayer() {
+    // What an earlier run was paid for but never finished comes again once the store is ready.
+    pendingPurchases_ = std::make_shared<PendingPurchaseHandler>();
+    injectionBinder()->Inject(*pendingPurchases_);
+    Sdk::purchases().SetPendingPurchaseHandler(
+        [handler = std::weak_ptr(pendingPurchases_)](const PurchaseOutcome& outcome) {
+            if (const auto pending = handler.lock()) {
+                pending->Handle(outcome);
+            }
+        });
     // The store starts with the game; the purchase rows hear when it is ready.
     Sdk::purchases().Initialize([signals = iapSignals](bool ready) {
         if (ready) {

@@ -21,6 +21,8 @@
 
 namespace sv {
 
+class PendingPurchaseHandler;
+
 // The first context of the run and the shared parent of all others: binds what every scene
 // uses, opens the UI scene and then the battle or the lobby, and relays the application's
 // pause, focus and quit.
@@ -87,6 +89,7 @@ private:
 
     int sceneLoadedToken_ = 0;
     int sceneUnloadedToken_ = 0;
+    std::shared_ptr<PendingPurchaseHandler> pendingPurchases_;
     static inline bool startUpFailed_ = false;
     static inline DeviceServices handedIn_;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/data/models/IGlobalModel.h"
@@ -52,23 +56,43 @@ public:
 
 private:
     // The held value, replaced by the stored one when its key exists.
+    // The text is read each time, but parsed again only when it changed since the last read:
+    // a long inventory is read on every equip.
     template <class T>
     const T& Refreshed(std::string_view key, T& held) const {
-        if (saveStore->HasKey(key)) {
-            held = saveStore->Load(key, held);
+        const std::optional<std::string> text = saveStore->LoadText(key);
+        if (!text) {
+            return held;
         }
+        auto last = readTexts_.find(key);
+        if (last == readTexts_.end()) {
+            last = readTexts_.emplace(std::string(key), std::string()).first;
+        } else if (last->second == *text) {
+            return held;
+        }
+        held = saveStore->Load(key, held);
+        last->second = *text;
         return held;
     }
     template <class T>
     void Keep(std::string_view key, T& held, T value) {
         held = std::move(value);
-        saveStore->Save(key, held);
+        if (!saveStore->Save(key, held)) {
+            readTexts_.erase(std::string(key));  // the next read takes what is stored
+            return;
+        }
+        // What was just written is what is held: no need to read it back.
+        if (std::optional<std::string> text = saveStore->LoadText(key)) {
+            readTexts_.insert_or_assign(std::string(key), std::move(*text));
+        }
     }
 
     TimedChestSlots chestStorage_;
     std::vector<TimedChestStats> chestStats_;
     CharacterEquipmentMap characterEquipment_;
     std::vector<EquipmentAddress> inventory_;
+    // The stored text each held value was last read from, by key.
+    mutable std::map<std::string, std::string, std::less<>> readTexts_;
 };
 
 }  // namespace sv

@@ -41,6 +41,9 @@ void UpdateBuildingVisibilityCommand::Update(
     // Visibility plays no part: a hidden building's unlock is announced too.
     if (unlocked && offered && !announced) {
         unlockHistory->SetBuildingUnlocked(building->name);
+        // Stored at once: the level's end stores the headquarters without a save point, and a
+        // history that missed the unlock would never announce it again.
+        unlockHistory->Save();
         gameplaySignals->OnNewBuildingUnlocked.Dispatch(building);
     }
 }

@@ -34,6 +34,9 @@ void ClearRunTimeDataModelsCommand::Execute() {
     if (const auto player = BoundOrNull<IPlayerModel>(binder)) {
         player->PlayerCurrency()->Clear();
         player->SetLastMountHealth(-1);
+        // Stored too: a game started again between levels would otherwise load the won
+        // level's tags back into the wallet, which the next level then starts with.
+        player->Save();
     }
     if (const auto units = BoundOrNull<IRuntimeUnitModel>(binder)) {
         units->Clear();

@@ -7,13 +7,10 @@
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/ui/LocalizationManager.h"
 
 namespace sv {
 namespace {
-
-constexpr std::string_view kOpeningTemplate = "Screens/Universal/TimedChestOpen";
 
 bool IsFree(const std::optional<TimedChestStorage>& slot) {
     return !slot || slot->Type == TimedChestType::None;
@@ -204,8 +201,9 @@ void TimedChestService::BoostReward(const std::vector<ProductItem>& rewards) {
     const ProductItem boost{reward.Type, BoostRewardCount(reward.Type), reward.Target,
                             reward.StringTarget};
     currencyService->ClaimProduct(boost);
-    if (BoostAdResult) {
-        BoostAdResult(boost, picked);
+    // A copy: the listener may let go of itself while it runs.
+    if (const auto result = BoostAdResult) {
+        result(boost, picked);
     }
 }
 
@@ -223,23 +221,8 @@ Task<> TimedChestService::DrainQueue(OpenFrom from, std::shared_ptr<CompletionSo
         while (true) {
             std::pair<TimedChestType, ChestOpenPlace> popped;
             std::vector<ProductItem> rewards;
-            bool opened = false;
-            {
-                ISaveStore::Transaction transaction = saveStore->BeginTransaction();
-                if (!dataService->TryPopChestQueue(popped)) {
-                    break;
-                }
-                opened = OpenChest(popped.first, popped.second, rewards);
-                if (!opened || !transaction.Commit()) {
-                    currencyService->iapModel->Load();
-                    break;
-                }
-            }
-            if (!Resources::LoadObject(kOpeningTemplate)) {
-                // The rewards are granted; without the screen there is nothing to wait for.
-                Debug::LogWarning("No chest-opening screen to show the rewards of a " +
-                                  Enum<TimedChestType>::ToString(popped.first) + " chest");
-                continue;
+            if (!PopQueuedChest(popped, rewards)) {
+                break;
             }
             const Task<> closed = WaitOpeningClosed();
             ScreenSignalsExt::Open(*screenSignals, UniversalScreens::ChestOpen,
@@ -253,6 +236,19 @@ Task<> TimedChestService::DrainQueue(OpenFrom from, std::shared_ptr<CompletionSo
     }
     draining_.reset();
     drained->TrySetResult();
+}
+
+bool TimedChestService::PopQueuedChest(std::pair<TimedChestType, ChestOpenPlace>& popped,
+                                       std::vector<ProductItem>& rewards) {
+    ISaveStore::Transaction transaction = saveStore->BeginTransaction();
+    if (!dataService->TryPopChestQueue(popped)) {
+        return false;
+    }
+    if (!OpenChest(popped.first, popped.second, rewards) || !transaction.Commit()) {
+        currencyService->iapModel->Load();
+        return false;
+    }
+    return true;
 }
 
 Task<> TimedChestService::WaitOpeningClosed() {

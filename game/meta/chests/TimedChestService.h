@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/screen/ScreenSignals.h"
@@ -78,6 +79,10 @@ public:
     // Shows the opening window of each chest waiting in the claim queue, one after the other;
     // over once the last is closed. A second caller waits for the same drain.
     virtual Task<> CheckChestQueue(OpenFrom from);
+    // Takes the claim queue's next chest and opens it in one transaction; false when the queue
+    // is empty or the store refused (nothing changed then).
+    bool PopQueuedChest(std::pair<TimedChestType, ChestOpenPlace>& popped,
+                        std::vector<ProductItem>& rewards);
 
     TimedChestLayoutData GetChestLayoutData() const;
     bool CheckIfNewAndClear(std::int32_t slot);

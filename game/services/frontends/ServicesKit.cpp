@@ -3,6 +3,7 @@
 #include "kit/ads/MnAdvert.h"
 #include "kit/analytics/Analytics.h"
 #include "kit/analytics/JsonlAnalyticsPlugin.h"
+#include "kit/notifications/MnNotification.h"
 
 namespace sv {
 
@@ -33,6 +34,10 @@ void ServicesKit::ShowABTestPanel() {
 
 void ServicesKit::StartAds(const std::string& preferredNetwork, int delayFrames) {
     MnAdvert::Init(preferredNetwork, delayFrames).Forget();
+}
+
+Task<> ServicesKit::AwaitKitNotifications() {
+    return MnNotification::Init(0);
 }
 
 }  // namespace sv

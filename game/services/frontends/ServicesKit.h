@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/analytics/AnalyticsValue.h"
+#include "platform/tasks/Task.h"
 
 namespace sv {
 
@@ -24,6 +25,9 @@ public:
     static void ShowABTestPanel();
     // Starts the kit's ads layer after `delayFrames` frames, without waiting for it.
     static void StartAds(const std::string& preferredNetwork, int delayFrames);
+    // Ends once the kit's notification start-up (which cancels every notification of the
+    // application) is over.
+    static Task<> AwaitKitNotifications();
 };
 
 }  // namespace sv

@@ -1,7 +1,9 @@
 #include "game/services/purchase/PurchaseCommand.h"
 
+#include "game/meta/shop/PurchaseLedger.h"
 #include "game/services/frontends/ServicesKit.h"
 #include "platform/engine/Debug.h"
+#include "platform/sdk/Sdk.h"
 
 namespace sv {
 
@@ -9,7 +11,14 @@ int PurchaseCommand::PricingGroup() {
     return pricingGroupSource ? pricingGroupSource() : ServicesKit::GetGroupForABTest("pricing");
 }
 
-void PurchaseCommand::Buy(const std::string& productId, std::function<void()> onSuccess) const {
+PurchaseGrants PurchaseCommand::Grants() const {
+    PurchaseGrants grants;
+    grants.iapModel = iapModel.get();
+    grants.iapSignals = iapSignals.get();
+    return grants;
+}
+
+void PurchaseCommand::Buy(const std::string& productId, PurchaseGrant grant) const {
     // One purchase at a time: a second answer would otherwise end the first one's mark.
     if (iapModel->IsLastPurchaseInProgress()) {
         Debug::LogError("Purchase refused: another purchase is in progress (" + productId + ")");
@@ -17,21 +26,13 @@ void PurchaseCommand::Buy(const std::string& productId, std::function<void()> on
     }
     iapModel->SetLastPurchaseInProgress(true);
     iapSignals->OnBuyProduct.Dispatch(
-        productId, [model = iapModel.get(), onSuccess = std::move(onSuccess)](bool success,
-                                                                              const StoreProduct&) {
+        productId, [model = iapModel.get(), store = saveStore.get(), grant = std::move(grant)](
+                       bool success, const StoreProduct& purchase) {
             if (success) {
-                onSuccess();
+                PurchaseLedger(store, Sdk::purchases()).Process(purchase, grant);
             }
             model->SetLastPurchaseInProgress(false);
         });
-}
-
-std::shared_ptr<InAppPurchasedReceivedItemContainer> PurchaseCommand::Received(Pairs currencies,
-                                                                               Pairs items) {
-    auto container = std::make_shared<InAppPurchasedReceivedItemContainer>();
-    container->currenciesReceived.emplace(currencies.begin(), currencies.end());
-    container->itemsReceived.emplace(items.begin(), items.end());
-    return container;
 }
 
 }  // namespace sv

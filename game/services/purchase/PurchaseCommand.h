@@ -1,15 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "framework/command/MVCCommand.h"
-#include "game/services/frontends/InAppPurchasedReceivedItemContainer.h"
 #include "game/data/models/IIAPModel.h"
 #include "game/data/signals/IAPSignals.h"
+#include "game/services/purchase/PurchaseGrants.h"
+#include "platform/store/ISaveStore.h"
 
 namespace sv {
 
@@ -20,6 +18,7 @@ class PurchaseCommand : public MVCCommand<> {
 public:
     Inject<IIAPModel> iapModel{this};
     Inject<IAPSignals> iapSignals{this};
+    Inject<ISaveStore> saveStore{this};
 
     // The "pricing" A/B group that picks between a product's two prices.
     static int PricingGroup();
@@ -27,12 +26,11 @@ public:
     static inline std::function<int()> pricingGroupSource;
 
 protected:
-    // `onSuccess` runs only when the purchase succeeds; the under-way flag clears either way.
-    void Buy(const std::string& productId, std::function<void()> onSuccess) const;
-
-    using Pairs = std::initializer_list<std::pair<std::string, std::int32_t>>;
-    static std::shared_ptr<InAppPurchasedReceivedItemContainer> Received(Pairs currencies,
-                                                                         Pairs items);
+    // The grants over the model and signals every purchase holds; commands add their own.
+    PurchaseGrants Grants() const;
+    // `grant` is kept, through the purchase ledger, only when the purchase succeeds; the
+    // under-way mark clears either way.
+    void Buy(const std::string& productId, PurchaseGrant grant) const;
 };
 
 }  // namespace sv

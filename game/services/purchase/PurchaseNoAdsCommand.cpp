@@ -12,12 +12,7 @@ void PurchaseNoAdsCommand::Execute() {
         Debug::LogError("Purchase refused: the shop data names no no-ads product");
         return;
     }
-    Buy(id, [id, model = iapModel.get(), iap = iapSignals.get()] {
-        model->SetNoAdsPurchased(true);
-        iap->UpdatedPurchases.Dispatch();
-        iap->OnProductPurchased.Dispatch(id);
-        iap->OnProductPurchasedWithItems.Dispatch(id, Received({}, {}));
-    });
+    Buy(id, Grants().NoAds(id));
 }
 
 }  // namespace sv

@@ -7,15 +7,9 @@ namespace sv {
 
 void PurchaseNukeCommand::Execute() {
     Debug::Log("nuke purchase started");
-    Buy(ProductStrings::NUKE,
-        [model = iapModel.get(), iap = iapSignals.get(), models = modelSignals.get()] {
-            model->AddFreeNukes(10, &models->OnFreeNukeConsumableChanged);
-            model->Save();
-            iap->OnFreeNukePurchased.Dispatch();
-            iap->OnProductPurchased.Dispatch(ProductStrings::NUKE);
-            iap->OnProductPurchasedWithItems.Dispatch(ProductStrings::NUKE,
-                                                      Received({}, {{ProductStrings::NUKE, 10}}));
-        });
+    PurchaseGrants grants = Grants();
+    grants.modelSignals = modelSignals.get();
+    Buy(ProductStrings::NUKE, grants.Nuke());
 }
 
 }  // namespace sv

@@ -7,15 +7,9 @@ namespace sv {
 
 void PurchasePlaneCommand::Execute() {
     Debug::Log("plane purchase started");
-    Buy(ProductStrings::PLANE,
-        [model = iapModel.get(), iap = iapSignals.get(), models = modelSignals.get()] {
-            model->AddFreePlanes(10, &models->OnFreePlaneConsumableChanged);
-            model->Save();
-            iap->OnFreePlanePurchased.Dispatch();
-            iap->OnProductPurchased.Dispatch(ProductStrings::PLANE);
-            iap->OnProductPurchasedWithItems.Dispatch(ProductStrings::PLANE,
-                                                      Received({}, {{ProductStrings::PLANE, 10}}));
-        });
+    PurchaseGrants grants = Grants();
+    grants.modelSignals = modelSignals.get();
+    Buy(ProductStrings::PLANE, grants.Plane());
 }
 
 }  // namespace sv

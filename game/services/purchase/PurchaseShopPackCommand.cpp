@@ -1,6 +1,5 @@
 #include "game/services/purchase/PurchaseShopPackCommand.h"
 
-#include "game/data/utils/ClampedCount.h"
 #include "platform/engine/Debug.h"
 
 namespace sv {
@@ -13,16 +12,7 @@ void PurchaseShopPackCommand::Execute() {
         Debug::LogError("Purchase refused: no shop pack is sold as \"" + id + "\"");
         return;
     }
-    const ProductItem product = found->Item();
-    Buy(id, [id, product, iap = iapSignals.get(), currency = currencyService.get()] {
-        currency->ClaimProduct(product);
-        iap->OnProductPurchased.Dispatch(id);
-        const auto received = Received({}, {});
-        received->currenciesReceived->emplace_back(
-            std::string(Enum<ProductType>::Name(product.Type)),
-            ClampedCount<std::int32_t>(product.Amount, "Purchased amount"));
-        iap->OnProductPurchasedWithItems.Dispatch(id, received);
-    });
+    Buy(id, ShopGrants().ShopPack(id, found->Item()));
 }
 
 }  // namespace sv

@@ -8,13 +8,9 @@ namespace sv {
 void PurchaseVideoCouponsCommand::Execute() {
     const std::string id = ProductStrings::VIDEO_COUPONS();
     Debug::Log(id + " purchase started");
-    Buy(id, [id, model = iapModel.get(), iap = iapSignals.get(), models = modelSignals.get()] {
-        model->AddVideoCoupons(5, &models->OnVideoCouponConsumableChanged);
-        model->Save();
-        iap->OnVideoCouponPurchased.Dispatch();
-        iap->OnProductPurchased.Dispatch(id);
-        iap->OnProductPurchasedWithItems.Dispatch(id, Received({}, {{"video_coupon", 5}}));
-    });
+    PurchaseGrants grants = Grants();
+    grants.modelSignals = modelSignals.get();
+    Buy(id, grants.VideoCoupons(id, 5, "video_coupon"));
 }
 
 }  // namespace sv

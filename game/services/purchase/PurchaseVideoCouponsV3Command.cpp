@@ -10,14 +10,9 @@ void PurchaseVideoCouponsV3Command::Execute() {
     const std::string id = ProductStrings::VIDEO_COUPONS_V3(group);
     const std::int32_t count = group != 0 ? 25 : 15;
     Debug::Log(id + " purchase started");
-    Buy(id, [id, count, model = iapModel.get(), iap = iapSignals.get(),
-             models = modelSignals.get()] {
-        model->AddVideoCoupons(count, &models->OnVideoCouponConsumableChanged);
-        model->Save();
-        iap->OnVideoCouponPurchased.Dispatch();
-        iap->OnProductPurchased.Dispatch(id);
-        iap->OnProductPurchasedWithItems.Dispatch(id, Received({}, {{"video_coupon_v3", count}}));
-    });
+    PurchaseGrants grants = Grants();
+    grants.modelSignals = modelSignals.get();
+    Buy(id, grants.VideoCoupons(id, count, "video_coupon_v3"));
 }
 
 }  // namespace sv

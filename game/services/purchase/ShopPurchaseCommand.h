@@ -15,6 +15,14 @@ public:
     Inject<std::string> productId{this};
     Inject<ShopDataService> shopDataService{this};
     Inject<CurrencyService> currencyService{this};
+
+protected:
+    PurchaseGrants ShopGrants() const {
+        PurchaseGrants grants = Grants();
+        grants.shopDataService = shopDataService.get();
+        grants.currencyService = currencyService.get();
+        return grants;
+    }
 };
 
 }  // namespace sv

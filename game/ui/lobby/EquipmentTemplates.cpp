@@ -18,7 +18,6 @@
 #include "game/ui/shop/ShopOfferAreaView.h"
 #include "game/ui/shop/ShopPackTemplates.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RecyclingScrollList.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -113,15 +112,8 @@ void BuildEmptyInventory(const ObjectBuilder& t, EquipmentWindow& window) {
     TextAt(empty, "Text", {{0.5f, 1.0f}, {0.0f, -50.0f}, {960.0f, 70.0f}},
            "Open chests to find equipment.", 40.0f);
     // The offers that sell equipment go away with the empty view once an item arrives.
-    const ObjectBuilder offers =
-        Kit::Widget(empty, "OfferArea", {{0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 480.0f}});
-    auto& row = offers.Add<HorizontalLayoutGroup>();
-    row.spacing = 20.0f;
-    row.childForceExpandWidth = false;
-    auto& area = offers.Add<ShopOfferAreaView>();
-    area.area = static_cast<RectTransform*>(offers.transform());
-    offers.Active(false);
-    window.offerArea = &area;
+    window.offerArea = &Kit::TileRow<ShopOfferAreaView>(
+        empty, "OfferArea", {{0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 480.0f}});
     window.emptyInventory = empty.object();
 }
 

@@ -24,7 +24,8 @@ inline ObjectBuilder Panel(const ObjectBuilder& t, const screen_templates::Box& 
     const ObjectBuilder panel = screen_templates::Widget(t, "Panel", box);
     screen_templates::Picture(panel, screen_templates::kPanel).raycastTarget = true;
     screen_templates::Label(
-        screen_templates::Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {box.size.x, 90.0f}}),
+        screen_templates::Widget(panel, "Title",
+                                 {{0.5f, 1.0f}, {0.0f, -80.0f}, {box.size.x, 90.0f}}),
         std::move(title), 64.0f);
     return panel;
 }

@@ -13,7 +13,9 @@ void TimedChestContainer::Awake() {
     click_.Hook(button, [this] { OnClick(); });
 }
 
-void TimedChestContainer::OnDestroy() { click_.Unhook(); }
+void TimedChestContainer::OnDestroy() {
+    click_.Unhook();
+}
 
 void TimedChestContainer::SetUp(const Data& data) {
     currentChest_ = data.Type;
@@ -96,13 +98,15 @@ Task<> TimedChestContainer::PlaySpawnAnimation() {
     }
     // The animator takes the trigger in the next frame's animation pass, after the tasks.
     co_await Async::NextFrame(FramePhase::LateUpdate);
-    const float length =
-        animator && animator->layerCount() > 0 ? animator->GetCurrentAnimatorStateInfo(0).length
-                                               : 0.0f;
+    const float length = animator && animator->layerCount() > 0
+                             ? animator->GetCurrentAnimatorStateInfo(0).length
+                             : 0.0f;
     co_await Async::Delay(static_cast<int>(std::lround(length * 1000.0f)));
 }
 
-void TimedChestContainer::SetActive(bool active) { gameObject()->SetActive(active); }
+void TimedChestContainer::SetActive(bool active) {
+    gameObject()->SetActive(active);
+}
 
 void TimedChestContainer::OnClick() {
     if (animationQueued_) {

@@ -27,6 +27,8 @@ std::string TimedChestCountdown::Text(int minutes) {
     return FromSeconds(std::int64_t{minutes} * 60);
 }
 
-int TimedChestCountdown::GameSecond() { return static_cast<int>(Time::timeAsDouble()); }
+int TimedChestCountdown::GameSecond() {
+    return static_cast<int>(Time::timeAsDouble());
+}
 
 }  // namespace sv

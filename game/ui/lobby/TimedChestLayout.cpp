@@ -84,11 +84,11 @@ void TimedChestLayoutHandler::OnRegister() {
     view->LocalNow = [clock = clock.get()] {
         return TimeExtensions::FromUnixTimestamp(clock->LocalNowSeconds());
     };
-    visualsToken_ = globalSignals->UpdateVisuals.AddListener(
-        Signal<UpdateVisualEventType>::Listener(
+    visualsToken_ =
+        globalSignals->UpdateVisuals.AddListener(Signal<UpdateVisualEventType>::Listener(
             [this](const UpdateVisualEventType& kind) { RefreshChestVisuals(kind); }));
-    animationToken_ = globalSignals->TryNewChestAnimation.AddListener(
-        Signal<NewChestAnimationRequest>::Listener(
+    animationToken_ =
+        globalSignals->TryNewChestAnimation.AddListener(Signal<NewChestAnimationRequest>::Listener(
             [this](const std::shared_ptr<NewChestAnimationRequest>& request) {
                 TryNewChestAnimations(request).TieTo(Ref<TimedChestLayout>(view.get())).Forget();
             }));
@@ -136,9 +136,9 @@ bool TimedChestLayoutHandler::OpenSlotChest(TimedChestService& chests, ScreenSig
     if (!chests.OpenChest(slot, type, ChestOpenPlace::Regular, rewards)) {
         return false;
     }
-    ScreenSignalsExt::Open(screens, UniversalScreens::ChestOpen,
-                           TimedChestOpenWindowData{type, 0, "", std::move(rewards),
-                                                    OpenFrom::Lobby, false});
+    ScreenSignalsExt::Open(
+        screens, UniversalScreens::ChestOpen,
+        TimedChestOpenWindowData{type, 0, "", std::move(rewards), OpenFrom::Lobby, false});
     return true;
 }
 

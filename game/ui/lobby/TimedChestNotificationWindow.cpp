@@ -26,6 +26,8 @@ void TimedChestNotificationWindow::OnClose() {
     globalModel->SetChestNotifications(false);
 }
 
-void TimedChestNotificationWindow::SetActive(bool active) { gameObject()->SetActive(active); }
+void TimedChestNotificationWindow::SetActive(bool active) {
+    gameObject()->SetActive(active);
+}
 
 }  // namespace sv

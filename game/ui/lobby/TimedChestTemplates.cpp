@@ -64,13 +64,13 @@ Ref<TimedChestContainer> BuildSlot(const ObjectBuilder& bar, int index) {
     Kit::Picture(slot, Kit::kPanelDark).raycastTarget = true;
     auto& container = slot.Add<TimedChestContainer>();
     container.button = &slot.Add<ButtonBase>();
-    container.green = PictureAt(slot, "Green", {{0.5f, 0.5f}, {}, {kSlotSize, kSlotSize}},
-                                Kit::kButtonGreen);
-    container.chestIcon = &Kit::Picture(
-        Kit::Widget(slot, "Icon", {{0.5f, 0.5f}, {0.0f, 20.0f}, {190.0f, 190.0f}}),
-        TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED));
-    container.text = &TextAt(slot, "Text", {{0.5f, 0.0f}, {0.0f, 30.0f}, {kSlotSize, 50.0f}}, "",
-                             34.0f);
+    container.green =
+        PictureAt(slot, "Green", {{0.5f, 0.5f}, {}, {kSlotSize, kSlotSize}}, Kit::kButtonGreen);
+    container.chestIcon =
+        &Kit::Picture(Kit::Widget(slot, "Icon", {{0.5f, 0.5f}, {0.0f, 20.0f}, {190.0f, 190.0f}}),
+                      TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED));
+    container.text =
+        &TextAt(slot, "Text", {{0.5f, 0.0f}, {0.0f, 30.0f}, {kSlotSize, 50.0f}}, "", 34.0f);
     auto& animator = slot.Add<Animator>();
     animator.SetController(SlotController());
     container.chestAnimator = &animator;
@@ -93,27 +93,20 @@ void BuildView(const ObjectBuilder& t, TimedChestViewWindow& window) {
     window.closeBtn = &Kit::LabelledButton<ButtonBase>(
         panel, "CloseButton", {{1.0f, 1.0f}, {-60.0f, -60.0f}, {90.0f, 90.0f}}, Kit::kButtonRed,
         "X");
-    window.chestIcon = &Kit::Picture(
-        Kit::Widget(panel, "Icon", {{0.5f, 0.5f}, {0.0f, 160.0f}, {380.0f, 380.0f}}),
-        TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED));
+    window.chestIcon =
+        &Kit::Picture(Kit::Widget(panel, "Icon", {{0.5f, 0.5f}, {0.0f, 160.0f}, {380.0f, 380.0f}}),
+                      TimedChestSprites::Path(TimedChestType::Common, TimedChestSprites::CLOSED));
     window.timerText =
         &TextAt(panel, "Timer", {{0.5f, 0.5f}, {0.0f, -110.0f}, {700.0f, 80.0f}}, "", 60.0f);
     window.timeReduce =
         &TextAt(panel, "TimeReduce", {{0.5f, 0.5f}, {0.0f, -30.0f}, {700.0f, 70.0f}}, "", 48.0f);
 
     const Kit::Box button{{0.5f, 0.0f}, {0.0f, 150.0f}, {460.0f, 130.0f}};
-    const ObjectBuilder ad = Kit::Widget(panel, "AdButton", button);
-    Kit::Picture(ad, Kit::kButtonYellow).raycastTarget = true;
-    auto& adButton = ad.Add<AdButton>();
-    adButton.skipIt = PictureAt(ad, "SkipIt", {{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}},
-                                Kit::kCoupon);
-    adButton.watchAd = PictureAt(ad, "WatchAd", {{0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}},
-                                 Kit::kButtonGrey);
-    window.adBtn = &adButton;
-    window.adBtnText =
-        &TextAt(ad, "Label", {{0.5f, 0.5f}, {40.0f, 0.0f}, {340.0f, 100.0f}}, "", 40.0f);
-    window.openBtn = &Kit::LabelledButton<ButtonBase>(panel, "OpenButton", button,
-                                                      Kit::kButtonGreen, "OPEN");
+    Text* adLabel = nullptr;
+    window.adBtn = &Kit::AdFaceButton(panel, "AdButton", button, "", &adLabel);
+    window.adBtnText = adLabel;
+    window.openBtn =
+        &Kit::LabelledButton<ButtonBase>(panel, "OpenButton", button, Kit::kButtonGreen, "OPEN");
 
     auto& anim = panel.Add<Animation>();
     auto clip = std::make_shared<AnimationClip>();
@@ -134,8 +127,8 @@ void BuildNotification(const ObjectBuilder& t, TimedChestNotificationWindow& win
         panel, "AcceptButton", {{0.5f, 0.0f}, {-190.0f, 120.0f}, {330.0f, 130.0f}},
         Kit::kButtonGreen, "YES");
     window.closeBtn = &Kit::LabelledButton<ButtonBase>(
-        panel, "CloseButton", {{0.5f, 0.0f}, {190.0f, 120.0f}, {330.0f, 130.0f}},
-        Kit::kButtonGrey, "NO");
+        panel, "CloseButton", {{0.5f, 0.0f}, {190.0f, 120.0f}, {330.0f, 130.0f}}, Kit::kButtonGrey,
+        "NO");
 }
 
 }  // namespace

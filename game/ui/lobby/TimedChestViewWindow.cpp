@@ -188,13 +188,17 @@ void TimedChestViewWindow::OpenChest() {
 }
 
 // The screen stays with the screen manager; only its object goes out of sight.
-void TimedChestViewWindow::OnClose() { SetActive(false); }
+void TimedChestViewWindow::OnClose() {
+    SetActive(false);
+}
 
-void TimedChestViewWindow::SetActive(bool active) { gameObject()->SetActive(active); }
+void TimedChestViewWindow::SetActive(bool active) {
+    gameObject()->SetActive(active);
+}
 
 void TimedChestViewHandler::OnRegister() {
-    const auto* data = view->vo() ? std::any_cast<TimedChestViewWindowData>(&view->vo()->Params())
-                                  : nullptr;
+    const auto* data =
+        view->vo() ? std::any_cast<TimedChestViewWindowData>(&view->vo()->Params()) : nullptr;
     if (data == nullptr) {
         return;
     }

@@ -16,6 +16,10 @@ namespace sv {
 // unscaled time; a new alert restarts the wait.
 class AlertView : public Behaviour {
 public:
+    AlertView() = default;
+    // A copy shows no alert of the original's.
+    AlertView(const AlertView& other) : Behaviour(other), alertText(other.alertText), IsActive(other.IsActive) {}
+
     Ref<Text> alertText;
     bool IsActive = false;
 

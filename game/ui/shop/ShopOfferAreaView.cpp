@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/ui/shop/SpecialOfferView.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {
@@ -23,16 +21,8 @@ std::string ShopOfferAreaView::OfferAreaName(OfferArea area) {
 SpecialOfferView* ShopOfferAreaView::InstantiateSpecialOfferItem(
     const std::string& prefab, OfferArea offerArea, std::function<void(const std::string&)> clickAction) {
     const std::string path = fmt::format("{0}/{1}/{2}", OfferPath, OfferAreaName(offerArea), prefab);
-    const auto* original = Resources::Load<GameObject>(path);
-    if (original == nullptr || !area) {
-        Debug::LogError("No special offer template " + path);
-        return nullptr;
-    }
-    GameObject* tile = Object::Instantiate(original, area.get());
-    auto* offer = tile->GetComponent<SpecialOfferView>();
+    auto* offer = InstantiateTile<SpecialOfferView>(Resources::Load<GameObject>(path), path);
     if (offer == nullptr) {
-        Debug::LogError("No special offer on the template " + path);
-        Object::Destroy(tile);
         return nullptr;
     }
     offer->AddButtonListener(std::move(clickAction));

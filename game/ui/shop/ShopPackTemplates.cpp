@@ -1,5 +1,6 @@
 #include "game/ui/shop/ShopPackTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ ShopPack& PackTile(ObjectBuilder& t, std::string_view buttonSprite) {
     Place(t, {{0.5f, 0.5f}, {}, kTileSize});
     Picture(t, kPanel);
     auto& pack = t.Add<ShopPack>();
-    pack.icon = &Picture(Widget(t, "Icon", {{0.5f, 1.0f}, {0.0f, -70.0f}, {120.0f, 120.0f}}), "");
-    pack.amount = &Label(Widget(t, "Amount", {{0.5f, 0.5f}, {0.0f, -20.0f}, {280.0f, 50.0f}}), "", 38.0f);
+    pack.icon = &Picture(Widget(t, "Icon", {{0.5f, 1.0f}, {0.0f, -60.0f}, {100.0f, 100.0f}}), "");
+    pack.amount = &Label(Widget(t, "Amount", {{0.5f, 1.0f}, {0.0f, -135.0f}, {280.0f, 40.0f}}), "", 36.0f);
     pack.actionButton = &LabelledButton<ButtonBase>(t, "Button", {{0.5f, 0.0f}, {0.0f, 45.0f}, {260.0f, 70.0f}},
                                                     buttonSprite, "", 34.0f);
     pack.price = pack.actionButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
@@ -65,7 +66,7 @@ void BuildRemoveAd(ObjectBuilder& t) {
 void BuildStorePack(ObjectBuilder& t) {
     ShopPack& pack = PackTile(t, kButtonGreen);
     pack.fallbackText = &Fallback(t, *pack.price, {{0.5f, 0.0f}, {0.0f, 45.0f}, {260.0f, 70.0f}});
-    const ObjectBuilder coupons = Widget(t, "CouponContent", {{0.5f, 0.5f}, {0.0f, -20.0f}, {280.0f, 60.0f}});
+    const ObjectBuilder coupons = Widget(t, "CouponContent", {{0.5f, 1.0f}, {0.0f, -170.0f}, {280.0f, 40.0f}});
     Label(coupons, "", 26.0f);
     coupons.Add<TempABSetVideoCouponContentText>();
     coupons.object()->SetActive(false);
@@ -96,7 +97,7 @@ ShopPack& TimedPack(ObjectBuilder& t) {
     refresh.refreshTime = &Label(Widget(inactive, "Time", {{0.5f, 0.5f}, {}, {260.0f, 70.0f}}), "", 32.0f);
     inactive.object()->SetActive(false);
     refresh.inactiveButton = inactive.object();
-    uses.uses = &Label(Widget(t, "Uses", {{0.5f, 0.0f}, {0.0f, 100.0f}, {280.0f, 36.0f}}), "", 24.0f);
+    uses.uses = &Label(Widget(t, "Uses", {{0.5f, 1.0f}, {0.0f, -172.0f}, {280.0f, 30.0f}}), "", 24.0f);
     return pack;
 }
 
@@ -130,6 +131,9 @@ void BuildOffer(ObjectBuilder& t, const std::string& title, int slots) {
     for (int i = 0; i < slots; ++i) {
         const float x = -230.0f + slotWidth * (static_cast<float>(i) + 0.5f);
         const ObjectBuilder slot = Widget(t, "Item" + std::to_string(i), {{0.5f, 0.5f}, {x, 30.0f}, {slotWidth, 200.0f}});
+        // Narrow slots hold a smaller card.
+        const float scale = std::min(1.0f, slotWidth / 230.0f);
+        slot.transform()->SetLocalScale(Vector3(scale, scale, 1.0f));
         offer.items.emplace_back(&BuildOfferCard(slot));
         const ObjectBuilder line = Widget(t, "Reward" + std::to_string(i), {{0.5f, 0.0f}, {x, 110.0f}, {slotWidth, 40.0f}});
         auto& reward = line.Add<ProductLocalizedRewardText>();

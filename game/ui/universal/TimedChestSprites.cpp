@@ -8,8 +8,7 @@
 namespace sv {
 
 std::string TimedChestSprites::Path(TimedChestType type, std::string_view look) {
-    return fmt::format(fmt::runtime(CHEST_SPRITE_PATH), Enum<TimedChestType>::ToString(type),
-                       look);
+    return fmt::format(fmt::runtime(CHEST_SPRITE_PATH), Enum<TimedChestType>::ToString(type), look);
 }
 
 std::shared_ptr<Sprite> TimedChestSprites::Load(TimedChestType type, std::string_view look) {

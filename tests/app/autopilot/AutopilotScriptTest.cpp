@@ -101,8 +101,9 @@ TEST(AutopilotScriptTest, ReadsTheLobbyStepsTheClockMovesAndTheFocusComingBack) 
         "clock +3h   # a chest's wait\n"
         "clock +2d\n"
         "clock +0s\n"
-        "focus-gain\n");
-    ASSERT_EQ(steps.size(), 8u);
+        "focus-gain\n"
+        "tap-notification 1\n");
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].action, Action::FocusLoss);
     EXPECT_FALSE(steps[0].quit);
     const std::int64_t moves[] = {90'000, 45'000, 90'000, 10'800'000, 172'800'000, 0};
@@ -112,6 +113,8 @@ TEST(AutopilotScriptTest, ReadsTheLobbyStepsTheClockMovesAndTheFocusComingBack) 
     }
     EXPECT_EQ(steps[4].text, "clock +3h");
     EXPECT_EQ(steps[7].action, Action::FocusGain);
+    EXPECT_EQ(steps[8].action, Action::TapNotification);
+    EXPECT_EQ(steps[8].intent, "1");
 }
 
 TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
@@ -120,7 +123,7 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"jump TENT", "line 1: 'jump' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, state-out)"},
+        {"jump TENT", "line 1: 'jump' is no action (walk, wait, tap, screenshot, campaign, focus-loss, focus-gain, clock, tap-notification, state-out)"},
         {"wait 1\n\ntap", "line 3: expected an object path"},
         {"tap UIRoot/Play soon", "line 1: unexpected 'soon'"},
         {"tap UIRoot/Play limit", "line 1: expected seconds"},
@@ -141,6 +144,8 @@ TEST(AutopilotScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"walk TENT within inf", "line 1: 'inf' is not a number of metres"},
         {"wait until idle within 3", "line 1: unexpected 'within'"},
         {"focus-loss now", "line 1: unexpected 'now'"},
+        {"tap-notification", "line 1: expected a notification's intent"},
+        {"tap-notification 1 3", "line 1: unexpected '3'"},
         {"state-out", "line 1: expected a file path"},
         {"focus-gain now", "line 1: unexpected 'now'"},
         {"wait 1\nclock", "line 2: expected a clock move (+N with s, m, h or d)"},

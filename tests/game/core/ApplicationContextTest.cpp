@@ -111,7 +111,7 @@ TEST_F(StartUpTest, AFreshPlayerStartsInTheUiAndTheBattleScene) {
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(context->adIdleService->initialized());
     EXPECT_GT(initializedAt, 0);
-    EXPECT_EQ(MnAdvert::SelectedSDK(), "AMAZONSDK") << "the start scene starts the ad layer";
+    EXPECT_EQ(MnAdvert::SelectedSDK(), "MEDIATION") << "the start scene starts the ad layer";
 }
 
 TEST_F(StartUpTest, RelaysPauseFocusAndQuit) {

@@ -73,7 +73,7 @@ TEST_F(StartUpBehavioursTest, TheAdLayerStartsOnThePreferredNetworkAtTheFirstFra
     EXPECT_FALSE(MnAdvert::initStarted());
     Frame();
     EXPECT_TRUE(MnAdvert::initComplete());
-    EXPECT_EQ(MnAdvert::SelectedSDK(), "AMAZONSDK");
+    EXPECT_EQ(MnAdvert::SelectedSDK(), "MEDIATION");
 }
 
 }  // namespace

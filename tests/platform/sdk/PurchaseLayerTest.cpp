@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/Guid.h"
 #include "platform/store/MemoryPlayerPrefs.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
@@ -235,6 +236,61 @@ TEST_F(PurchaseLayerTest, OwnedProductsAreRestoredAfterARestartButUsedUpOnesAreN
     ASSERT_TRUE(restored);
     ASSERT_EQ(restored->size(), 1u);
     EXPECT_EQ((*restored)[0].id, "no_ads");
+}
+
+TEST_F(PurchaseLayerTest, ACompletedPurchaseStaysPendingUntilFinishedAndComesAgainAtEachStart) {
+    auto prefs = std::make_shared<MemoryPlayerPrefs>();
+    Answer small, nuke, failed;
+    {
+        auto layer = Started(prefs);
+        layer->Buy("small_bucks", Into(small));
+        Run(2.0);
+        layer->Buy("nuke", Into(nuke));
+        Run(2.0);
+        layer->ScriptNextPurchase(PurchaseStatus::Failed);
+        layer->Buy("plane", Into(failed));
+        Run(2.0);
+        ASSERT_TRUE(small.outcome.success() && nuke.outcome.success());
+        EXPECT_TRUE(Guid::IsHyphenated(small.outcome.product.transactionId));
+        EXPECT_TRUE(Guid::IsHyphenated(nuke.outcome.product.transactionId));
+        EXPECT_NE(small.outcome.product.transactionId, nuke.outcome.product.transactionId);
+        EXPECT_TRUE(failed.outcome.product.transactionId.empty());
+        ASSERT_EQ(layer->PendingPurchases().size(), 2u) << "the failed one is not pending";
+        layer->FinishTransaction(nuke.outcome.product.transactionId);
+        layer->FinishTransaction("never-sold");
+    }
+    // The next start hands what was not finished, once the store is ready, with its record.
+    for (const char* start : {"second start", "third start"}) {
+        SCOPED_TRACE(start);
+        auto restarted = std::make_shared<LocalPurchaseLayer>(prefs);
+        std::vector<PurchaseOutcome> handed;
+        bool readyWhenHanded = false;
+        restarted->SetPendingPurchaseHandler([&](const PurchaseOutcome& outcome) {
+            readyWhenHanded = restarted->IsInitialized();
+            handed.push_back(outcome);
+        });
+        restarted->Initialize({});
+        EXPECT_TRUE(handed.empty());
+        Run(1.0);
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_TRUE(readyWhenHanded);
+        EXPECT_TRUE(handed[0].success());
+        EXPECT_EQ(handed[0].product.id, "small_bucks");
+        EXPECT_EQ(handed[0].product.priceText, "$1.99");
+        EXPECT_EQ(handed[0].product.transactionId, small.outcome.product.transactionId);
+    }
+    LocalPurchaseLayer(prefs).FinishTransaction(small.outcome.product.transactionId);
+    EXPECT_TRUE(LocalPurchaseLayer(prefs).PendingPurchases().empty());
+}
+
+TEST_F(PurchaseLayerTest, UnreadablePendingPurchasesAreKeptAsideNotDropped) {
+    auto prefs = std::make_shared<MemoryPlayerPrefs>();
+    prefs->SetString(LocalPurchaseLayer::kPendingKey, R"([{"transaction": 7}])");
+    LogCapture log;
+    LocalPurchaseLayer layer(prefs);
+    EXPECT_TRUE(layer.PendingPurchases().empty());
+    EXPECT_TRUE(log->Contains(LogType::Error, "store_pending_purchases"));
+    EXPECT_EQ(prefs->GetString("store_pending_purchases.damaged"), R"([{"transaction": 7}])");
 }
 
 TEST_F(PurchaseLayerTest, AnAnswerDueWhenTheLayerIsGoneIsDropped) {

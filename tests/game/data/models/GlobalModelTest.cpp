@@ -55,6 +55,20 @@ TEST_F(GlobalModelTest, GettersReturnWhatIsStoredOnEveryRead) {
               5);
 }
 
+TEST_F(GlobalModelTest, AWriteItsBatchUndidIsReadBackAsStored) {
+    const auto global = Create<GlobalModel>();
+    global->SetInventory({EquipmentAddress{EquipmentType::Helmet, ItemRarityType::None, "h1", 0}});
+    ASSERT_EQ(global->Inventory().size(), 1u);
+    {
+        const ISaveStore::Transaction batch = store->BeginTransaction();
+        global->SetInventory({EquipmentAddress{EquipmentType::Helmet, ItemRarityType::None, "h1", 0},
+                              EquipmentAddress{EquipmentType::Armor, ItemRarityType::None, "a1", 1}});
+        EXPECT_EQ(global->Inventory().size(), 2u);
+    }
+    ASSERT_EQ(global->Inventory().size(), 1u);
+    EXPECT_EQ(global->Inventory()[0].ItemId, "h1");
+}
+
 TEST_F(GlobalModelTest, LegacyTimedClaimsAreReadThenDeleted) {
     TimedClaimLegacy legacy;
     legacy.Set(TimedClaimType::AdBucks, {1700000000, 2});

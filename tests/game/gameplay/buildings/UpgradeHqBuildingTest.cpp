@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,10 @@ TEST_F(UpgradeHqBuildingTest, AFirstUnlockWithSlotsOfferedIsAnnouncedOnceEver) {
         Chain(Building("Tent_North"));
         EXPECT_EQ(stack->buildingStatsVo.shouldBeVisible, step.visible);
         EXPECT_EQ(Count("unlocked Soldier_Stack"), step.announced);
+        // Kept in the store from the first announcement on, whenever the next save point comes.
+        EXPECT_TRUE(Get<ISaveStore>()
+                        ->Load("unlock_history_model", std::set<std::string>())
+                        .contains("Soldier_Stack"));
     }
 }
 

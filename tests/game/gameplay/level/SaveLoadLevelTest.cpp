@@ -161,6 +161,12 @@ TEST_F(SaveLoadLevelTest, ClearingTheRunDataEmptiesTheWalletAndKeepsTheBase) {
     EXPECT_EQ(hq->AllHqBuildings().size(), 3u);
     EXPECT_TRUE(hq->HasSavedProgress());
     EXPECT_EQ(analytics->clears, 0);
+
+    // A game started again before the next level reads the player back from the store: the
+    // next level starts with an empty wallet whether or not the game was closed in between.
+    player->Load();
+    EXPECT_TRUE(player->PlayerCurrency()->currencies.empty()) << "the won level's 12 tags came back";
+    EXPECT_EQ(player->lastMountHealth(), -1);
 }
 
 // A save point over the device database, in a child process that is killed in the middle of

@@ -292,14 +292,5 @@ TEST_F(TimedChestServiceTest, AMissingOpeningTemplateDoesNotStallTheQueue) {
     EXPECT_TRUE(drain.IsCompleted());
 }
 
-TEST_F(TimedChestServiceTest, WithoutAnOpeningScreenTheQueueIsGrantedAndDrained) {
-    Resources::Unregister("Screens/Universal/TimedChestOpen");
-    iap->AddToChestQueue(ProductItem::Chest(TimedChestType::Common, ChestOpenPlace::Tutorial));
-    iap->SaveChestClaimQueue();
-    EXPECT_TRUE(chests->CheckChestQueue(OpenFrom::Lobby).IsCompleted());
-    EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(iap->GetBucks(), 100);
-}
-
 }  // namespace
 }  // namespace sv::test

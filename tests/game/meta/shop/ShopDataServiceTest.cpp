@@ -174,10 +174,10 @@ TEST_F(ShopDataServiceTest, OffersShowByTheOwnedEntitlements) {
 }
 
 TEST_F(ShopDataServiceTest, AStoreWithoutTheRecordPricesBuy) {
-    EXPECT_EQ(ShopDataService::GetPrice({{"medium_bucks", "$4.99", 4.99, "USD"}},
+    EXPECT_EQ(ShopDataService::GetPrice({{"medium_bucks", "$4.99", 4.99, "USD", {}}},
                                         StringHash("medium_bucks")),
               "$4.99");
-    EXPECT_EQ(ShopDataService::GetPrice({{"medium_bucks", "$4.99", 4.99, "USD"}},
+    EXPECT_EQ(ShopDataService::GetPrice({{"medium_bucks", "$4.99", 4.99, "USD", {}}},
                                         StringHash("large_bucks")),
               "Buy");
 }

@@ -132,7 +132,7 @@ TEST_F(TarnAnalyticsWrapperTest, EachOperationWritesItsLineAgainstTheGolden) {
     TarnAnalyticsWrapper::ProductViewed("starter_pack", "Starter Pack");
     TarnAnalyticsWrapper::PowerUp("nuke", 3, 1);
     TarnAnalyticsWrapper::Achievement();
-    TarnAnalyticsWrapper::InAppPurchase("starter_pack", StoreProduct{"starter_pack", "$2.50", 2.5, "USD"},
+    TarnAnalyticsWrapper::InAppPurchase("starter_pack", StoreProduct{"starter_pack", "$2.50", 2.5, "USD", {}},
                                         pack);
 
     const std::vector<std::string> golden = {

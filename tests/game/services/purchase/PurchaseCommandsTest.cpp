@@ -26,6 +26,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ioc/BindingExtension.h"
 #include "tests/framework/context/ContextTestSupport.h"
+#include "tests/game/services/purchase/PurchaseWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace sv::test {
@@ -51,7 +52,7 @@ protected:
         iap->OnBuyProduct.AddListener([this](const std::string& id,
                                              const std::function<void(bool, StoreProduct)>& done) {
             heard.push_back("buy " + id + (model->IsLastPurchaseInProgress() ? " pending" : ""));
-            done(approve, StoreProduct{id, "", 0.0, ""});
+            done(approve, StoreProduct{id, "", 0.0, "", {}});
         });
         Listen();
     }
@@ -184,16 +185,7 @@ protected:
         Write(ShopDataService::MINI_SHOP_CONFIG_PATH, R"({"MiniShops": []})");
         Write(ShopDataService::EQUIPMENT_OFFER_CONFIG_PATH, "[]");
         InjectionBinder& binder = *context->injectionBinder();
-        BX::BindCrossContextSingleton<ShopDataService>(binder);
-        BX::BindCrossContextSingletonInstance<GlobalSignals>(binder);
-        BX::BindCrossContextSingleton<IGlobalModel, GlobalModel>(binder);
-        BX::BindCrossContextSingleton<IPlayerModel, PlayerModel>(binder);
-        binder.Bind<IRandom>()
-            .ToValue(std::static_pointer_cast<IRandom>(std::make_shared<Pcg32Random>()))
-            .ToName(EquipmentService::kRandomStream)
-            .CrossContext();
-        BX::BindCrossContextSingleton<EquipmentService>(binder);
-        BX::BindCrossContextSingleton<CurrencyService>(binder);
+        BindShopGrants(binder);
         context->commandBinder->Bind(iap->PurchaseShopPack).To<PurchaseShopPackCommand>();
         context->commandBinder->Bind(iap->PurchaseShopOffer).To<PurchaseShopOfferCommand>();
         context->commandBinder->Bind(iap->PurchaseNoAds).To<PurchaseNoAdsCommand>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/app/ApplicationRoot.h"
+#include "game/data/screens/UniversalScreens.h"
 #include "game/gameplay/level/InitializeLevelCommand.h"
 #include "tests/game/ui/lobby/LobbyTest.h"
 
@@ -31,6 +32,13 @@ TEST_F(LobbyFlowTest, ASaveWithTwoFinishedLevelsBootsIntoTheLobbyAndPlayReachesT
     ASSERT_NE(ScreenObject(LobbyScreens::CharacterUnlocked), nullptr) << "the arrival reached it";
     Tap(LobbyScreens::CharacterUnlocked, "Panel/ClaimButton");
     RunFor(0.5f);
+    // The claimed chest opens on its own screen; the lobby goes on once the player closes it.
+    ASSERT_NE(ScreenObject(UniversalScreens::ChestOpen), nullptr);
+    Tap(UniversalScreens::ChestOpen, "ActionButton");
+    RunFor(6.0f);
+    Tap(UniversalScreens::ChestOpen, "NoThanksButton");
+    RunFor(0.5f);
+    EXPECT_EQ(ScreenObject(UniversalScreens::ChestOpen), nullptr);
     EXPECT_EQ(ScreenView<FooterWindow>(LobbyScreens::Footer)->currentSection(),
               SectionType::Equipment);
     EXPECT_EQ(ScreenObject(LobbyScreens::Campaign), nullptr);

@@ -43,8 +43,8 @@ TEST_F(TimedChestViewTest, TheAdButtonNamesTheCutOrOpensNow) {
         int minutesLeft;
         const char* label;  // null: no label
     } cases[] = {
-        {30, 20, "OPEN NOW"},        {30, 45, "-30m"},        {60, 100, "-1 hours"},
-        {90, 120, "-1 hours 30m"},   {1440, 2000, "-24 hours"}, {0, 45, nullptr},
+        {30, 20, "OPEN NOW"},      {30, 45, "-30m"},          {60, 100, "-1 hours"},
+        {90, 120, "-1 hours 30m"}, {1440, 2000, "-24 hours"}, {0, 45, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adReduction << " off, " << c.minutesLeft << " left");

@@ -42,7 +42,7 @@ public:
         return LocalPurchaseLayer::FindProduct(id);
     }
     void SetPrice(const std::string& id, double price, std::string text) {
-        prices[id] = StoreProduct{id, std::move(text), price, "USD"};
+        prices[id] = StoreProduct{id, std::move(text), price, "USD", {}};
     }
     void Forget(const std::string& id) { prices[id] = std::nullopt; }
     bool IsInitialized() const override { return ready && LocalPurchaseLayer::IsInitialized(); }
