@@ -236,12 +236,13 @@ void HttpClient::FinishDone(void* multiHandle) {
 void HttpClient::Complete(std::unique_ptr<Job> job, HttpResponse response) {
     Callback callback = std::move(job->callback);
     job.reset();
-    pending_ -= 1;
-    if (!callback) {
-        return;
+    // Queued before the count drops, so a caller that sees nothing pending finds the answer on the loop.
+    if (callback) {
+        dispatcher_([callback = std::move(callback), response = std::move(response)] {
+            callback(response);
+        });
     }
-    dispatcher_(
-        [callback = std::move(callback), response = std::move(response)] { callback(response); });
+    pending_ -= 1;
 }
 
 std::string HttpClient::UrlEncode(std::string_view text) {

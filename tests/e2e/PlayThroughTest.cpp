@@ -181,7 +181,10 @@ TEST_F(PlayThrough, TheWonLevelsChestWaitsThreeHoursInALobbySlot) {
 TEST_F(PlayThrough, TheFirstLevelShowsItsBannerAndNoQuickBreak) {
     const GameRun run = Autopilot(Script(), "won.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<nlohmann::json> lines = AdLines();
+    // The script's quiet waits may bring the idle watcher's interstitials; the banner's own
+    // lines are the rest.
+    std::vector<nlohmann::json> lines = AdLines();
+    std::erase_if(lines, [](const nlohmann::json& line) { return line.value("placement", "") == "user_idle"; });
     ASSERT_EQ(lines.size(), 2u) << ReadText(Path("save/ads.jsonl"));
     EXPECT_EQ(lines[0]["event"], "banner_shown");
     const double shownAt = lines[0]["time"].get<double>();

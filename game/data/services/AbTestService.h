@@ -28,7 +28,7 @@ public:
     // "active": the break's countdown can be skipped with a coupon or bought away.
     virtual StringHash SkippableBreak() const { return D::skippable_break; }
     // "time": the level's timed check asks for breaks; "action": every finished fight does.
-    StringHash InterstitialTrigger() const { return D::interstitial_trigger; }
+    virtual StringHash InterstitialTrigger() const { return D::interstitial_trigger; }
     // "active": the lobby shows interstitials.
     StringHash InterstitialLobby() const { return D::interstitial_lobby; }
     int homeButtonUnlockLevel() const { return D::home_button_unlock; }

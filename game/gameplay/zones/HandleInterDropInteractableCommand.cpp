@@ -1,15 +1,12 @@
 #include "game/gameplay/zones/HandleInterDropInteractableCommand.h"
 
-#include "game/data/screens/GameScreens.h"
-#include "game/data/screens/ScreenSignalsExt.h"
+#include "game/data/screens/ScreenVisibility.h"
 #include "game/data/utils/GamePause.h"
 #include "game/data/utils/InterstitialFlowState.h"
 #include "game/entities/buildings/DropBox.h"
 #include "game/entities/units/PlayerSoldier.h"
 #include "game/services/frontends/AdManager.h"
-#include "game/ui/popups/LevelCompletedScreensView.h"
 #include "platform/engine/GameObject.h"
-#include "platform/tween/Tweens.h"
 
 namespace sv {
 
@@ -64,13 +61,15 @@ Routine HandleInterDropInteractableCommand::AdRoutine() {
     }
     // The close pan takes the soldier's control until the player's camera is back.
     cameraSignals->PanCloseToObject.Dispatch(Ref<Transform>(breakBox_->transform()));
-    co_await StartRoutine(AdIncoming());
+    incomingState_ = std::make_shared<IncomingAdState>(IncomingAdState::None);
+    const bool skippable = abTestService->SkippableBreak() == kSkippableBreak;
+    const RoutineHandle countdown = StartRoutine(
+        QuickBreakSteps::Countdown(screenSignals.get(), skippable, /*realTime=*/false, incomingState_));
+    co_await countdown;
     bool looted = false;
     // A won level's window is up: no ad and no loot over it.
-    if (!LevelCompletedScreensView::temp_IsLevelCompletedScreenVisible) {
-        const bool bought = incomingState_ == IncomingAdState::Skipped ||
-                            incomingState_ == IncomingAdState::PurchaseSkipped;
-        if (bought || ShowInterstitial()) {
+    if (!ScreenVisibility::levelCompletedVisible) {
+        if (QuickBreakSteps::WasBoughtOff(*incomingState_) || ShowInterstitial()) {
             if (adClosed_) {
                 co_await WaitUntil([this] { return *adClosed_; });
             }
@@ -89,20 +88,6 @@ Routine HandleInterDropInteractableCommand::AdRoutine() {
     EndBreak();
 }
 
-Routine HandleInterDropInteractableCommand::AdIncoming() {
-    if (abTestService->SkippableBreak() != kSkippableBreak) {
-        ScreenSignalsExt::Open(*screenSignals, GameScreens::AdBreak);
-        co_await WaitForSeconds(kAdBreakSeconds);
-        ScreenSignalsExt::Clear(*screenSignals, GameScreens::AdBreak);
-        incomingState_ = IncomingAdState::TimeDone;
-        co_return;
-    }
-    incomingStatus_ = std::make_shared<IncomingAdWindow::Status>(kCountdown);
-    ScreenSignalsExt::Open(*screenSignals, GameScreens::IncomingAd, incomingStatus_);
-    co_await WaitWhile([this] { return incomingStatus_->State == IncomingAdState::None; });
-    incomingState_ = incomingStatus_->State;
-}
-
 // The game stands still while the ad is on screen.
 bool HandleInterDropInteractableCommand::ShowInterstitial() {
     adClosed_ = std::make_shared<bool>(false);
@@ -115,11 +100,7 @@ bool HandleInterDropInteractableCommand::ShowInterstitial() {
 }
 
 void HandleInterDropInteractableCommand::CountBreak() {
-    if (playerModel->currentLevelIndex() >= kCountedFromLevel) {
-        ++InterstitialFlowState::interstitialCounter;
-    }
-    abTestService->CountQuickBreak();
-    adSignals->OnInterShown.Dispatch();
+    QuickBreakSteps::Count(*playerModel, *abTestService, *adSignals);
 }
 
 void HandleInterDropInteractableCommand::EndBreak() {
@@ -137,19 +118,7 @@ void HandleInterDropInteractableCommand::EndBreak() {
 }
 
 void HandleInterDropInteractableCommand::SpawnLootAndOpenDropBox(DropBox& box) {
-    const Vector3 at = box.transform()->position();
-    for (int i = 0; i < kLootTags; ++i) {
-        const Vector2 offset = random->insideUnitCircle();
-        gameplaySignals->SpawnDeadUnitCurrency.Dispatch(
-            DeadUnitCurrencySpawnArgs{0.0f, Vector3(at.x + offset.x, at.y, at.z + offset.y),
-                                      Quaternion::identity(), PoolKey::DogTag, CurrencyType::DOG_TAG_GREY});
-    }
-    box.MakeOpen();
-    Tweens::DelayedCall(kDestroyAfter, [object = Ref<GameObject>(box.gameObject())] {
-        if (object) {
-            Object::Destroy(object);
-        }
-    });
+    QuickBreakSteps::LootAndOpen(*gameplaySignals, *random, box);
 }
 
 }  // namespace sv

@@ -12,8 +12,8 @@
 #include "game/data/signals/GameplaySignals.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
 #include "game/services/frontends/AbTestKeys.h"
+#include "game/gameplay/zones/QuickBreakSteps.h"
 #include "game/services/frontends/AdPlacementKeys.h"
-#include "game/ui/game/IncomingAdWindow.h"
 #include "platform/engine/Routine.h"
 #include "platform/store/IRandom.h"
 
@@ -31,13 +31,10 @@ public:
     static constexpr const char* kTouchVariant = AbTestKeys::SHOW_WHEN_BOX_TOUCHED;
     static constexpr const char* kSkippableBreak = AbTestKeys::ACTIVE;
     static constexpr const char* kPlacement = AdPlacementKeys::QUICK_BREAK;
-    static constexpr std::string_view kPauseHold = "QuickBreak";
-    static constexpr int kLootTags = 5;
-    static constexpr float kDestroyAfter = 1.0f;
-    static constexpr float kAdBreakSeconds = 2.0f;
-    static constexpr IncomingAdData kCountdown{5, 5};
-    // Breaks of the first two levels are not counted as interstitials.
-    static constexpr int kCountedFromLevel = 2;
+    static constexpr std::string_view kPauseHold = QuickBreakSteps::kPauseHold;
+    static constexpr int kLootTags = QuickBreakSteps::kLootTags;
+    static constexpr float kDestroyAfter = QuickBreakSteps::kDestroyAfter;
+    static constexpr float kAdBreakSeconds = QuickBreakSteps::kAdBreakSeconds;
 
     Inject<IPlayerModel> playerModel{this};
     Inject<ScreenSignals> screenSignals{this};
@@ -56,8 +53,6 @@ protected:
 private:
     void StartBreak(DropBox& box);
     Routine AdRoutine();
-    // Leaves the announcement's answer in incomingState_.
-    Routine AdIncoming();
     // The interstitial, when one is shown; false when none could be.
     bool ShowInterstitial();
     void CountBreak();
@@ -69,8 +64,7 @@ private:
     Ref<DropBox> breakBox_;
     Ref<PlayerSoldier> lockedSoldier_;
     bool inBreak_ = false;
-    std::shared_ptr<IncomingAdWindow::Status> incomingStatus_;
-    IncomingAdState incomingState_ = IncomingAdState::None;
+    std::shared_ptr<IncomingAdState> incomingState_;
     // Shared with the ad's close callback, which may come after this command is gone.
     std::shared_ptr<bool> adClosed_;
 };

@@ -141,7 +141,7 @@ void EquipmentService::SaveAndAnnounce(std::vector<EquipmentAddress> inventory,
     globalSignals->OnStatChange.Dispatch(std::move(transaction));
 }
 
-void EquipmentService::Equip(const EquipmentAddress& address) {
+void EquipmentService::Equip(const EquipmentAddress address) {
     std::vector<EquipmentAddress> inventory = globalModel->Inventory();
     CharacterEquipmentMap equipment = globalModel->CharacterEquipment();
     if (!Holds(inventory, address.Index)) {
@@ -167,7 +167,7 @@ void EquipmentService::Equip(const EquipmentAddress& address) {
     globalSignals->ItemEquipped.Dispatch(address.Type);
 }
 
-void EquipmentService::UnEquip(const EquipmentAddress& address) {
+void EquipmentService::UnEquip(const EquipmentAddress address) {
     std::vector<EquipmentAddress> inventory = globalModel->Inventory();
     CharacterEquipmentMap equipment = globalModel->CharacterEquipment();
     if (!Holds(inventory, address.Index)) {

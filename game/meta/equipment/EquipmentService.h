@@ -74,8 +74,9 @@ public:
 
     // Puts on (or takes off) the owned record at address.Index; an index outside the
     // inventory changes nothing.
-    void Equip(const EquipmentAddress& address);
-    void UnEquip(const EquipmentAddress& address);
+    // By value: the address may point into the model's list, which the save replaces.
+    void Equip(EquipmentAddress address);
+    void UnEquip(EquipmentAddress address);
 
     // The candidates of a random drop: every armor, belt, boots and helmet, then the auras of
     // that base rarity.

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "framework/command/MVCCommand.h"
+#include "game/services/ads/ShowInterstitialCommand.h"
 
 namespace sv {
 
-// Bound in the level's signal rows; it does nothing until its behaviour is built.
-class ShowInterstitialOnTime : public MVCCommand<> {
+// The quick break the timed check asked for: the same break, finishing the check's request.
+class ShowInterstitialOnTime : public ShowInterstitialCommand {
 public:
-    void Execute() override {}
+    Inject<InterstitialRequest> interstitialRequest{this};
+
+    void Execute() override {
+        request = interstitialRequest.get();
+        ShowInterstitialCommand::Execute();
+    }
 };
 
 }  // namespace sv

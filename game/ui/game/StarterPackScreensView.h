@@ -6,6 +6,7 @@
 #include "framework/screen/ScreenSignals.h"
 #include "framework/view/MVCScreenView.h"
 #include "game/data/models/IIAPModel.h"
+#include "game/data/screens/ScreenVisibility.h"
 #include "game/data/signals/IAPSignals.h"
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/TextFallback.h"
@@ -25,7 +26,7 @@ public:
     static constexpr float kFadeInSeconds = 0.25f;
     static constexpr float kClickCooldownSeconds = 1.0f;
     // True while the screen exists: the quick-break interstitial holds its offer back.
-    static inline bool temp_IsScreenVisible = false;
+    static inline bool& temp_IsScreenVisible = ScreenVisibility::starterPackVisible;
 
     Ref<Text> price;
     Ref<Text> fakeDiscountPrice;

@@ -26,7 +26,7 @@
 #include "game/ui/lobby/SlotItem.h"
 #include "game/ui/shop/AlertView.h"
 #include "game/ui/shop/ShopOfferAreaView.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "game/ui/universal/OfferTileSet.h"
 #include "game/ui/universal/PurchaseClickGuard.h"
 #include "platform/engine/GameObject.h"

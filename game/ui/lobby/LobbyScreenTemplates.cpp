@@ -18,7 +18,7 @@
 #include "game/ui/lobby/FooterItem.h"
 #include "game/ui/lobby/FooterItemLockedVisuals.h"
 #include "game/ui/lobby/FooterWindow.h"
-#include "game/ui/lobby/LobbyTemplateParts.h"
+#include "game/ui/lobby/LobbyTemplateKit.h"
 #include "game/ui/lobby/ProgressBarPip.h"
 #include "game/ui/lobby/TimedChestTemplates.h"
 #include "game/ui/lobby/WorldMapInteractionView.h"

@@ -7,7 +7,7 @@
 #include "game/ui/ScreenTemplateKit.h"
 #include "game/ui/core/AdButton.h"
 #include "game/ui/core/ButtonBase.h"
-#include "game/ui/lobby/LobbyTemplateParts.h"
+#include "game/ui/lobby/LobbyTemplateKit.h"
 #include "game/ui/lobby/TimedChestContainer.h"
 #include "game/ui/lobby/TimedChestLayout.h"
 #include "game/ui/lobby/TimedChestNotificationWindow.h"

@@ -12,6 +12,7 @@
 #include "game/data/models/IIAPModel.h"
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/models/LevelDataService.h"
+#include "game/data/screens/ScreenVisibility.h"
 #include "game/data/services/AbTestService.h"
 #include "game/meta/items/CurrencyService.h"
 #include "game/meta/chests/TimedChestService.h"
@@ -37,7 +38,7 @@ public:
     static constexpr const char* S = "s";
     static constexpr float kFadeInSeconds = 0.35f;
     // True from the window's creation to its destruction: no interstitial meanwhile.
-    static inline bool temp_IsLevelCompletedScreenVisible = false;
+    static inline bool& temp_IsLevelCompletedScreenVisible = ScreenVisibility::levelCompletedVisible;
 
     struct Data {
         bool HaveReward = true;

@@ -9,6 +9,7 @@
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/UIRotationAnimation.h"
 #include "game/ui/game/AdBreakScreensView.h"
+#include "game/ui/game/IncomingAdWindow.h"
 #include "game/ui/game/InterOpenSplashScreensView.h"
 #include "game/ui/game/InternetRequireScreensView.h"
 #include "game/ui/universal/NoNetworkPopupView.h"
@@ -107,6 +108,24 @@ void BuildAdBreak(const ObjectBuilder& t, AdBreakScreensView& view) {
     view.duration = 2.0f;
 }
 
+// The countdown: its title counting down, the reward the skip would have paid, a bar running
+// empty, and the skip button.
+void BuildIncomingAd(const ObjectBuilder& t, IncomingAdWindow& view) {
+    view.canvasGroup = t.object()->GetComponent<CanvasGroup>();
+    Veil(t, 0.8f);
+    const ObjectBuilder panel = Kit::Widget(t, "Panel", {{0.5f, 0.5f}, {}, {860.0f, 720.0f}});
+    Kit::Picture(panel, kPanel).raycastTarget = true;
+    view.incomingCall = &Kit::Label(
+        Kit::Widget(panel, "Title", {{0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}}), "", 72.0f);
+    view.rewardAmount = &Kit::Label(
+        Kit::Widget(panel, "Reward", {{0.5f, 0.5f}, {0.0f, 80.0f}, {400.0f, 90.0f}}), "", 60.0f);
+    const ObjectBuilder bar =
+        Kit::Widget(panel, "Bar", {{0.5f, 0.5f}, {0.0f, -30.0f}, {640.0f, 40.0f}});
+    Kit::Picture(bar, kBarBack);
+    view.fill = &Kit::Fill(Kit::Widget(bar, "Fill", {{0.5f, 0.5f}, {}, {632.0f, 32.0f}}), kBarFill);
+    view.skipAdBtn = &Button(panel, "SkipAdButton", kMainButton, kButtonGreen, "skip_ad");
+}
+
 void BuildInternetRequire(const ObjectBuilder& t, InternetRequireScreensView& view) {
     Veil(t, 0.8f);
     const ObjectBuilder panel = Dialog(t, "INTERNET REQUIRED", "Connect to the internet to go on.");
@@ -128,6 +147,7 @@ void RegisterSpinnerScreen(std::string_view key) {
 void RegisterNetworkAndAdPopupTemplates() {
     Kit::RegisterScreen<NoNetworkPopupView>(UniversalScreens::NoNetworkPopup, BuildNoNetworkPopup);
     Kit::RegisterScreen<AdBreakScreensView>(GameScreens::AdBreak, BuildAdBreak);
+    Kit::RegisterScreen<IncomingAdWindow>(GameScreens::IncomingAd, BuildIncomingAd);
     Kit::RegisterScreen<InternetRequireScreensView>(GameScreens::InternetRequire,
                                                     BuildInternetRequire);
     RegisterSpinnerScreen<InterOpenSplashScreensView>(GameScreens::InterOpenSplash);

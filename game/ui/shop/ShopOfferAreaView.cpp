@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "platform/engine/Resources.h"
 
 namespace sv {

@@ -14,7 +14,7 @@
 #include "game/ui/shop/ShopPackExtensions.h"
 #include "game/ui/shop/ShopPackRefreshView.h"
 #include "game/ui/shop/ShopPackUsesView.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "platform/engine/ui/HorizontalLayoutGroup.h"
 
 namespace sv {

@@ -6,7 +6,7 @@
 #include "game/ui/shop/ShopPack.h"
 #include "game/ui/shop/ShopPackRefreshView.h"
 #include "game/ui/shop/ShopPackUsesView.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "platform/engine/Object.h"
 
 namespace sv {

@@ -21,7 +21,7 @@
 #include "game/ui/shop/ShopOfferAreaView.h"
 #include "game/ui/shop/ShopPack.h"
 #include "game/ui/shop/ShopPackAreaView.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "game/ui/universal/OfferTileSet.h"
 #include "game/ui/universal/PurchaseClickGuard.h"
 #include "platform/engine/Ref.h"

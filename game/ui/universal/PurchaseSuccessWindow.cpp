@@ -32,7 +32,10 @@ GameObject* MakeHolder(RectTransform* parent, int count) {
 // Grows a transform from nothing to full size on unscaled time; done when the tween is.
 Task<> GrowIn(Transform* transform, float seconds, Ease ease) {
     const Tween grow = TransformTweens::Scale(transform, 1.0f, seconds).SetEase(ease).SetUpdate(true);
-    co_await Async::WaitWhile([grow] { return grow.IsActive(); });
+    // Named: g++ 12 destroys an owning temporary in a co_await operand twice.
+    const auto growing = [grow] { return grow.IsActive(); };
+    const Task<> grown = Async::WaitWhile(growing);
+    co_await grown;
 }
 
 // Waits for every chest in the claim queue to be opened, then says the purchase is over; the

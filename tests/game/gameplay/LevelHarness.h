@@ -19,6 +19,7 @@
 #include "game/data/models/TutorialModel.h"
 #include "game/data/signals/InputSignals.h"
 #include "game/data/utils/GamePause.h"
+#include "game/data/screens/ScreenVisibility.h"
 #include "game/data/utils/InterstitialFlowState.h"
 #include "game/data/utils/TempFlags.h"
 #include "game/entities/templates/DataPack.h"
@@ -280,6 +281,7 @@ private:
         InitializeLevelCommand::ResetOutcome();
         GamePause::Reset();
         InterstitialFlowState::Reset();
+        ScreenVisibility::Reset();
         TempFlags::temp_HasGameInitOnce = false;
         GameContextLocator::Reset();
         SafeAreaCanvas::ResetBannerPosition();

@@ -25,20 +25,13 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/rendering/SpriteAsset.h"
 #include "platform/engine/ui/UIDriver.h"
+#include "tests/game/meta/MetaFixture.h"
 #include "tests/game/ui/lobby/LobbyTest.h"
 
 namespace sv::test {
 namespace {
 
-EquipmentAddress Owned(EquipmentType type, const char* id, ItemRarityType rarity,
-                       std::int32_t index) {
-    EquipmentAddress address;
-    address.Type = type;
-    address.ItemId = id;
-    address.Rarity = rarity;
-    address.Index = index;
-    return address;
-}
+constexpr auto Owned = &MetaFixture::Owned;
 
 std::vector<std::string> Ids(const std::vector<InventoryItemData>& list) {
     std::vector<std::string> ids;

@@ -12,7 +12,7 @@
 #include "game/ui/game/ShopScreensView.h"
 #include "game/ui/shop/AlertView.h"
 #include "game/ui/shop/ShopPack.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "tests/game/ui/popups/OffersScreenTest.h"
 
 namespace sv::test {

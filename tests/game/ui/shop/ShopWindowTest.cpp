@@ -15,7 +15,7 @@
 #include "game/ui/shop/ShopPackRefreshView.h"
 #include "game/ui/shop/ShopPackUsesView.h"
 #include "game/ui/shop/ShopWindow.h"
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 #include "framework/screen/ScreenResources.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"

@@ -6,7 +6,7 @@
 
 #include "game/ui/ScreenTemplateKit.h"
 
-// Parts the lobby's screen templates share.
+// What the lobby's screen templates share.
 namespace sv::lobby_templates {
 
 // A dark veil over the screens below that catches their taps.

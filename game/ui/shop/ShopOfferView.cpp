@@ -1,4 +1,4 @@
-#include "game/ui/shop/SpecialOfferView.h"
+#include "game/ui/shop/ShopOfferView.h"
 
 #include "game/ui/shop/ShopPack.h"
 #include "platform/engine/GameObject.h"
