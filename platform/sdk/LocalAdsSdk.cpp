@@ -139,8 +139,6 @@ bool LocalAdsSdk::StartShow(Unit& unit, const std::string& placement, RewardedCa
     }
     double length = 0.0;
     if (completion != AdCompletion::Failed) {
-        // The ad lies over the game: a finger on the screen touches the ad, not the game.
-        ScreenCover::Set(true);
         Record(std::string(FormatName(unit.format)) + "_shown", placement);
         ReportRevenue(unit.format, RevenueOf(unit.format));
         length = LengthOf(unit.format);

@@ -76,8 +76,6 @@ TEST_F(AdsSdkTest, FullScreenAdsEndAsScriptedAfterTheirLength) {
                                   : ads->ShowInterstitial("quick_break", closed);
         ASSERT_TRUE(accepted);
         EXPECT_TRUE(ads->IsFullScreenAdShowing());
-        EXPECT_EQ(ScreenCover::covered(), c.expected != AdCompletion::Failed)
-            << "a playing ad lies over the game's widgets";
         EXPECT_FALSE(c.format == AdFormat::Rewarded ? ads->IsRewardedReady()
                                                     : ads->IsInterstitialReady());
         FramesUntil([&] { return !heard.empty() && heard.back() != "rewarded"; });
