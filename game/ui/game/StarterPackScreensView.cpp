@@ -89,12 +89,7 @@ void StarterPackScreensView::OnDestroy() {
 }
 
 bool StarterPackScreensView::AcceptClick() {
-    const float now = Time::unscaledTime();
-    if (now < _nextValidClickTime) {
-        return false;
-    }
-    _nextValidClickTime = now + kClickCooldownSeconds;
-    return true;
+    return clickGuard_.TryAccept(false, Time::unscaledTimeAsDouble());
 }
 
 void StarterPackScreensView::ShowConnectivity() {
