@@ -120,6 +120,25 @@ inline std::vector<std::string> SavedIds(const std::string& text) {
     return ids;
 }
 
+// The autopilot script `name` of tests/e2e/autopilot, to be run from `home`: each "@" names
+// home's folder ("@state.json" a file in it) and each include names its script in
+// tests/e2e/autopilot, wherever the text is written.
+inline std::string AutopilotScriptFor(const TempFolder& home, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(SV_E2E_DIR) / "autopilot";
+    std::ifstream in(folder / name);
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("include ")) {
+            line = "include " + (folder / line.substr(8)).string();
+        }
+        for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at)) {
+            line.replace(at, 1, home.str() + "/");
+        }
+        script += line + "\n";
+    }
+    return script;
+}
+
 // The last line the run printed.
 inline std::string LastLine(const std::string& output) {
     std::string text = output;
