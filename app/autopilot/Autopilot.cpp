@@ -25,6 +25,8 @@
 #include "game/data/vo/GroundedDogTagsVo.h"
 #include "game/data/vo/RuntimeLevelDataVo.h"
 #include "game/data/vo/UnitStackBuildingVo.h"
+#include "game/entities/currency/StackableCurrency.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Time.h"
@@ -106,6 +108,17 @@ std::optional<Vector3> NearestEnemy(const Vector3& from) {
     return nearest;
 }
 
+// A tag the soldier can still pick up: one of a kind he carries as many of as he can stays
+// where it lies (the section's end sends it to the dispenser).
+bool CanCarry(GameObject& tag) {
+    const auto player = RunningGame::FromLevel<IPlayerModel>();
+    const CurrencyVo* wallet = player ? player->PlayerCurrency().get() : nullptr;
+    const auto* currency = tag.GetComponent<StackableCurrency>();
+    return wallet == nullptr || currency == nullptr ||
+           (!wallet->IsCapacityFull(0) && !wallet->IsCurrencyCapacityFull(currency->currencyType, 0));
+}
+
+// The nearest tag on the ground the soldier can pick up.
 std::optional<Vector3> NearestTag(const Vector3& from) {
     const auto level = RunningGame::FromLevel<IRuntimeLevelDataModel>();
     if (!level || !level->groundedDogTags()) {
@@ -114,7 +127,7 @@ std::optional<Vector3> NearestTag(const Vector3& from) {
     std::optional<Vector3> nearest;
     float best = std::numeric_limits<float>::max();
     for (const Ref<GameObject>& tag : level->groundedDogTags()->groundedCurrencyArray()) {
-        if (!tag || !tag->activeInHierarchy()) {
+        if (!tag || !tag->activeInHierarchy() || !CanCarry(*tag)) {
             continue;
         }
         const Vector3 at = tag->transform()->position();
@@ -285,6 +298,12 @@ void Autopilot::Begin(const AutopilotStep& step) {
 
 bool Autopilot::Advance(const AutopilotStep& step) {
     using Action = AutopilotStep::Action;
+    const bool timeOnly = step.action == Action::Wait && step.until.kind == AutopilotCondition::Kind::None;
+    if (timeOnly && inBackground_) {
+        // The phone lies in a pocket: real time passes, the game runs no frame.
+        Engine::PassTimeWithoutFrames(step.seconds);
+        return true;
+    }
     const bool needsFrames = step.action == Action::Walk || step.action == Action::Wait || step.action == Action::Tap;
     if (needsFrames && inBackground_) {
         Fail(step, "the game is in the background (focus-loss) and runs no frame before a focus-gain");

@@ -28,7 +28,7 @@ namespace sv {
 //   include FILE                 the steps of that script, FILE named from this script's folder
 // TARGET is a building type (TENT, DISPENSER, RANK_AREA, CHARGE_AREA, ...: the zone of it the
 // soldier acts on), `flag` (the section's enemy flag), `army` (the middle of the player's
-// fighting units), `tags` (the nearest tag on the ground), `enemy` (the nearest living enemy),
+// fighting units), `tags` (the nearest tag on the ground he can pick up), `enemy` (the nearest living enemy),
 // `hint` (where the location indicator points: a tutorial's next step) or
 // `zone BUILDING_TYPE [ZONE_TYPE]` (the building's own zone even while an upgrade slot shows: a
 // charge area still to upgrade; ZONE_TYPE, STORAGE_AREA_WITHDRAW say, picks one of several). CONDITION is one of
@@ -37,7 +37,8 @@ namespace sv {
 //   stack BUILDING_TYPE N|full   the stack holds N units, or as many as it can
 //   wallet CURRENCY N            the player carries N or more of the currency
 //   section N                    the section of that index or a later one is in play
-//   no-tags                      no tag lies on the ground
+//   no-tags                      no tag the soldier can pick up lies on the ground (he is full of
+//                                the kind of each one left)
 //   idle                         the level is idle (no fight, nothing blocking)
 //   screen KEY                   the screen of that key ("Game/ChargeButton") is open
 //   closed KEY                   no screen of that key is open
@@ -47,6 +48,8 @@ namespace sv {
 // there, active and not covered by another; a screenshot saves the window's frame.
 // A focus-loss sends the game to the background as a phone does (the focus goes, then the game
 // pauses) and no frame runs until the focus-gain that brings it back; `quit` closes it instead.
+// Meanwhile a `wait SECONDS` lets that much real time pass with no frame: the clock since launch
+// (what the ads count in) and the wall clock move on, the game's own clock does not.
 // A clock step moves the wall clock the game reads on by N seconds (minutes, hours, days)
 // without running a frame: `clock +3h`, `clock +90` (seconds).
 // A tap-notification is the person tapping the device's notification that carries that intent

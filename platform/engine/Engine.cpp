@@ -45,6 +45,12 @@ void Engine::StepFrames(int frames, float fps) {
     }
 }
 
+void Engine::PassTimeWithoutFrames(double seconds) {
+    if (seconds > 0.0) {
+        Time::state_.unscaledTime += seconds;
+    }
+}
+
 void Engine::Reset() {
     PlayerLoop::ResetAll();
     const float fixed = Time::state_.fixedDeltaTime;

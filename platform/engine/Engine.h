@@ -18,6 +18,9 @@ public:
     static void Step(float unscaledDelta);
     // Steps `frames` frames of 1/fps seconds.
     static void StepFrames(int frames, float fps = 60.0f);
+    // Real time passes with no frame, as for an application in the background: the clock since
+    // launch moves on by `seconds`, the game's own clock does not.
+    static void PassTimeWithoutFrames(double seconds);
     // Back to a clean world: every system resets, clocks return to zero.
     static void Reset();
 };

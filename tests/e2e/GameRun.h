@@ -120,6 +120,14 @@ inline std::vector<std::string> SavedIds(const std::string& text) {
     return ids;
 }
 
+// The whole of a file, or "" when there is none.
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The autopilot script `name` of tests/e2e/autopilot, to be run from `home`: each "@" names
 // home's folder ("@state.json" a file in it) and each include names its script in
 // tests/e2e/autopilot, wherever the text is written.

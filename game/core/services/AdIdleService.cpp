@@ -28,9 +28,12 @@ void AdIdleService::Initialize() {
     watching_->Forget();
 }
 
+// No frame runs in the background, so the watcher cannot mark the time away as busy frame by
+// frame: the quiet count starts again at each switch, the return included.
 void AdIdleService::SetPause(bool paused) {
     if (watch_) {
         watch_->pause = paused;
+        watch_->lastActionTime = Time::unscaledTime();
     }
 }
 

@@ -402,6 +402,20 @@ TEST_F(AutopilotBackgroundTest, AFocusLossPausesTheGameUntilTheFocusComesBackWhi
     EXPECT_EQ(clock->UtcNowMilliseconds(), backState["clock"].get<std::int64_t>());
 }
 
+// A wait while away is real time in a pocket: the clock since launch and the wall clock move on
+// by it, the game's own clock and the frame count do not.
+TEST_F(AutopilotBackgroundTest, AWaitInTheBackgroundLetsRealTimePassWithoutAFrame) {
+    const std::string away = (folder.path() / "away.json").string();
+    const auto pilot = Run("wait 1\nfocus-loss\nwait 31\nstate-out " + away + "\nfocus-gain\n");
+    ASSERT_FALSE(pilot->failure().has_value()) << *pilot->failure();
+    EXPECT_EQ(ear->heard, (std::vector<std::string>{"focus lost", "paused", "resumed", "focus"}));
+    const nlohmann::json awayState = State("away.json");
+    EXPECT_EQ(awayState["frames"].get<std::int64_t>(), 60);
+    EXPECT_NEAR(awayState["clock"].get<double>(), kStart + 32'000, 20);
+    EXPECT_NEAR(Time::unscaledTime(), 32.0f, 0.05f);
+    EXPECT_NEAR(Time::time(), 1.0f, 0.05f);
+}
+
 TEST_F(AutopilotBackgroundTest, StepsThatNeedTheGameInFrontOrAClockFailNamingWhy) {
     struct Case {
         std::string script;
@@ -409,8 +423,8 @@ TEST_F(AutopilotBackgroundTest, StepsThatNeedTheGameInFrontOrAClockFailNamingWhy
         std::string failure;
     };
     const std::vector<Case> cases{
-        {"focus-loss\nwait 1", true,
-         "line 2 (wait 1): the game is in the background (focus-loss) and runs no frame before a focus-gain"},
+        {"focus-loss\nwait until idle", true,
+         "line 2 (wait until idle): the game is in the background (focus-loss) and runs no frame before a focus-gain"},
         {"focus-loss\ntap UIRoot/Play", true,
          "line 2 (tap UIRoot/Play): the game is in the background (focus-loss) and runs no frame before a focus-gain"},
         {"focus-gain", true, "line 1 (focus-gain): the game is not in the background (no focus-loss before)"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/services/AdIdleService.h"
+#include "game/data/signals/GlobalSignals.h"
+#include "game/services/frontends/RemoteConfigVars.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "tests/game/services/ads/QuickBreakFixture.h"
 
@@ -44,6 +47,26 @@ TEST_F(AdIdleServiceTest, WithNoAdReadyTheNextTryComesThirtyQuietSecondsLater) {
     EXPECT_FALSE(Shows("user_idle"));
     ASSERT_TRUE(RunUntil([this] { return Shows("user_idle"); }, 15.0f));
     EXPECT_NEAR(Time::unscaledTime() - quietFrom, 61.0f, 1.5f);
+}
+
+// No frame runs in the background: the time away is not quiet time, the count starts again
+// at the return (the app-open interstitial left out of the way).
+TEST_F(AdIdleServiceTest, TimeInTheBackgroundIsNotIdleTime) {
+    struct AppOpenOff {
+        bool was = RemoteConfigVars::inter_OpenEnabled;
+        AppOpenOff() { RemoteConfigVars::inter_OpenEnabled = false; }
+        ~AppOpenOff() { RemoteConfigVars::inter_OpenEnabled = was; }
+    } const appOpenOff;
+    RunFor(20.0f);
+    Get<GlobalSignals>()->OnApplicationPause.Dispatch(true);
+    Engine::PassTimeWithoutFrames(40.0);
+    Get<GlobalSignals>()->OnApplicationPause.Dispatch(false);
+    Step();
+    EXPECT_FALSE(Shows("user_idle")) << "at the return";
+    RunFor(29.5f);
+    EXPECT_FALSE(Shows("user_idle")) << "29.5 s after the return";
+    RunFor(1.0f);
+    EXPECT_TRUE(Shows("user_idle"));
 }
 
 // A key held restarts the count; no-ads owned ends the watcher for good.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/locator/GameContextLocator.h"
 #include "game/data/screens/ScreenVisibility.h"
 #include "game/data/utils/GamePause.h"
 #include "game/data/vo/IAPConsumableItemsVo.h"
@@ -17,6 +18,72 @@
 
 namespace sv::test {
 namespace {
+
+class AdCommandServiceTest : public QuickBreakFixture {};
+
+// The timed check of level index 1: nothing for 90 s of real time, then one request at the
+// first whole-second poll; while that break runs (countdown, interstitial) no second one.
+TEST_F(AdCommandServiceTest, TheFirstRequestComesNinetySecondsInAndNoneWhileOneRuns) {
+    ASSERT_TRUE(StartAt(1));
+    LoadInterstitial();
+    ASSERT_TRUE(RunUntil([this] { return !requests.empty(); }, 95.0f));
+    const float at = requests.front().unscaledTime - levelStart;
+    EXPECT_GE(at, 90.0f);
+    EXPECT_LE(at, 92.0f);
+    ASSERT_TRUE(RunUntil([this] { return requests.front().request->Finished; }, 20.0f));
+    EXPECT_EQ(requests.size(), 1u) << "no request while the first was unfinished";
+    EXPECT_EQ(interShown, 1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Level index 0, no-ads owned, the "action" trigger: no timed check at all.
+TEST_F(AdCommandServiceTest, NoCheckAtTheFirstLevelWithNoAdsOrUnderTheActionTrigger) {
+    struct Case {
+        const char* name;
+        int level;
+        bool noAds;
+        const char* trigger;
+    };
+    for (const Case c : {Case{"level 0", 0, false, "time"}, Case{"no-ads", 1, true, "time"},
+                         Case{"action", 1, false, "action"}}) {
+        SCOPED_TRACE(c.name);
+        abTests->trigger = c.trigger;
+        ASSERT_TRUE(StartAt(c.level, c.noAds));
+        LoadInterstitial();
+        RunFor(100.0f);
+        EXPECT_TRUE(requests.empty());
+        CloseApp();
+        ASSERT_TRUE(RegisterDataPack().empty());
+        requests.clear();
+    }
+}
+
+// The last flag, a new check (the next level's) and the battle scene's removal each end the
+// running check: no request comes from it afterwards.
+TEST_F(AdCommandServiceTest, TheLastFlagTheNextCheckAndTheSceneRemovalCancelIt) {
+    ASSERT_TRUE(StartAt(1));
+    LoadInterstitial();
+    abTests->type = "disabled";  // every request finished at once: the check asks every second
+    AdCommandService& service = *GameContextLocator::GetAdCommandService();
+
+    Get<GameplaySignals>()->OnLastEnemyFlagCaptured.Dispatch();
+    RunFor(95.0f);
+    EXPECT_TRUE(requests.empty()) << "cancelled by the last flag";
+
+    service.CheckInterstitial().Forget();
+    service.CheckInterstitial().Forget();  // the second check replaces the first
+    RunFor(93.0f);
+    ASSERT_FALSE(requests.empty());
+    requests.clear();
+    RunFor(5.0f);
+    EXPECT_LE(requests.size(), 6u) << "one check polling once a second, not two";
+    EXPECT_GE(requests.size(), 4u);
+
+    service.Dispose();
+    requests.clear();
+    RunFor(5.0f);
+    EXPECT_TRUE(requests.empty()) << "cancelled by the removal";
+}
 
 class ShowInterstitialTest : public QuickBreakFixture {};
 
