@@ -55,7 +55,10 @@ public:
         int layerMask = LayerMask::DefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Overlap results come by collider id.
+    // The overlaps that return a list hand it back by collider id, for callers that act on
+    // each hit in turn (a blast that may kill); those into a caller's buffer fill it in no
+    // promised order (the same world gives the same order), as many as it holds, and return
+    // how many they wrote.
     static std::vector<Collider*> OverlapSphere(
         const Vector3& position, float radius, int layerMask = LayerMask::Everything,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -180,7 +181,13 @@ void PhysicsWorld::RefreshLayer(const Collider& collider) {
 
 SpatialGrid::Tag PhysicsWorld::TagOf(const ColliderSlot& slot) {
     const bool named = slot.layer >= 0 && slot.layer < LayerMask::LayerCount;
-    return {named ? 1u << slot.layer : 0u, slot.trigger};
+    // Standing soldiers turn about the vertical, which leaves their capsules upright but for
+    // rounding; that much the grid's band around the exact answer covers.
+    constexpr float kUpright = 1e-4f;
+    const PhysicsShape& shape = slot.shape;
+    const bool round = !shape.isBox() && std::fabs(shape.a.x - shape.b.x) <= kUpright &&
+                       std::fabs(shape.a.z - shape.b.z) <= kUpright;
+    return {named ? 1u << slot.layer : 0u, slot.trigger, round};
 }
 
 void PhysicsWorld::MarkStale(int id) {

@@ -79,7 +79,8 @@ public:
     // Colliders overlapping `shape`, by collider id.
     void Overlap(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers,
                  std::vector<Collider*>& out);
-    // The same, as many as `out` holds (the lowest ids); returns how many it wrote.
+    // The same, as many as `out` holds, in no promised order (the same world gives the same
+    // order); returns how many it wrote.
     std::size_t Overlap(const PhysicsShape& shape, int layerMask, QueryTriggerInteraction triggers,
                         std::span<Collider*> out);
 

@@ -179,8 +179,38 @@ void PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
 
 std::size_t PhysicsWorld::Overlap(const PhysicsShape& shape, int layerMask,
                                   QueryTriggerInteraction triggers, std::span<Collider*> out) {
-    Collect(shape, layerMask, triggers);
-    return WriteFound(out);
+    // Written as the grid hands them over, in no order of ids: the same world gives the same
+    // order, and a caller that needs another sorts what it got.
+    SyncIfAuto();
+    Collider** const at = out.data();
+    const std::size_t room = out.size();
+    std::size_t count = 0;
+    if (!IsSphere(shape)) {
+        grid_.Query(shape.bounds(), [&](int id) {
+            const ColliderSlot& slot = colliders_[id];
+            if (count < room && PassesQuery(slot, layerMask, triggers) &&
+                ShapeTests::Overlap(shape, slot.shape)) {
+                at[count++] = componentOf_[id];
+            }
+        });
+        return count;
+    }
+    grid_.QuerySphere(shape.a, shape.radius, FilterOf(layerMask, triggers), within_);
+    for (const int id : within_.inside()) {
+        if (count == room) {
+            return count;
+        }
+        at[count++] = componentOf_[id];
+    }
+    for (const int id : within_.edge()) {
+        if (count == room) {
+            return count;
+        }
+        if (ShapeTests::SphereOverlap(shape.a, shape.radius, colliders_[id].shape)) {
+            at[count++] = componentOf_[id];
+        }
+    }
+    return count;
 }
 
 }  // namespace sv

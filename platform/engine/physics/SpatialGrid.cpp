@@ -37,6 +37,7 @@ void WriteEntry(Fields& fields, std::uint32_t at, const Entry& e) {
     fields.ids[at] = e.id;
     fields.layerBits[at] = static_cast<std::int32_t>(e.tag.layerBit);
     fields.triggers[at] = e.tag.trigger ? -1 : 0;
+    fields.rounds[at] = e.tag.round ? -1 : 0;
 }
 
 }  // namespace
@@ -52,6 +53,7 @@ void SpatialGrid::Level::Empty(std::uint32_t at) {
     ids[at] = -1;
     layerBits[at] = 0;
     triggers[at] = 0;
+    rounds[at] = 0;
 }
 
 void SpatialGrid::Level::Reserve(std::uint32_t entries) {
@@ -71,6 +73,7 @@ void SpatialGrid::Level::Reserve(std::uint32_t entries) {
     ids.resize(grown, -1);
     layerBits.resize(grown, 0);
     triggers.resize(grown, 0);
+    rounds.resize(grown, 0);
 }
 
 void SpatialGrid::Level::Swap(std::uint32_t a, std::uint32_t b) {
@@ -83,12 +86,13 @@ void SpatialGrid::Level::Swap(std::uint32_t a, std::uint32_t b) {
     std::swap(ids[a], ids[b]);
     std::swap(layerBits[a], layerBits[b]);
     std::swap(triggers[a], triggers[b]);
+    std::swap(rounds[a], rounds[b]);
 }
 
 SpatialGrid::Entry SpatialGrid::Block::Lane(std::uint32_t lane) const {
     Entry e;
     e.id = ids[lane];
-    e.tag = {static_cast<std::uint32_t>(layerBits[lane]), triggers[lane] != 0};
+    e.tag = {static_cast<std::uint32_t>(layerBits[lane]), triggers[lane] != 0, rounds[lane] != 0};
     e.box.lo = {lox[lane], loy[lane], loz[lane]};
     e.box.hi = {hix[lane], hiy[lane], hiz[lane]};
     return e;

@@ -39,6 +39,9 @@ public:
     struct Tag {
         std::uint32_t layerBit = 1u;
         bool trigger = false;
+        // An upright capsule or a sphere, whose bounds give its segment and radius: a sphere
+        // query settles it from the bounds alone, leaving only a hair's band to the exact test.
+        bool round = false;
     };
     // The tags a filtered query takes: any of its layers, triggers only when it says so.
     struct Filter {
@@ -104,16 +107,23 @@ public:
         }
         void Keep(const Ints& ids, const Ints& inside, const Ints& edge) {
             int* const in = inside_.data();
-            int* const at = edge_.data();
             std::size_t n = insideCount_;
-            std::size_t m = edgeCount_;
             for (std::uint32_t l = 0; l < kLanes; ++l) {
                 in[n] = ids[l];
-                at[m] = ids[l];
                 n += static_cast<std::uint32_t>(inside[l]) & 1u;
-                m += static_cast<std::uint32_t>(edge[l]) & 1u;
             }
             insideCount_ = n;
+            // Few items lie on the edge, so a block seldom has one: a branch all but always
+            // taken the same way spares the writes.
+            if (((edge[0] | edge[1]) | (edge[2] | edge[3])) == 0) {
+                return;
+            }
+            int* const at = edge_.data();
+            std::size_t m = edgeCount_;
+            for (std::uint32_t l = 0; l < kLanes; ++l) {
+                at[m] = ids[l];
+                m += static_cast<std::uint32_t>(edge[l]) & 1u;
+            }
             edgeCount_ = m;
         }
 
@@ -142,7 +152,9 @@ public:
     // The same items gathered, without a branch per item on whether it meets (each `at` is 0).
     void Gather(const Bounds& bounds, Gathered& out);
     // The items that `filter` takes whose bounds a sphere reaches (or very nearly: a hair of
-    // slack leaves the items that just touch to the caller's exact test), each once.
+    // slack leaves the items that just touch to the caller's exact test), each once: inside
+    // those it surely meets (bounds wholly inside, or a round item clearly within reach), on
+    // the edge the rest, for the exact test. Round items clearly out of reach are left out.
     void QuerySphere(const Vector3& center, float radius, const Filter& filter, Reached& out);
     // The items that `filter` takes whose bounds, grown by `radius`, the segment from `from`
     // along the unit `direction` for `reach` meets, each once with the distance along it where
@@ -191,6 +203,7 @@ private:
             ids = Ints{} - 1;
             layerBits = Ints{};
             triggers = Ints{};
+            rounds = Ints{};
         }
         Entry Lane(std::uint32_t lane) const;
         void Set(std::uint32_t lane, const Entry& entry);
@@ -200,6 +213,7 @@ private:
         Ints ids;
         Ints layerBits;
         Ints triggers;  // -1 for a trigger, else 0
+        Ints rounds;    // -1 for a round item, else 0
     };
     // A filter as the lanes of a block read it.
     struct LaneFilter {
@@ -301,7 +315,7 @@ private:
         std::uint32_t holes = 0;           // empty entries among the sorted
         // Each a block longer than the entries, so that the last entries read four at a time.
         std::vector<float> lox, loy, loz, hix, hiy, hiz;
-        std::vector<std::int32_t> ids, layerBits, triggers;
+        std::vector<std::int32_t> ids, layerBits, triggers, rounds;
         // Too many entries came or went: the arrays are laid out again before the next query.
         bool stale = false;
     };
@@ -390,6 +404,7 @@ inline SpatialGrid::Block SpatialGrid::Level::Lanes(std::uint32_t at, std::uint3
     std::memcpy(&b.ids, &ids[at], sizeof b.ids);
     std::memcpy(&b.layerBits, &layerBits[at], sizeof b.layerBits);
     std::memcpy(&b.triggers, &triggers[at], sizeof b.triggers);
+    std::memcpy(&b.rounds, &rounds[at], sizeof b.rounds);
     // Lanes past the run belong to the next cells, or to nothing: inside out and on no layer,
     // they meet nothing here.
     const Ints lane = Ints{0, 1, 2, 3} + static_cast<std::int32_t>(at);
@@ -436,19 +451,20 @@ template <class F>
 void SpatialGrid::ForEachInDisc(Level& level, const CellRange& range, float x, float z,
                                 float reach, F& f) {
     // Cell c holds items over [c * cell - spill, (c + 1) * cell + spill]. Each column's rows
-    // come from the disc's half-width there, a hair wider so that rounding never drops one.
+    // come from the disc's half-width there, a hair wider so that rounding never drops one:
+    // row r is read when its items' reach [r * cell - spill, (r + 1) * cell + spill] meets it.
     const float cell = level.cellSize;
     const float half = level.spill;
     const float reachSqr = reach * reach;
     for (int cx = range.x0; cx <= range.x1; ++cx) {
         const float lo = static_cast<float>(cx) * cell - half;
-        const float dx = std::max({lo - x, x - (lo + cell + cell), 0.0f});
+        const float dx = std::max({lo - x, x - (lo + cell + half + half), 0.0f});
         const float left = reachSqr - dx * dx;
         if (left < 0.0f) {
             continue;
         }
         const float across = std::sqrt(left) + 1e-3f;
-        const int z0 = std::max(range.z0, level.CellOf(z - across - half - cell));
+        const int z0 = std::max(range.z0, level.CellOf(z - across - half - cell) + 1);
         const int z1 = std::min(range.z1, level.CellOf(z + across + half));
         ForEachInColumn(level, cx, z0, z1, f);
     }

@@ -31,8 +31,32 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
     const Floats cx = Floats{} + center.x;
     const Floats cy = Floats{} + center.y;
     const Floats cz = Floats{} + center.z;
+    const Floats grow = Floats{} + radius;
+    // Far wider than the rounding in a round item's bounds, so that whatever falls outside the
+    // band is settled as the exact test would settle it.
+    const float far = std::max({std::fabs(center.x), std::fabs(center.y), std::fabs(center.z)});
+    const Floats band = Floats{} + (1e-3f + 1e-5f * (far + radius));
     // Within the reach of the centre means within the sphere's box too.
-    auto keep = [&out, cx, cy, cz, reachSqr, innerSqr, takes](const Block& b) {
+    auto keep = [&out, cx, cy, cz, grow, band, reachSqr, innerSqr, takes](const Block& b) {
+        const Ints taken = takes(b);
+        // A round item: from the centre to its upright segment, against its radius.
+        const Floats r = (b.hix - b.lox) * 0.5f;
+        const Floats dx = cx - (b.lox + b.hix) * 0.5f;
+        const Floats dz = cz - (b.loz + b.hiz) * 0.5f;
+        const Floats bottom = b.loy + r;
+        const Floats dy = cy - Min(Max(cy, bottom), Max(b.hiy - r, bottom));
+        const Floats apart = dx * dx + dy * dy + dz * dz;
+        const Floats touch = grow + r;
+        const Floats surelyIn = Max(touch - band, Floats{});
+        const Floats surelyOut = touch + band;
+        const Ints meets = (apart <= surelyIn * surelyIn) & b.rounds;
+        const Ints misses = (apart > surelyOut * surelyOut) & b.rounds;
+        // Most blocks hold round items only, which need nothing more.
+        const Ints others = taken & ~b.rounds;
+        if (((others[0] | others[1]) | (others[2] | others[3])) == 0) {
+            out.Keep(b.ids, meets & taken, taken & ~meets & ~misses);
+            return;
+        }
         // From the centre to the nearest point of each box, by clamping the centre into it,
         // and to the farthest corner.
         const Floats nx = cx - Min(Max(cx, b.lox), b.hix);
@@ -41,9 +65,10 @@ void SpatialGrid::QuerySphere(const Vector3& center, float radius, const Filter&
         const Floats fx = Max(cx - b.lox, b.hix - cx);
         const Floats fy = Max(cy - b.loy, b.hiy - cy);
         const Floats fz = Max(cz - b.loz, b.hiz - cz);
-        const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & takes(b);
+        const Ints near = (nx * nx + ny * ny + nz * nz <= reachSqr) & taken;
         const Ints beyond = fx * fx + fy * fy + fz * fz > innerSqr;
-        out.Keep(b.ids, near & ~beyond, near & beyond);
+        const Ints inside = near & (~beyond | meets);
+        out.Keep(b.ids, inside, near & ~inside & ~misses);
     };
     ForEachNear(bounds, keep, [&](Level& level) {
         ForEachInDisc(level, level.ReachOf(bounds), center.x, center.z, reach, keep);

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <random>
 
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/ShapeTests.h"
 #include "tests/support/MathExpect.h"
 
@@ -182,9 +187,10 @@ TEST_F(QueryTest, OverlapQueriesSeeTransformsWhereTheyStandNow) {
     near->GetComponent<SphereCollider>()->SetRadius(0.1f);
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 31.4f}, 0.1f).empty());
 
+    // A buffer too small for every hit holds as many as it can, each a real one.
     std::array<Collider*, 1> one{};
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({11, 0, 0}, 5.0f, one), 1);
-    EXPECT_EQ(one[0]->name(), "box");
+    EXPECT_THAT(one[0]->name(), testing::AnyOf("box", "zone", "enemy"));
 
     // Inactive or disabled colliders are not found.
     Physics::OverlapSphere({8, 0, 0}, 0.1f).front()->SetEnabled(false);
@@ -312,6 +318,79 @@ TEST_F(PhysicsTest, ColliderShapesFollowTheirTransformRotationAndScale) {
         EXPECT_EQ(Physics::CheckSphere(probe.point, 0.01f), probe.inside) << probe.point;
     }
     EXPECT_NEAR(box->bounds().extents.z, 2.0f, 1e-5f);
+}
+
+// Soldiers standing and turned, spheres, leaning capsules and boxes, with the sphere's edge
+// put a hair inside, on and a hair outside many of them: a query into a buffer finds exactly
+// what the exact test of every collider finds, in the same order each time it is asked; the
+// list form finds the same, by collider id (here the order they were made in).
+TEST_F(PhysicsTest, OverlapsFindWhatTheExactTestFindsAndTheListComesById) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<Collider*> made;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* go = Object("c" + std::to_string(i), {across(random), 0, across(random)});
+        go->transform()->SetRotation(Quaternion::Euler(0, unit(random) * 360.0f, 0));
+        switch (i % 4) {
+            case 0: {  // a soldier
+                auto* capsule = go->AddComponent<CapsuleCollider>();
+                capsule->SetCenter({0, 1, 0});
+                capsule->SetRadius(0.3f + unit(random));
+                made.push_back(capsule);
+                break;
+            }
+            case 1: {
+                auto* sphere = go->AddComponent<SphereCollider>();
+                sphere->SetRadius(0.2f + 3.0f * unit(random));
+                made.push_back(sphere);
+                break;
+            }
+            case 2: {  // fallen over
+                go->transform()->SetRotation(Quaternion::Euler(70, unit(random) * 360.0f, 0));
+                made.push_back(go->AddComponent<CapsuleCollider>());
+                break;
+            }
+            default: {
+                auto* box = go->AddComponent<BoxCollider>();
+                box->SetSize({0.5f + 4.0f * unit(random), 2, 0.5f + unit(random)});
+                made.push_back(box);
+                break;
+            }
+        }
+    }
+    std::array<Collider*, 512> buffer{};
+    auto check = [&](const Vector3& at, float radius) {
+        std::vector<Collider*> expected;
+        for (Collider* c : made) {
+            if (ShapeTests::SphereOverlap(at, radius, PhysicsWorld::Get().ShapeOf(*c))) {
+                expected.push_back(c);
+            }
+        }
+        EXPECT_EQ(Physics::OverlapSphere(at, radius), expected) << at << " " << radius;
+        const int count = Physics::OverlapSphereNonAlloc(at, radius, buffer);
+        std::vector<Collider*> first(buffer.begin(), buffer.begin() + count);
+        EXPECT_EQ(Physics::OverlapSphereNonAlloc(at, radius, buffer), count);
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), buffer.begin()))
+            << "asked twice of one world, the order differs";
+        std::sort(first.begin(), first.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(first, expected) << at << " " << radius;
+    };
+    for (int q = 0; q < 100; ++q) {
+        check({across(random), unit(random) * 3.0f, across(random)}, 0.5f + 15.0f * unit(random));
+    }
+    // The edge a hair inside, on and a hair outside a soldier's capsule, from the side and
+    // from above.
+    for (int i = 0; i < 400; i += 4 * 9) {
+        const PhysicsShape shape = PhysicsWorld::Get().ShapeOf(*made[i]);
+        const Vector3 middle = (shape.a + shape.b) * 0.5f;
+        const float top = std::max(shape.a.y, shape.b.y) + shape.radius;
+        for (const float hair : {-1e-3f, -1e-5f, 0.0f, 1e-5f, 1e-3f}) {
+            check(middle + Vector3{7.0f, 0.0f, 0.0f}, 7.0f - shape.radius + hair);
+            check({middle.x, top + 9.0f, middle.z}, 9.0f + hair);
+        }
+    }
 }
 
 }  // namespace
