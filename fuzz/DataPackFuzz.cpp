@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenarios/Skirmish.h"
+#include "app/scenarios/SkirmishScenario.h"
 #include "fuzz/FuzzInput.h"
 #include "game/data/config/CD_EntityData.h"
 #include "game/data/config/CD_HqBuildingPrices.h"

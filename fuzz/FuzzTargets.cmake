@@ -50,7 +50,11 @@ endfunction()
 
 sv_fuzz_target(PlanetFileFuzz DEPS worldmap)
 sv_fuzz_target(PlanetPayloadFuzz DEPS worldmap)
-sv_fuzz_target(DataPackFuzz DEPS app_scenarios entity_templates)
+# The pack with its templates and scenes, checked as --check-data does; the skirmish file's
+# reader is compiled in alone (its library brings the whole fight).
+sv_fuzz_target(DataPackFuzz DEPS entity_templates
+               SOURCES ${CMAKE_SOURCE_DIR}/app/scenarios/SkirmishScenario.cpp
+                       ${CMAKE_SOURCE_DIR}/app/scenarios/SkirmishDeployment.cpp)
 file(GLOB sv_fuzz_record_sources ${CMAKE_SOURCE_DIR}/game/data/vo/*.cpp)
 sv_fuzz_target(SavedRecordFuzz DEPS store engine
                SOURCES ${sv_fuzz_record_sources} ${CMAKE_SOURCE_DIR}/game/data/meta/ProductItem.cpp

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <optional>
@@ -58,7 +59,8 @@ public:
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != word.size() || !(value >= 0.0f)) {
+        // "inf" would make a wait, or a step's limit, that never ends.
+        if (used != word.size() || !(value >= 0.0f && std::isfinite(value))) {
             Fail("'" + word + "' is not a number of " + std::string(what));
         }
         return value;

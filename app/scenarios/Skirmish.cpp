@@ -6,10 +6,7 @@
 #include <utility>
 
 #include "app/scenarios/SkirmishContext.h"
-#include "app/scenarios/SkirmishDeployment.h"
 #include "app/scenarios/SkirmishRoot.h"
-#include "game/data/config/ConfigAssetLoader.h"
-#include "game/data/models/EntityDataModel.h"
 #include "game/entities/managers/ProjectileManagerView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,20 +32,6 @@ SkirmishRoot* FindRoot() {
 }
 
 }  // namespace
-
-SkirmishScenarioLoad LoadSkirmishScenario(std::string_view path) {
-    ConfigReadResult<SkirmishScenario> read = ReadConfigAsset<SkirmishScenario>(path);
-    if (read.asset) {
-        EntityDataModel entityData;
-        SkirmishDeployment::CheckTemplates(*read.asset, entityData, read.problems);
-    }
-    SkirmishScenarioLoad load;
-    load.problems = read.problems.lines();
-    if (read.asset && !read.problems.hasFatal()) {
-        load.scenario = std::move(read.asset);
-    }
-    return load;
-}
 
 Skirmish::Skirmish(std::shared_ptr<const SkirmishScenario> scenario, std::uint64_t seed)
     : scenario_(std::move(scenario)), seed_(seed) {}

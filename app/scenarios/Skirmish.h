@@ -23,17 +23,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A skirmish file as read, or the faults that keep it from being played.
-struct SkirmishScenarioLoad {
-    std::shared_ptr<const SkirmishScenario> scenario;
-    // "<file>: <field path>: <problem>" lines; the scenario is null when one of them is fatal.
-    std::vector<std::string> problems;
-};
-
-// Reads the scenario at `path` (a resource path) and checks its placements against the unit
-// templates.
-SkirmishScenarioLoad LoadSkirmishScenario(std::string_view path = SkirmishScenario::kPath);
-
 // One skirmish from its scene to its teardown, in fixed frames of 1/60 s of game time: the
 // same scenario and seed give the same battle.
 class Skirmish {

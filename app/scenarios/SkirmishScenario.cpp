@@ -1,6 +1,11 @@
 #include "app/scenarios/SkirmishScenario.h"
 
 #include <string>
+#include <utility>
+
+#include "app/scenarios/SkirmishDeployment.h"
+#include "game/data/config/ConfigAssetLoader.h"
+#include "game/data/models/EntityDataModel.h"
 
 namespace sv {
 
@@ -31,6 +36,20 @@ void SkirmishScenario::Validate(FileProblems& problems) const {
             problems.Fatal("teams", "team " + std::to_string(team) + " is missing");
         }
     }
+}
+
+SkirmishScenarioLoad LoadSkirmishScenario(std::string_view path) {
+    ConfigReadResult<SkirmishScenario> read = ReadConfigAsset<SkirmishScenario>(path);
+    if (read.asset) {
+        EntityDataModel entityData;
+        SkirmishDeployment::CheckTemplates(*read.asset, entityData, read.problems);
+    }
+    SkirmishScenarioLoad load;
+    load.problems = read.problems.lines();
+    if (read.asset && !read.problems.hasFatal()) {
+        load.scenario = std::move(read.asset);
+    }
+    return load;
 }
 
 }  // namespace sv

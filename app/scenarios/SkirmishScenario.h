@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/config/ConfigProblems.h"
@@ -41,5 +44,16 @@ public:
     // Both teams once each, every placement naming a unit.
     void Validate(FileProblems& problems) const;
 };
+
+// A skirmish file as read, or the faults that keep it from being played.
+struct SkirmishScenarioLoad {
+    std::shared_ptr<const SkirmishScenario> scenario;
+    // "<file>: <field path>: <problem>" lines; the scenario is null when one of them is fatal.
+    std::vector<std::string> problems;
+};
+
+// Reads the scenario at `path` (a resource path) and checks its placements against the unit
+// templates.
+SkirmishScenarioLoad LoadSkirmishScenario(std::string_view path = SkirmishScenario::kPath);
 
 }  // namespace sv

@@ -17,10 +17,10 @@ std::string ViewText(const MVCView& view) {
 }  // namespace
 
 std::shared_ptr<MediationBinding> AbstractMVCMediationBinder::BindType(
-    TypeKey viewType, MediationBinding::ViewValue viewValue) {
+    TypeKey viewType, TypeKey injectedType, MediationBinding::ViewValue viewValue) {
     auto& binding = bindings_[viewType];
     if (!binding) {
-        binding = std::make_shared<MediationBinding>(viewType, std::move(viewValue));
+        binding = std::make_shared<MediationBinding>(viewType, injectedType, std::move(viewValue));
     }
     return binding;
 }

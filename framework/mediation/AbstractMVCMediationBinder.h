@@ -32,7 +32,7 @@ public:
     void Unbind(TypeKey viewType) override;
 
 protected:
-    std::shared_ptr<MediationBinding> BindType(TypeKey viewType,
+    std::shared_ptr<MediationBinding> BindType(TypeKey viewType, TypeKey injectedType,
                                                MediationBinding::ViewValue viewValue) override;
 
     virtual void ApplyMediationToView(const MediationBinding& binding, MVCView& view,

@@ -26,9 +26,9 @@ public:
     // Binding a view type again adds to its existing binding.
     template <class TView>
     MediationBindingBuilder<TView> Bind() {
-        return MediationBindingBuilder<TView>(BindType(TypeKey(typeid(TView)), [](MVCView& view) {
-            return std::any(&dynamic_cast<TView&>(view));
-        }));
+        return MediationBindingBuilder<TView>(
+            BindType(TypeKey(typeid(TView)), KeyOf<TView*>(),
+                     [](MVCView& view) { return std::any(&dynamic_cast<TView&>(view)); }));
     }
     template <class TView>
     MediationBindingBuilder<TView> BindView() {
@@ -40,7 +40,7 @@ public:
     }
 
 protected:
-    virtual std::shared_ptr<MediationBinding> BindType(TypeKey viewType,
+    virtual std::shared_ptr<MediationBinding> BindType(TypeKey viewType, TypeKey injectedType,
                                                        MediationBinding::ViewValue viewValue) = 0;
 };
 

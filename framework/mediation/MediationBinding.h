@@ -18,25 +18,28 @@ public:
     // The view as the injected form of the key type (a pointer of that type).
     using ViewValue = std::function<std::any(MVCView&)>;
 
-    MediationBinding(TypeKey viewType, ViewValue viewValue)
-        : viewType_(viewType), injectedType_(viewType), viewValue_(std::move(viewValue)) {}
+    // injectedType: the key of the view's pointer form, KeyOf<TView*>().
+    MediationBinding(TypeKey viewType, TypeKey injectedType, ViewValue viewValue)
+        : viewType_(viewType), injectedType_(injectedType), viewValue_(std::move(viewValue)) {}
 
     TypeKey viewType() const { return viewType_; }
     const std::vector<MediatorType>& mediators() const { return mediators_; }
     TypeKey injectedType() const { return injectedType_; }
-    bool hasAbstraction() const { return injectedType_ != viewType_; }
+    bool hasAbstraction() const { return hasAbstraction_; }
     std::any InjectedView(MVCView& view) const { return viewValue_(view); }
 
     void AddMediator(MediatorType mediator) { mediators_.push_back(std::move(mediator)); }
     void SetAbstraction(TypeKey type, ViewValue viewValue) {
         injectedType_ = type;
         viewValue_ = std::move(viewValue);
+        hasAbstraction_ = true;
     }
 
 private:
     TypeKey viewType_;
     TypeKey injectedType_;
     ViewValue viewValue_;
+    bool hasAbstraction_ = false;
     std::vector<MediatorType> mediators_;
 };
 
@@ -58,7 +61,7 @@ public:
     MediationBindingBuilder& ToAbstraction() {
         static_assert(std::is_base_of_v<TAbstraction, TView>,
                       "ToAbstraction: the view must derive from the abstraction");
-        binding_->SetAbstraction(TypeKey(typeid(TAbstraction)), [](MVCView& view) {
+        binding_->SetAbstraction(KeyOf<TAbstraction*>(), [](MVCView& view) {
             return std::any(static_cast<TAbstraction*>(&dynamic_cast<TView&>(view)));
         });
         return *this;

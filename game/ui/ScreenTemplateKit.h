@@ -93,12 +93,14 @@ inline Text& Label(const ObjectBuilder& b, std::string text, float fontSize,
 }
 
 template <class TView, class Build>
-void RegisterScreen(std::string_view key, Build build) {
-    Resources::RegisterTemplateWith<RectTransform>(ScreenTemplatePath(std::string(key)),
-                                                   [build](ObjectBuilder& t) {
-                                                       FullScreen(t);
-                                                       build(t, t.Add<TView>());
-                                                   });
+void RegisterScreen(std::string_view key, Build build, CallSite where = {}) {
+    Resources::RegisterTemplateWith<RectTransform>(
+        ScreenTemplatePath(std::string(key)),
+        [build](ObjectBuilder& t) {
+            FullScreen(t);
+            build(t, t.Add<TView>());
+        },
+        where);
 }
 
 // A picture that catches taps with a button on it and a label: the screens' plain buttons.
@@ -150,8 +152,8 @@ TArea& TileRow(const ObjectBuilder& parent, std::string name, const Box& box) {
 
 // A screen whose content comes later: its view on a bare root.
 template <class TView>
-void RegisterBareScreen(std::string_view key) {
-    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {});
+void RegisterBareScreen(std::string_view key, CallSite where = {}) {
+    RegisterScreen<TView>(key, [](ObjectBuilder&, TView&) {}, where);
 }
 
 }  // namespace sv::screen_templates

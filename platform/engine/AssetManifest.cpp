@@ -26,7 +26,7 @@ private:
 }  // namespace
 
 std::vector<std::string> RegisterManifest(std::string_view manifestPath, std::string_view listKey,
-                                          const ManifestFactoryMaker& makeFactory) {
+                                          const ManifestFactoryMaker& makeFactory, CallSite site) {
     const std::optional<Resources::TextFile> file = Resources::ReadTextFile(manifestPath);
     ProblemList problems(file ? file->file : std::string(manifestPath) + ".json");
     if (!file) {
@@ -60,7 +60,8 @@ std::vector<std::string> RegisterManifest(std::string_view manifestPath, std::st
             continue;
         }
         try {
-            Resources::RegisterAsset(assetPath, makeFactory(ManifestEntry{assetPath, fields}));
+            Resources::RegisterAsset(assetPath, makeFactory(ManifestEntry{assetPath, fields}),
+                                     site);
         } catch (const std::exception& e) {
             problems.Add(where, e.what());
         }

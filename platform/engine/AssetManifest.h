@@ -26,7 +26,8 @@ using ManifestFactoryMaker = std::function<AssetFactory(const ManifestEntry& ent
 // (a missing or broken manifest, an entry without a path, a bad entry, a path listed twice:
 // the first stays). Each fault is also logged as an error.
 std::vector<std::string> RegisterManifest(std::string_view manifestPath, std::string_view listKey,
-                                          const ManifestFactoryMaker& makeFactory);
+                                          const ManifestFactoryMaker& makeFactory,
+                                          CallSite site = {});
 
 // Reads an optional field of a manifest entry, keeping the fallback when it is absent.
 template <class T>

@@ -18,6 +18,7 @@ namespace sv {
 
 struct Resources::State {
     std::map<std::string, std::variant<TemplateEntry, AssetFactory>, std::less<>> builders;
+    std::map<std::string, std::string, std::less<>> registeredBy;  // path -> "file:line"
     std::map<std::string, Ref<Object>, std::less<>> loaded;
     std::vector<std::unique_ptr<Object>> owned;  // assets that are not game objects
     struct Pending {
@@ -94,26 +95,68 @@ std::filesystem::path AssetsNearExecutable() {
     return {};
 }
 
-}  // namespace
-
-void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
-    RegisterTemplateEntry(std::move(path), std::move(builder),
-                          [](std::string name) { return GameObject::Make(std::move(name), true); });
+// "game/ui/ScreenTemplates.cpp:22": the file relative to the source tree, as this file's own
+// name shows where the tree starts.
+std::string SiteName(const CallSite& where) {
+    constexpr std::string_view kThisFile = "platform/engine/Resources.cpp";
+    const std::string_view self = __FILE__;
+    std::string_view file = where.file;
+    if (self.ends_with(kThisFile)) {
+        const std::string_view root = self.substr(0, self.size() - kThisFile.size());
+        if (file.starts_with(root)) {
+            file.remove_prefix(root.size());
+        }
+    }
+    return std::string(file) + ":" + std::to_string(where.line);
 }
 
-void Resources::RegisterTemplateEntry(std::string path, TemplateBuilder builder,
-                                      RootMaker makeRoot) {
+}  // namespace
+
+bool Resources::Claim(const std::string& path, CallSite where) {
+    const std::string site = SiteName(where);
+    const auto [it, added] = state().registeredBy.try_emplace(path, site);
+    if (added || it->second == site) {
+        return true;
+    }
+    Debug::LogError("Resources: \"" + path + "\" is registered by " + it->second +
+                    " and again by " + site + "; the first registration is kept.");
+    return false;
+}
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder, CallSite where) {
+    RegisterTemplateEntry(
+        std::move(path), std::move(builder),
+        [](std::string name) { return GameObject::Make(std::move(name), true); }, where);
+}
+
+void Resources::RegisterTemplateEntry(std::string path, TemplateBuilder builder, RootMaker makeRoot,
+                                      CallSite where) {
+    if (Claim(path, where)) {
+        StoreTemplate(std::move(path), std::move(builder), makeRoot);
+    }
+}
+
+void Resources::StoreTemplate(std::string path, TemplateBuilder builder, RootMaker makeRoot) {
     state().builders.insert_or_assign(std::move(path), TemplateEntry{std::move(builder), makeRoot});
 }
 
-void Resources::RegisterAsset(std::string path, AssetFactory factory) {
+void Resources::RegisterAsset(std::string path, AssetFactory factory, CallSite where) {
+    if (Claim(path, where)) {
+        ReplaceAsset(std::move(path), std::move(factory));
+    }
+}
+
+void Resources::ReplaceAsset(std::string path, AssetFactory factory) {
     state().builders.insert_or_assign(std::move(path), std::move(factory));
 }
 
 void Resources::Unregister(std::string_view path) {
-    auto& builders = state().builders;
-    if (auto it = builders.find(path); it != builders.end()) {
-        builders.erase(it);
+    State& s = state();
+    if (auto it = s.builders.find(path); it != s.builders.end()) {
+        s.builders.erase(it);
+    }
+    if (auto it = s.registeredBy.find(path); it != s.registeredBy.end()) {
+        s.registeredBy.erase(it);
     }
 }
 

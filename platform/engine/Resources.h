@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/CallSite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/ResourceRequest.h"
@@ -32,19 +33,27 @@ using AssetFactory = std::function<std::unique_ptr<Object>()>;
 // executable's own folder.
 class Resources {
 public:
-    // Builders are kept across engine resets; registering a path again replaces its builder.
-    static void RegisterTemplate(std::string path, TemplateBuilder builder);
+    // Builders are kept across engine resets. A registration is known by the line that makes
+    // it: the same line registering its path again (the pack registered once more) replaces
+    // the builder; another line registering a taken path is an error naming both lines, and the
+    // path keeps its first builder.
+    static void RegisterTemplate(std::string path, TemplateBuilder builder, CallSite where = {});
     // The same with a root transform of a derived kind (a screen's RectTransform).
     template <class TRootTransform>
-    static void RegisterTemplateWith(std::string path, TemplateBuilder builder) {
-        static_assert(std::is_base_of_v<Transform, TRootTransform>,
-                      "RegisterTemplateWith takes a transform type");
-        RegisterTemplateEntry(std::move(path), std::move(builder), [](std::string name) {
-            return GameObject::Make(std::move(name), true, std::make_unique<TRootTransform>(),
-                                    &GameObject::CloneAs<TRootTransform>);
-        });
+    static void RegisterTemplateWith(std::string path, TemplateBuilder builder,
+                                     CallSite where = {}) {
+        RegisterTemplateEntry(std::move(path), std::move(builder), &MakeRoot<TRootTransform>,
+                              where);
     }
-    static void RegisterAsset(std::string path, AssetFactory factory);
+    static void RegisterAsset(std::string path, AssetFactory factory, CallSite where = {});
+    // Swap a path's builder on purpose (a test's variant of a shipped file) without taking the
+    // path: its registrant's next registration puts the registrant's own builder back.
+    static void ReplaceAsset(std::string path, AssetFactory factory);
+    template <class TRootTransform>
+    static void ReplaceTemplateWith(std::string path, TemplateBuilder builder) {
+        StoreTemplate(std::move(path), std::move(builder), &MakeRoot<TRootTransform>);
+    }
+    // Frees the path for a registration from anywhere.
     static void Unregister(std::string_view path);
 
     template <class T = Object>
@@ -85,8 +94,18 @@ private:
         TemplateBuilder build;
         RootMaker makeRoot;
     };
-    static void RegisterTemplateEntry(std::string path, TemplateBuilder builder,
-                                      RootMaker makeRoot);
+    template <class TRootTransform>
+    static GameObject* MakeRoot(std::string name) {
+        static_assert(std::is_base_of_v<Transform, TRootTransform>,
+                      "a template's root takes a transform type");
+        return GameObject::Make(std::move(name), true, std::make_unique<TRootTransform>(),
+                                &GameObject::CloneAs<TRootTransform>);
+    }
+    static void RegisterTemplateEntry(std::string path, TemplateBuilder builder, RootMaker makeRoot,
+                                      CallSite where);
+    static void StoreTemplate(std::string path, TemplateBuilder builder, RootMaker makeRoot);
+    // Whether `where` may register `path` (it is free or already `where`'s); logs the clash.
+    static bool Claim(const std::string& path, CallSite where);
 
     struct State;
     static State& state();

@@ -86,7 +86,7 @@ struct Kind {
     static constexpr bool isService =
         !isShared && !isHandle && !isPointer && !isValue && std::is_class_v<T>;
 
-    // The type a binding is keyed by: X for X, shared_ptr<X>, Ref<X> and X*.
+    // The type a binding is named by: X for X, shared_ptr<X>, Ref<X> and X* (see KeyOf).
     using Key = std::conditional_t<
         isShared, typename SharedTarget<T>::type,
         std::conditional_t<
@@ -106,9 +106,15 @@ using Stored = typename detail::Kind<T>::Stored;
 template <class T>
 using KeyType = typename detail::Kind<T>::Key;
 
+// Engine objects (X* and Ref<X>) are keyed by the pointer type X*: naming it needs no more than
+// a forward declaration of X, so a signal can carry an object its header does not include.
 template <class T>
 TypeKey KeyOf() {
-    return TypeKey(typeid(KeyType<T>));
+    if constexpr (detail::Kind<T>::isHandle || detail::Kind<T>::isPointer) {
+        return TypeKey(typeid(KeyType<T>*));
+    } else {
+        return TypeKey(typeid(KeyType<T>));
+    }
 }
 
 // The stored form of T held by `value`. Engine objects convert between their two forms (X* and

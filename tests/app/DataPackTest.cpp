@@ -13,8 +13,10 @@
 #include "app/CheckData.h"
 #include "framework/pool/BasePoolObject.h"
 #include "game/data/enums/PoolKey.h"
+#include "game/entities/templates/DataPack.h"
 #include "game/entities/templates/EntityTemplates.h"
 #include "game/entities/templates/LevelScenes.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -255,6 +257,21 @@ TEST_F(DataPackTemplates, EveryPooledKeyHasAPoolableRootNamedAfterIt) {
     }
     auto* soldier = Resources::Load<GameObject>("Prefabs/Solider_Rifle_E");
     EXPECT_NE(soldier->transform()->Find("WeaponPos"), nullptr);
+}
+
+// Each path of the pack has one registration: a row another table overrode would be dead code.
+TEST_F(DataPackTemplates, NoPathIsRegisteredByTwoTables) {
+    LogCapture log;
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(RegisterDataPack().empty());
+    }
+    std::vector<std::string> clashes;
+    for (const std::string& line : log->Lines(LogType::Error)) {
+        if (line.starts_with("Resources: ")) {
+            clashes.push_back(line);
+        }
+    }
+    EXPECT_EQ(clashes, std::vector<std::string>{});
 }
 
 TEST_F(DataPackTemplates, BattlefieldScenesHoldGroundSectionsAndDropPointsAtTheirTop) {

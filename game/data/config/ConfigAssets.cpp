@@ -26,8 +26,8 @@ namespace sv {
 namespace {
 
 template <class TAsset>
-void RegisterFromFile(std::string path) {
-    Resources::RegisterAsset(path, ConfigAssetFactory<TAsset>(path));
+void RegisterFromFile(std::string path, CallSite where = {}) {
+    Resources::RegisterAsset(path, ConfigAssetFactory<TAsset>(path), where);
 }
 
 // The setup paths of the current assets folder, sorted.

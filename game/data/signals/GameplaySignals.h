@@ -14,13 +14,15 @@
 #include "game/data/vo/InterstitialRequest.h"
 #include "game/data/vo/UnitClusterVo.h"
 #include "game/data/vo/UnitVo.h"
-#include "game/entities/buildings/DropBoxBuildingMono.h"
-#include "game/entities/buildings/SpawnerHqBuildingMono.h"
-#include "game/entities/currency/StackableCurrency.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/ioc/Signal.h"
 
 namespace sv {
+
+// Scene objects the signals carry by handle; their headers live above this layer.
+class DropBoxBuildingMono;
+class SpawnerHqBuildingMono;
+class StackableCurrency;
 
 // What happens on the battlefield: tags, buildings, fights, rewarded offers and strikes.
 class GameplaySignals {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/data/signals/SignalGroupFields.h"
-#include "game/entities/mounts/BaseMount.h"
 #include "platform/ioc/Signal.h"
 
 namespace sv {
+
+class BaseMount;  // carried by handle; its header lives above this layer
 
 // The player's mounts.
 class MountSignals {

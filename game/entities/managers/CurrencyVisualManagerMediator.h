@@ -8,6 +8,7 @@
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/LevelSignals.h"
 #include "game/data/signals/ModelSignals.h"
+#include "game/entities/currency/StackableCurrency.h"
 #include "game/entities/managers/CurrencyVisualManagerView.h"
 #include "platform/engine/Routine.h"
 #include "platform/ioc/Inject.h"

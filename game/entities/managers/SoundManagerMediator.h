@@ -9,6 +9,7 @@
 #include "game/data/signals/MountSignals.h"
 #include "game/data/signals/ProjectileSignals.h"
 #include "game/entities/managers/SoundManagerView.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 

@@ -5,6 +5,7 @@
 #include "game/data/models/IRuntimeLevelDataModel.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/MountSignals.h"
+#include "game/entities/mounts/BaseMount.h"
 
 namespace sv {
 

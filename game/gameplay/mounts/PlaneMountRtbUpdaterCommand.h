@@ -9,6 +9,7 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/MountSignals.h"
 #include "game/entities/buildings/AirportHqBuildingMono.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/entities/mounts/PlaneMount.h"
 #include "game/gameplay/combat/UnitHandle.h"
 #include "game/gameplay/level/BaseUpdaterCommand.h"

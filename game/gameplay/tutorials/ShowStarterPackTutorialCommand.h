@@ -8,6 +8,7 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/MountSignals.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/gameplay/tutorials/TutorialStepCommand.h"
 
 namespace sv {

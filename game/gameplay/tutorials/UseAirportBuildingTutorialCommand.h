@@ -2,6 +2,7 @@
 
 #include "game/data/models/IRuntimeHqModel.h"
 #include "game/data/signals/MountSignals.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/gameplay/tutorials/TutorialStepCommand.h"
 
 namespace sv {

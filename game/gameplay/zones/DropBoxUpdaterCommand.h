@@ -11,6 +11,7 @@
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/vo/CurrencyHolderBuildingVo.h"
+#include "game/entities/buildings/DropBoxBuildingMono.h"
 #include "game/entities/units/BaseUnitMono.h"
 #include "game/gameplay/level/BaseUpdaterCommand.h"
 #include "platform/store/IRandom.h"

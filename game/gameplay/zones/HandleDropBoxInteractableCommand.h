@@ -4,6 +4,7 @@
 
 #include "game/data/signals/AnalyticsSignals.h"
 #include "game/data/signals/GameplaySignals.h"
+#include "game/entities/buildings/DropBoxBuildingMono.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
 
 namespace sv {

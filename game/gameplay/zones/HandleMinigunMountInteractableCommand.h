@@ -3,6 +3,7 @@
 #include "game/data/models/IPlayerModel.h"
 #include "game/data/signals/AnalyticsSignals.h"
 #include "game/data/signals/MountSignals.h"
+#include "game/entities/units/PlayerSoldier.h"
 #include "game/gameplay/zones/BaseOnPlayerInteractableCommand.h"
 
 namespace sv {

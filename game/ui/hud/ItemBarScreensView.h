@@ -15,6 +15,7 @@
 #include "game/data/signals/MountSignals.h"
 #include "game/data/vo/AirportHqBuildingVo.h"
 #include "game/data/vo/NukeBuildingVo.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/ui/core/BaseMVCScreenMediator.h"
 #include "game/ui/core/BaseMVCScreenView.h"
 #include "platform/engine/Ref.h"

@@ -7,6 +7,7 @@
 #include "game/data/models/IRuntimeUnitModel.h"
 #include "game/data/signals/GameplaySignals.h"
 #include "game/data/signals/MountSignals.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"

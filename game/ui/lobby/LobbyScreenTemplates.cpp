@@ -9,8 +9,6 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/ui/ScreenTemplateKit.h"
 #include "game/ui/core/ButtonBase.h"
-#include "game/ui/game/OffersContainerView.h"
-#include "game/ui/game/SettingsScreensView.h"
 #include "game/ui/lobby/ArmyEntry.h"
 #include "game/ui/lobby/ArmyInfoWindow.h"
 #include "game/ui/lobby/ArmyWindow.h"
@@ -212,10 +210,6 @@ void BuildCharacterUnlocked(const ObjectBuilder& t, CharacterUnluckScreensWindow
 }  // namespace
 
 void RegisterLobbyScreenTemplates() {
-    // Bare stand-ins for the bars the campaign opens, until their screens are built; a later
-    // registration of the same key replaces them.
-    Kit::RegisterBareScreen<SettingsScreensView>(LobbyScreens::Settings);
-    Kit::RegisterBareScreen<OffersContainerView>(LobbyScreens::OffersContainer);
     Kit::RegisterScreen<CampaignWindow>(LobbyScreens::Campaign, BuildCampaign);
     Kit::RegisterScreen<FooterWindow>(LobbyScreens::Footer, BuildFooter);
     Kit::RegisterScreen<ArmyWindow>(LobbyScreens::Army, BuildArmy);

@@ -22,7 +22,7 @@ public:
     template <class TView>
     void Add(std::string_view key, bool startHidden = false) {
         const std::string path = ScreenTemplatePath(std::string(key));
-        Resources::RegisterTemplateWith<RectTransform>(path, [startHidden](ObjectBuilder& t) {
+        Resources::ReplaceTemplateWith<RectTransform>(path, [startHidden](ObjectBuilder& t) {
             auto* rect = static_cast<RectTransform*>(t.transform());
             rect->SetSizeDelta({1080, 400});
             t.Add<CanvasGroup>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,62 @@ TEST_F(ResourcesTest, InstantiateUnderAParentKeepsTheLocalPoseUnlessAsked) {
     EXPECT_EQ(local->transform()->position(), Vector3(11, 0, 0));
     EXPECT_EQ(world->transform()->position(), Vector3(1, 0, 0));
     Resources::Unregister("Props/Crate");
+}
+
+// A path belongs to the code line that first registered it: that line may register it again
+// (the pack registered anew), another line may not.
+TEST_F(ResourcesTest, RegisteringATakenPathFromAnotherLineIsAnErrorNamingBoth) {
+    const CallSite first;
+    const CallSite second;
+    const auto at = [](std::int32_t x) {
+        return [x](ObjectBuilder& t) { t.At({static_cast<float>(x), 0, 0}); };
+    };
+    LogCapture log;
+    for (int again = 0; again < 2; ++again) {
+        Resources::RegisterTemplate("Props/Barrel", at(1), first);
+    }
+    EXPECT_TRUE(log->Lines(LogType::Error).empty());
+
+    Resources::RegisterTemplate("Props/Barrel", at(2), second);
+    Resources::RegisterAsset(
+        "Props/Barrel", [] { return std::make_unique<TextAsset>("Barrel", "x"); }, second);
+    const std::string clash = "Resources: \"Props/Barrel\" is registered by "
+                              "tests/platform/engine/ResourcesTest.cpp:" +
+                              std::to_string(first.line) +
+                              " and again by tests/platform/engine/ResourcesTest.cpp:" +
+                              std::to_string(second.line) + "; the first registration is kept.";
+    EXPECT_EQ(log->Lines(LogType::Error), (std::vector<std::string>(2, clash)));
+    auto* barrel = Resources::Load<GameObject>("Props/Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->transform()->localPosition().x, 1.0f);
+
+    // Freed, the path takes a registration from anywhere.
+    Resources::Unregister("Props/Barrel");
+    Engine::Reset();
+    Resources::RegisterTemplate("Props/Barrel", at(2), second);
+    EXPECT_EQ(log->Lines(LogType::Error).size(), 2u);
+    EXPECT_EQ(Resources::Load<GameObject>("Props/Barrel")->transform()->localPosition().x, 2.0f);
+    Resources::Unregister("Props/Barrel");
+}
+
+// A test's variant of a shipped file replaces it on purpose, without an error, and the shipped
+// one comes back when its own line registers it again.
+TEST_F(ResourcesTest, AReplacedAssetServesUntilItsRegistrantRegistersItAgain) {
+    const CallSite owner;
+    const auto text = [](std::string body) {
+        return [body] { return std::make_unique<TextAsset>("Drill", body); };
+    };
+    const auto loaded = [] { return Resources::Load<TextAsset>("Notes/Drill")->text(); };
+    LogCapture log;
+    Resources::RegisterAsset("Notes/Drill", text("shipped"), owner);
+    Resources::ReplaceAsset("Notes/Drill", text("variant"));
+    EXPECT_EQ(loaded(), "variant");
+
+    Engine::Reset();
+    Resources::RegisterAsset("Notes/Drill", text("shipped"), owner);
+    EXPECT_EQ(loaded(), "shipped");
+    EXPECT_TRUE(log->Lines(LogType::Error).empty());
+    Resources::Unregister("Notes/Drill");
 }
 
 TEST_F(ResourcesTest, ClonesKeepTheKindOfTheirTransforms) {

@@ -325,13 +325,14 @@ TEST_F(InjectionBinderTest, ErrorsHaveFixedKindsAndNameWhatFailed) {
          },
          InjectionExceptionType::NOT_INSTANTIABLE,
          {"Abstract"}},
+        // A pointer is keyed apart from the shared form of its class.
         {"member asks for another form",
          [](InjectionBinder& b) {
              b.Bind<Provider>().ToValue(std::make_shared<Provider>());
              RawUser user;
              b.Inject(user);
          },
-         InjectionExceptionType::ILLEGAL_BINDING_VALUE,
+         InjectionExceptionType::NULL_BINDING,
          {"RawUser", "Provider*"}},
         {"empty value",
          [](InjectionBinder& b) {

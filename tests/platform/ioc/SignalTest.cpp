@@ -130,7 +130,7 @@ TEST(Signal, TypesAndValuesFollowTheInjectionForms) {
     ASSERT_EQ(types.size(), 4u);
     EXPECT_EQ(types[0], TypeKey(typeid(UnitVo)));
     EXPECT_EQ(types[1], TypeKey(typeid(bool)));
-    EXPECT_EQ(types[2], TypeKey(typeid(Transform)));
+    EXPECT_EQ(types[2], TypeKey(typeid(Transform*)));
     EXPECT_EQ(types[3], TypeKey(typeid(std::string)));
     EXPECT_TRUE(Signal<>().GetTypes().empty());
 
@@ -150,6 +150,26 @@ TEST(Signal, TypesAndValuesFollowTheInjectionForms) {
     signal.Dispatch(std::make_shared<UnitVo>(), false, &transform, "");
     signal.Dispatch(nullptr, true, nullptr, "x");
     EXPECT_EQ(nulls, (std::vector<bool>{false, false, false, false, true, false, true, false}));
+}
+
+// Only declared: a signal header carries scene objects it does not include.
+class UnseenObject;
+
+TEST(Signal, AHandleOfADeclaredOnlyTypeIsKeyedByItsPointer) {
+    Signal<Ref<UnseenObject>, UnseenObject*> signal;
+    const auto types = signal.GetTypes();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0], TypeKey(typeid(UnseenObject*)));
+    EXPECT_EQ(types[1], types[0]);
+    EXPECT_EQ(KeyOf<Ref<UnseenObject>>(), KeyOf<const UnseenObject*>());
+
+    int heard = 0;
+    signal.AddListener([&](const Ref<UnseenObject>& handle, UnseenObject* const& pointer) {
+        heard += handle ? 10 : 1;
+        heard += pointer != nullptr ? 10 : 1;
+    });
+    signal.Dispatch(nullptr, nullptr);
+    EXPECT_EQ(heard, 2);
 }
 
 struct Base : std::enable_shared_from_this<Base> {

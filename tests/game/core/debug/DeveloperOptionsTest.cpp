@@ -53,7 +53,7 @@ protected:
         std::filesystem::create_directories(folder.path() / "data");
         Application::SetPersistentDataPath((folder.path() / "data").string());
         Debug::AddSink(log);
-        Resources::RegisterAsset(RD_GameStatus::kPath, [] { return std::make_unique<RD_GameStatus>(); });
+        Resources::ReplaceAsset(RD_GameStatus::kPath, [] { return std::make_unique<RD_GameStatus>(); });
 
         Value(mountSignals);
         Value(gameSignals);

@@ -17,7 +17,7 @@ protected:
     // Serves `path` with an asset of T that `fill` prepares.
     template <class T>
     static void ServeAsset(std::string path, std::function<void(T&)> fill) {
-        Resources::RegisterAsset(std::move(path), [fill = std::move(fill)] {
+        Resources::ReplaceAsset(std::move(path), [fill = std::move(fill)] {
             auto asset = std::make_unique<T>();
             fill(*asset);
             return asset;

@@ -169,7 +169,7 @@ TEST_F(LevelEntityModelsHqTest, SaveWritesTheOffsetsOnlyWhenAbsent) {
 }
 
 TEST_F(LevelEntityModelsHqTest, ResetPairsBuildingsWithPlacementsByName) {
-    Resources::RegisterAsset(CD_PlayerHqConfig::kPath, [] {
+    Resources::ReplaceAsset(CD_PlayerHqConfig::kPath, [] {
         auto config = std::make_unique<CD_PlayerHqConfig>();
         for (const auto& [name, x] :
              {std::pair{"hq_rank", 7.0f}, {"hq_spare", 8.0f}, {"hq_tent", 9.0f}}) {

@@ -18,6 +18,7 @@
 #include "game/entities/managers/SoundManagerMediator.h"
 #include "game/entities/managers/SoundManagerMediatorLobby.h"
 #include "game/entities/managers/SoundManagerView.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/entities/templates/DataPack.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/audio/AudioClipAsset.h"

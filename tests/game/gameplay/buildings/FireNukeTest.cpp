@@ -150,7 +150,7 @@ TEST_F(FireFreeNukeTest, AFreeNukeIsSpentAndTheSiloIsReadyFiveSecondsLater) {
 class FireNukeWithoutExplosionTest : public FireNukeTest {
 protected:
     void ServeData() override {
-        Resources::RegisterAsset(CD_Prefabs::kPath, [] {
+        Resources::ReplaceAsset(CD_Prefabs::kPath, [] {
             auto asset = ConfigAssetFactory<CD_Prefabs>(CD_Prefabs::kPath)();
             std::erase_if(dynamic_cast<CD_Prefabs&>(*asset).prefabList, [](const auto& prefab) {
                 return prefab && prefab->template GetComponent<NukeBombExplosion>() != nullptr;

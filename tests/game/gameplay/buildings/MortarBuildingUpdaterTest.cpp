@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         StrikeLevel::SetUp();
-        Resources::RegisterAsset(CD_PlayerHqConfig::kPath, [] {
+        Resources::ReplaceAsset(CD_PlayerHqConfig::kPath, [] {
             auto asset =
                 ConfigAssetFactory<CD_PlayerHqConfig>(std::string(CD_PlayerHqConfig::kPath))();
             auto& placements =

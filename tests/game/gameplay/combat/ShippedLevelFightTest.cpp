@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/meta/ActiveStatBoosts.h"
+#include "game/entities/interaction/IInteractable.h"
 #include "game/entities/interaction/TriggerUtil.h"
 #include "game/entities/units/LeaderEffect.h"
 #include "game/entities/units/PlayerSoldier.h"

@@ -226,7 +226,7 @@ protected:
     }
 
     void ServeHqLayout() {
-        Resources::RegisterAsset(CD_PlayerHqConfig::kPath, [] {
+        Resources::ReplaceAsset(CD_PlayerHqConfig::kPath, [] {
             auto config = std::make_unique<CD_PlayerHqConfig>();
             auto& placements = config->headquartersConfigVo.buildingPlacements;
             for (const auto& [name, key, z] : std::vector<std::tuple<std::string, PoolKey, float>>{

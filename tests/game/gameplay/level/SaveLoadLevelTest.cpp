@@ -89,7 +89,8 @@ TEST_F(SaveLoadLevelTest, AFailedWriteRollsTheWholeSavePointBack) {
     EXPECT_FALSE(player->currentLevelHasSavedProgress()) << "the flag went back with the rest";
     EXPECT_EQ(store->LoadText(RuntimeUnitModel::kKey), before);
     ASSERT_FALSE(log->Lines(LogType::Error).empty());
-    EXPECT_EQ(log->Lines(LogType::Error).back(), SaveGameCommand::kFailedText);
+    EXPECT_EQ(log->Lines(LogType::Error).back(),
+              "Save Game failed: the save point was rolled back");
 }
 
 TEST_F(SaveLoadLevelTest, TheMechsHealthIsKeptOtherMountsLeaveIt) {

@@ -8,6 +8,7 @@
 #include "game/data/signals/MountSignals.h"
 #include "game/data/vo/MountBuildingVo.h"
 #include "game/entities/buildings/MountHqBuildingMono.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/entities/units/PlayerSoldier.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/gameplay/mounts/StrikeLevel.h"

@@ -214,10 +214,19 @@ TEST_F(PlaneBombScreenTest, CountsThePlanesBombsPastAParkedVehicleAndPunches) {
     plane->bombCount = 2;
     Step(1);
     EXPECT_EQ(view->bombeCount->text(), "2");
+    // Punched by 0.3 for 0.2 s about its resting size, 1.15.
     Transform* visual = view->transform()->GetChild(0);
     EXPECT_TRUE(Tweens::IsTweening(visual));
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        Step(1);
+        widest = std::max(widest, std::abs(visual->localScale().x - 1.15f));
+    }
+    EXPECT_GT(widest, 0.05f) << "the counter was not punched";
+    EXPECT_LE(widest, 0.3f + 1e-3f);
     RunFor(0.3f);
-    EXPECT_NEAR(visual->localScale().x, PlaneBombScreensView::kRestScale, 1e-3f);
+    EXPECT_NEAR(visual->localScale().x, 1.15f, 1e-3f);
+    EXPECT_NEAR(visual->localScale().y, 1.15f, 1e-3f);
 }
 
 TEST_F(PlaneBombScreenTest, WithoutAPlaneItClosesOnlyItself) {

@@ -12,6 +12,7 @@
 #include "game/data/signals/InputSignals.h"
 #include "game/data/signals/MountSignals.h"
 #include "game/data/utils/GamePause.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/ui/hud/ChargeButtonScreensView.h"
 #include "game/ui/hud/FadeScreensView.h"
 #include "game/ui/hud/JoystickScreensView.h"

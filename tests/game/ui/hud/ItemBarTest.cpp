@@ -13,6 +13,7 @@
 #include "game/data/signals/ModelSignals.h"
 #include "game/data/signals/MountSignals.h"
 #include "game/data/utils/GamePause.h"
+#include "game/entities/mounts/BaseMount.h"
 #include "game/entities/mounts/MechMount.h"
 #include "game/ui/hud/ItemBarScreensView.h"
 #include "platform/engine/GameObject.h"

@@ -228,8 +228,8 @@ private:
 };
 
 TEST_F(ProductItemViewsTest, AFixedAreaSetsItsCardsUpOneAfterAnotherAndAFailingCardFailsIt) {
-    Resources::RegisterTemplateWith<RectTransform>("Prefabs/ProductItems/ProductItem_Default",
-                                                   [](ObjectBuilder& t) { t.Add<SlowCard>(); });
+    Resources::ReplaceTemplateWith<RectTransform>("Prefabs/ProductItems/ProductItem_Default",
+                                                  [](ObjectBuilder& t) { t.Add<SlowCard>(); });
     SlowCard::events.clear();
     ProductRewardAreaView& area = FixedArea(3);
     MakeRect("Old", area.holders[0].get(), {10, 10});  // an earlier card, replaced
