@@ -12,9 +12,9 @@ namespace sv {
 namespace {
 
 struct Units {
-    Ad_Banner banner;
-    Ad_Interstitial interstitial;
-    Ad_Rewarded rewarded;
+    std::shared_ptr<Ad_Banner> banner = std::make_shared<Ad_Banner>();
+    std::shared_ptr<Ad_Interstitial> interstitial = std::make_shared<Ad_Interstitial>();
+    std::shared_ptr<Ad_Rewarded> rewarded = std::make_shared<Ad_Rewarded>();
     ActionSortedSingle<KitObject> onReady;
 };
 
@@ -25,9 +25,18 @@ Units& TheUnits() {
 
 }  // namespace
 
-Ad_Banner& MnAdvert::banner() { return TheUnits().banner; }
-Ad_Interstitial& MnAdvert::interstitial() { return TheUnits().interstitial; }
-Ad_Rewarded& MnAdvert::rewarded() { return TheUnits().rewarded; }
+Ad_Banner& MnAdvert::banner() { return *TheUnits().banner; }
+Ad_Interstitial& MnAdvert::interstitial() { return *TheUnits().interstitial; }
+Ad_Rewarded& MnAdvert::rewarded() { return *TheUnits().rewarded; }
+
+void MnAdvert::ReplaceUnits(std::shared_ptr<Ad_Banner> banner,
+                            std::shared_ptr<Ad_Interstitial> interstitial,
+                            std::shared_ptr<Ad_Rewarded> rewarded) {
+    Units& units = TheUnits();
+    units.banner = std::move(banner);
+    units.interstitial = std::move(interstitial);
+    units.rewarded = std::move(rewarded);
+}
 ActionSortedSingle<KitObject>& MnAdvert::OnReady() { return TheUnits().onReady; }
 
 std::string MnAdvert::SelectedSDK() {

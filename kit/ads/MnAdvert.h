@@ -34,6 +34,10 @@ public:
     static Ad_Banner& banner();
     static Ad_Interstitial& interstitial();
     static Ad_Rewarded& rewarded();
+    // The mediation adapter's start-up puts its own units in place of the base ones.
+    static void ReplaceUnits(std::shared_ptr<Ad_Banner> banner,
+                             std::shared_ptr<Ad_Interstitial> interstitial,
+                             std::shared_ptr<Ad_Rewarded> rewarded);
     // Invoked once when the selected adapter has started.
     static ActionSortedSingle<KitObject>& OnReady();
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScreenCover.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/RunRecord.h"
 #include "platform/sdk/Sdk.h"
@@ -48,6 +49,12 @@ LocalAdsSdk::LocalAdsSdk() : LocalAdsSdk(Options{}) {}
 
 LocalAdsSdk::LocalAdsSdk(Options options) : options_(options), hasConsent_(options.hasConsent) {
     MeasureScreen();
+}
+
+LocalAdsSdk::~LocalAdsSdk() {
+    if (showing_) {
+        ScreenCover::Set(false);
+    }
 }
 
 void LocalAdsSdk::Initialize(InitCallback callback) {
@@ -132,6 +139,8 @@ bool LocalAdsSdk::StartShow(Unit& unit, const std::string& placement, RewardedCa
     }
     double length = 0.0;
     if (completion != AdCompletion::Failed) {
+        // The ad lies over the game: a finger on the screen touches the ad, not the game.
+        ScreenCover::Set(true);
         Record(std::string(FormatName(unit.format)) + "_shown", placement);
         ReportRevenue(unit.format, RevenueOf(unit.format));
         length = LengthOf(unit.format);
@@ -147,6 +156,7 @@ void LocalAdsSdk::FinishShow(AdCompletion completion) {
     Show show = std::move(*showing_);
     showing_.reset();
     showingPlacement_.clear();
+    ScreenCover::Set(false);
     Load(show.format == AdFormat::Rewarded ? rewarded_ : interstitial_, options_.loadSeconds);
     const std::string format = FormatName(show.format);
     if (completion == AdCompletion::Shown && show.format == AdFormat::Rewarded) {

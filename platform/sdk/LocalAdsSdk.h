@@ -15,6 +15,7 @@ namespace sv {
 // The ad SDK on this machine: ads load, play their set length in unscaled time and close,
 // all on the main loop. Fill, failures, closes and the consent answer are scripted by a
 // test or the debug options; nothing is drawn, the state is what the game reads. Asked to,
+// A full-screen ad covers the game while it plays: touches reach none of its widgets. Asked to,
 // it keeps a record a run can be checked against: one JSON line per ad shown, paid or
 // closed and per banner shown or hidden, with the frame and the game time, in "ads.jsonl" of
 // the data folder.
@@ -38,6 +39,7 @@ public:
 
     LocalAdsSdk();
     explicit LocalAdsSdk(Options options);
+    ~LocalAdsSdk() override;
 
     void Initialize(InitCallback callback) override;
     bool IsInitialized() const override { return initialized_; }

@@ -119,15 +119,138 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-TEST_F(AdsAndNotifications, ReturnAndChestNoticesFollowTheClockAndATapOpensTheNextStart) {
+// The second start: an idle interstitial in the lobby, half a minute in the background and
+// the app-open interstitial on return, the shop's rewarded bucks watched and claimed, the
+// second level won with a quick break near its end (the player waits for the break's box and
+// picks up its tags); then the game leaves for a day and the one-day return notice is tapped.
+std::string SecondStart(const std::string& stateBeforeLeaving) {
+    const std::string shop = "UIRoot/Canvas/SafeArea/Layer0/ShopSection(Clone)/ShopWindow/PackArea/";
+    const std::string claim =
+        "UIRoot/Canvas/SafeArea/Layer19/PurchaseSuccess(Clone)/Panel/ClaimButtonContainer/"
+        "ClaimButton";
+    const std::string footer = "UIRoot/Canvas/SafeArea/Layer15/Footer(Clone)/Container/";
+    std::string level = ReadText(SV_E2E_DIR "/autopilot/Level1.autopilot");
+    const std::string lastFlag = "walk flag until after OnLastEnemyFlagCaptured";
+    const std::size_t at = level.find(lastFlag);
+    if (at != std::string::npos) {
+        level.insert(at,
+                     "wait until after SpawnAdDropBox limit 40\n"
+                     "wait until after SpawnDeadUnitCurrency limit 40\n"
+                     "wait 1\n"
+                     "walk tags until no-tags limit 60\n");
+    }
+    return "wait until screen Lobby/Campaign limit 30\n"
+           "wait 36\n"
+           "focus-loss\n"
+           "wait 31\n"
+           "focus-gain\n"
+           "wait 10\n"
+           "tap " + footer + "SHOP limit 10\n"
+           "wait until screen Lobby/ShopSection limit 10\n"
+           "wait 1\n"
+           "tap " + shop + "rewarded_bucks/Button limit 10\n"
+           "wait until screen Universal/PurchaseSuccess limit 40\n"
+           "wait 1.5\n"
+           "tap " + claim + " limit 10\n"
+           "wait until closed Universal/PurchaseSuccess limit 10\n"
+           "tap " + footer + "CAMPAIGN limit 10\n" + level +
+           "state-out " + stateBeforeLeaving + "\n"
+           "focus-loss\n"
+           "clock +25h\n"
+           "tap-notification 1\n"
+           "focus-loss quit\n";
+}
+
+// The frame of the first line of `lines` with that "event" (and placement, when given) at or
+// after `from`; -1 when there is none.
+long long FrameOf(const std::vector<json>& lines, const std::string& event, long long from = 0,
+                  const std::string& placement = {}) {
+    for (const json& line : lines) {
+        const long long frame = line.value("frame", -1LL);
+        if (frame >= from && line.value("event", "") == event &&
+            (placement.empty() || line.value("placement", "") == placement)) {
+            return frame;
+        }
+    }
+    return -1;
+}
+
+TEST_F(AdsAndNotifications, AdsAndNoticesOfThreeStartsComeInTheirOrderOnTheClock) {
     Run("level0", ReadText(SV_E2E_DIR "/autopilot/Level0.autopilot"));
-    const json away = Run("away", "wait 2\n"
-                                  "state-out " + Path("before.json") + "\n"
-                                  "focus-loss\n"
-                                  "clock +25h\n"
-                                  "tap-notification 1\n"
-                                  "focus-loss quit\n");
+    const std::size_t firstRunAds = Lines("ads.jsonl").size();
+    const std::size_t firstRunPublisher = Lines("publisher_analytics.jsonl").size();
+    Run("away", SecondStart(Path("before.json")));
     Run("restart", "wait 2\n");
+
+    // The second start's ads, in frame order: the idle interstitial in the lobby, the app-open
+    // one on return, the rewarded bucks shown, paid and closed, the level's banner 2 s after it
+    // started, the quick break, the banner hidden again by the level-completed window.
+    const std::vector<json> allAds = Lines("ads.jsonl");
+    const std::vector<json> ads(allAds.begin() + static_cast<std::ptrdiff_t>(firstRunAds),
+                                allAds.end());
+    const std::vector<json> allPublisher = Lines("publisher_analytics.jsonl");
+    const std::vector<json> publisher(
+        allPublisher.begin() + static_cast<std::ptrdiff_t>(firstRunPublisher), allPublisher.end());
+    const std::string adsText = json(ads).dump(1);
+    std::vector<std::string> order;
+    for (const json& line : ads) {
+        const std::string event = line.value("event", "");
+        const std::string placement = line.value("placement", "");
+        const bool fullScreen = event == "interstitial_shown" || event.rfind("rewarded_", 0) == 0;
+        if (fullScreen && (placement != "user_idle" || order.empty())) {
+            order.push_back(event + " " + placement);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "interstitial_shown user_idle", "interstitial_shown ApplicationPause",
+                         "rewarded_shown RewardedBucks", "rewarded_paid RewardedBucks",
+                         "rewarded_closed RewardedBucks", "interstitial_shown quick_break"}))
+        << adsText;
+    const long long idle = FrameOf(ads, "interstitial_shown", 0, "user_idle");
+    ASSERT_GE(idle, 0) << adsText;
+    const long long appOpen = FrameOf(ads, "interstitial_shown", idle, "ApplicationPause");
+    ASSERT_GT(appOpen, idle) << adsText;
+    const long long shown = FrameOf(ads, "rewarded_shown", appOpen, "RewardedBucks");
+    const long long paid = FrameOf(ads, "rewarded_paid", shown, "RewardedBucks");
+    const long long closed = FrameOf(ads, "rewarded_closed", paid, "RewardedBucks");
+    ASSERT_GE(shown, 0) << adsText;
+    ASSERT_GE(paid, 0) << adsText;
+    ASSERT_GE(closed, 0) << adsText;
+    EXPECT_GE((paid - shown) / 60.0, 14.9) << "the video plays to its end";
+
+    long long levelStart = -1;
+    long long levelWon = -1;
+    for (const json& line : publisher) {
+        if (line.value("mission_id", "") != "2" || line.value("mission_type", "") != "ProgressionLevel") {
+            continue;
+        }
+        if (line.value("event", "") == "mission_started") {
+            levelStart = line.value("frame", -1LL);
+        } else if (line.value("event", "") == "mission_completed") {
+            levelWon = line.value("frame", -1LL);
+        }
+    }
+    ASSERT_GT(levelStart, closed);
+    ASSERT_GT(levelWon, levelStart);
+    const long long banner = FrameOf(ads, "banner_shown", levelStart);
+    EXPECT_NEAR((banner - levelStart) / 60.0, 2.0, 0.2) << adsText;
+    const long long quickBreak = FrameOf(ads, "interstitial_shown", banner, "quick_break");
+    ASSERT_GT(quickBreak, banner) << adsText;
+    const long long bannerHidden = FrameOf(ads, "banner_hidden", quickBreak);
+    EXPECT_GT(bannerHidden, quickBreak) << adsText;
+    EXPECT_LE(bannerHidden, levelWon) << "hidden by the level-completed window\n" << adsText;
+
+    // The publisher hears of the shop's reward video once the ad has paid.
+    std::vector<json> rewardVideos;
+    for (const json& line : publisher) {
+        if (line.value("event", "") == "reward_video_collected") {
+            rewardVideos.push_back(line);
+        }
+    }
+    ASSERT_EQ(rewardVideos.size(), 1u) << json(publisher).dump(1);
+    EXPECT_EQ(rewardVideos[0].value("placement", ""), "shop");
+    EXPECT_EQ(rewardVideos[0]["reward"].value("name", ""), "RewardedBucks");
+    EXPECT_GE(rewardVideos[0].value("frame", -1LL), paid);
 
     for (std::size_t run = 0; run < 3; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -160,13 +283,14 @@ TEST_F(AdsAndNotifications, ReturnAndChestNoticesFollowTheClockAndATapOpensTheNe
             unlocks.push_back(slot.value("UnlockTime", std::int64_t{0}));
         }
     }
+    // The last focus loss, the one that leaves for the day (the lobby's half minute in the
+    // background had one chest less).
     const std::vector<json> session = NotificationsOfRun(1);
     std::size_t loss = 0;
     for (std::size_t i = 0; i < session.size(); ++i) {
         if (session[i].value("event", "") == "cancelled_all" && i + 1 < session.size() &&
             session[i + 1].value("channel", "") == "stormvale_channel") {
             loss = i;
-            break;
         }
     }
     ASSERT_GT(loss, 0u) << "no chest notice after a cancel-all";
@@ -189,7 +313,6 @@ TEST_F(AdsAndNotifications, ReturnAndChestNoticesFollowTheClockAndATapOpensTheNe
     const auto shownAt = std::find(after.begin(), after.end(), "shown stormvale_notifications 1");
     ASSERT_NE(shownAt, after.end()) << json(after).dump(1);
     EXPECT_NE(std::find(shownAt, after.end(), "tapped stormvale_notifications 1"), after.end());
-    (void)away;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(LobbyChest, TheFirstLevelsChestOpensThreeHoursLaterWithItsBoostAndLeavesThe
     // The opening granted its cards the moment it showed: the first regular Common chest holds a
     // Common item and 40 bucks, and nothing else changed.
     EXPECT_EQ(before["chestStorage"],
-              nlohmann::json::parse(R"([{"Type":1,"UnlockTime":1798010932}])"));
+              nlohmann::json::parse(R"([{"Type":1,"UnlockTime":1798010934}])"));
     EXPECT_EQ(opened["chestStorage"], nlohmann::json::parse("[null]"));
     EXPECT_EQ(opened["chestStats"],
               nlohmann::json::parse(

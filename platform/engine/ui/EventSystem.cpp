@@ -6,6 +6,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/ScreenCover.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ExecuteEvents.h"
@@ -169,6 +170,9 @@ namespace {
 // Raycast targets under the point, top-most first; stops at the first when `firstOnly`.
 std::vector<Graphic*> Raycast(const Vector2& screenPosition, bool firstOnly) {
     std::vector<Graphic*> hits;
+    if (ScreenCover::covered()) {
+        return hits;
+    }
     const std::vector<Graphic*> drawn = Canvas::GraphicsInDrawOrder();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = *it;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScreenCover.h"
 #include "tests/platform/sdk/SdkFixture.h"
 
 namespace sv {
@@ -75,6 +76,8 @@ TEST_F(AdsSdkTest, FullScreenAdsEndAsScriptedAfterTheirLength) {
                                   : ads->ShowInterstitial("quick_break", closed);
         ASSERT_TRUE(accepted);
         EXPECT_TRUE(ads->IsFullScreenAdShowing());
+        EXPECT_EQ(ScreenCover::covered(), c.expected != AdCompletion::Failed)
+            << "a playing ad lies over the game's widgets";
         EXPECT_FALSE(c.format == AdFormat::Rewarded ? ads->IsRewardedReady()
                                                     : ads->IsInterstitialReady());
         FramesUntil([&] { return !heard.empty() && heard.back() != "rewarded"; });
@@ -90,6 +93,7 @@ TEST_F(AdsSdkTest, FullScreenAdsEndAsScriptedAfterTheirLength) {
         Run(20.0);
         EXPECT_EQ(heard, expected);
         EXPECT_FALSE(ads->IsFullScreenAdShowing());
+        EXPECT_FALSE(ScreenCover::covered());
     }
 }
 

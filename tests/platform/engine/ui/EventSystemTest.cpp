@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/ScreenCover.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -216,6 +217,22 @@ TEST_F(EventSystemTest, AHandlerThatDestroysItsObjectEndsTheGestureSafely) {
     EXPECT_EQ(1, clicks);
     UIDriver::Tap(Vector2(540, 960));
     EXPECT_EQ(nullptr, EventSystem::RaycastTop({540, 960}));
+}
+
+TEST_F(EventSystemTest, AnOutsideViewOverTheGameTakesEveryTouchUntilItGoes) {
+    int clicks = 0;
+    Button* button = MakeButton("Tile", root, {200, 200}, {0, 0}, &clicks);
+    ScreenCover::Set(true);
+    UIDriver::Tap(*button->gameObject());
+    EXPECT_EQ(0, clicks);
+    EXPECT_EQ(nullptr, EventSystem::RaycastTop({540, 960}));
+    EventSystem::InjectPointer(PointerAction::Down, {540, 960}, 0);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+    EventSystem::InjectPointer(PointerAction::Up, {540, 960}, 0);
+
+    ScreenCover::Set(false);
+    UIDriver::Tap(*button->gameObject());
+    EXPECT_EQ(1, clicks);
 }
 
 TEST_F(EventSystemTest, FindWalksPathsFromAnyRoot) {
