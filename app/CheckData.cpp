@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "game/data/config/DataPackCheck.h"
 #include "game/data/config/ConfigProblems.h"
+#include "game/data/config/DataPackCheck.h"
 #include "game/entities/templates/DataPack.h"
 #include "game/meta/chests/TimedChestDataCheck.h"
 #include "game/meta/equipment/EquipmentDataCheck.h"
-#include "game/worldmap/lobby/CD_WorldMapConfig.h"
-#include "game/worldmap/lobby/WorldMapScene.h"
+#include "game/ui/worldmap/CD_WorldMapConfig.h"
+#include "game/ui/worldmap/WorldMapScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 

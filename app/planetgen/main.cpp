@@ -18,9 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/planetgen/PlanetPreview.h"
+#include "game/ui/worldmap/CD_WorldMapConfig.h"
 #include "game/worldmap/generator/PlanetGenerationPipeline.h"
 #include "game/worldmap/generator/PlanetSettingsFile.h"
-#include "game/worldmap/lobby/CD_WorldMapConfig.h"
 #include "platform/store/Pcg32Random.h"
 
 namespace {

@@ -1,12 +1,9 @@
 #include "platform/sdk/LocalPublisherAnalyticsSdk.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/RunRecord.h"
 
 namespace sv {
 namespace {
@@ -49,7 +46,7 @@ json Event(const char* name) {
 }  // namespace
 
 std::string LocalPublisherAnalyticsSdk::FilePath() {
-    return (std::filesystem::path(Application::persistentDataPath()) / kFileName).string();
+    return RunRecord::PathOf(kFileName);
 }
 
 const char* LocalPublisherAnalyticsSdk::ErrorTypeName(AnalyticsErrorType type) {
@@ -211,15 +208,7 @@ void LocalPublisherAnalyticsSdk::WritePlayerStats() {
 
 void LocalPublisherAnalyticsSdk::Append(const std::string& line) {
     std::lock_guard lock(mutex_);
-    const std::filesystem::path path = FilePath();
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    // Compact JSON escapes every newline, so one event stays one line.
-    file << line << '\n';
-    if (!file) {
-        Debug::LogError(std::string(kFileName) + ": cannot write " + path.string());
-    }
+    RunRecord::AppendLine(kFileName, line);
 }
 
 }  // namespace sv

@@ -5,7 +5,7 @@
 #include "game/core/contexts/ContextScenes.h"
 #include "game/core/level/LevelRoot.h"
 #include "game/ui/lobby/StudioScene.h"
-#include "game/worldmap/lobby/WorldMapScene.h"
+#include "game/ui/worldmap/WorldMapScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -3,4 +3,4 @@
 // The behaviours the application context publishes while their scenes are loaded: the planet
 // of "WorldMap" and the 3D studio of "Studio".
 #include "game/ui/lobby/StudioWindow.h"
-#include "game/worldmap/lobby/WorldMapLoader.h"
+#include "game/ui/worldmap/WorldMapLoader.h"

@@ -6,17 +6,9 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/ui/ButtonHooks.h"
+#include "game/ui/core/SetShown.h"
 
 namespace sv {
-namespace {
-
-void SetShown(const Ref<ButtonBase>& button, bool shown) {
-    if (button) {
-        button->gameObject()->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void SettingsScreensView::SetSettingsOpen(bool open, bool homeButtonActive, bool hideNoAdsButton) {
     SetShown(homeButton, homeButtonActive && !isLobby && !open);

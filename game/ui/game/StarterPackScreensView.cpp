@@ -6,6 +6,7 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/services/frontends/ServicesKit.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
+#include "game/ui/core/SetShown.h"
 #include "game/ui/popups/OffersPricing.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -16,12 +17,6 @@
 
 namespace sv {
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void WriteWithFallback(const Ref<Text>& label, const Ref<TextFallback>& fallback,
                        const std::string& text) {
@@ -89,12 +84,7 @@ void StarterPackScreensView::OnDestroy() {
 }
 
 bool StarterPackScreensView::AcceptClick() {
-    const float now = Time::unscaledTime();
-    if (now < _nextValidClickTime) {
-        return false;
-    }
-    _nextValidClickTime = now + kClickCooldownSeconds;
-    return true;
+    return clickGuard_.TryAccept(false, Time::unscaledTimeAsDouble());
 }
 
 void StarterPackScreensView::ShowConnectivity() {

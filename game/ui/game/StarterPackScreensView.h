@@ -11,6 +11,7 @@
 #include "game/ui/core/ButtonBase.h"
 #include "game/ui/core/TextFallback.h"
 #include "game/ui/popups/OffersPack.h"
+#include "game/ui/universal/PurchaseClickGuard.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/ioc/Inject.h"
@@ -24,7 +25,6 @@ namespace sv {
 class StarterPackScreensView : public MVCScreenView<> {
 public:
     static constexpr float kFadeInSeconds = 0.25f;
-    static constexpr float kClickCooldownSeconds = 1.0f;
     // True while the screen exists: the quick-break interstitial holds its offer back.
     static inline bool& temp_IsScreenVisible = ScreenVisibility::starterPackVisible;
 
@@ -53,7 +53,7 @@ private:
     bool AcceptClick();
     void ShowConnectivity();
 
-    float _nextValidClickTime = 0.0f;
+    PurchaseClickGuard clickGuard_;
     int getItToken_ = -1;
     int noThanksToken_ = -1;
     int restoredToken_ = -1;

@@ -11,6 +11,7 @@
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/vo/UnitVo.h"
 #include "game/services/frontends/AdManager.h"
+#include "game/ui/core/SetShown.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -21,12 +22,6 @@ namespace {
 
 const SpriteAsset* LoadSprite(const std::string& path) {
     return Resources::Load<SpriteAsset>(path);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 // The group of the level the building has just reached; past the last group, the last one.

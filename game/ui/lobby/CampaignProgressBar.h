@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/lobby/ProgressBarPip.h"
-#include "game/worldmap/lobby/ICampaignProgressBar.h"
+#include "game/ui/worldmap/ICampaignProgressBar.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"

@@ -110,14 +110,6 @@ std::string EquipmentVisuals::StatLine(StatBoostType stat, std::string_view sign
     return SafeFormat(pattern, sign, Number(amount));
 }
 
-void EquipmentVisuals::SetShown(const RefBase& part, bool shown) {
-    if (auto* object = dynamic_cast<GameObject*>(part.object())) {
-        object->SetActive(shown);
-    } else if (auto* component = dynamic_cast<Component*>(part.object())) {
-        component->gameObject()->SetActive(shown);
-    }
-}
-
 std::string EquipmentVisuals::Number(double value) { return fmt::format("{}", value); }
 
 }  // namespace sv

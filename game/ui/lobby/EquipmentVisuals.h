@@ -41,9 +41,6 @@ struct EquipmentVisuals {
     // The stat's translated line with the sign and the amount filled in ("+5 Health").
     static std::string StatLine(StatBoostType stat, std::string_view sign, double amount);
 
-    // Shows or hides the object of a part (an object or a component), when it is set.
-    static void SetShown(const RefBase& part, bool shown);
-
     // The shortest text that reads back as the same number: "7.5", "10".
     static std::string Number(double value);
 };

@@ -14,6 +14,7 @@
 #include "game/data/vo/WeaponVo.h"
 #include "game/services/frontends/TarnAnalyticsWrapper.h"
 #include "game/services/frontends/ZelOfflineDetection.h"
+#include "game/ui/core/SetShown.h"
 #include "game/ui/lobby/EquipmentVisuals.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/IPurchaseLayer.h"
@@ -113,7 +114,7 @@ void EquipmentWindow::SetUp(const Data& data) {
         attackAmount->SetText(std::to_string(data.AttackAmount));
     }
     const bool empty = bagOrder_.empty();
-    EquipmentVisuals::SetShown(emptyInventory, empty);
+    SetShown(emptyInventory, empty);
     if (empty) {
         SetUpOffers(data.Offers);
     }

@@ -5,6 +5,7 @@
 
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
+#include "game/ui/core/SetShown.h"
 #include "game/ui/lobby/EquipmentVisuals.h"
 
 namespace sv {
@@ -12,7 +13,7 @@ namespace {
 
 void SetShownAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
     for (const Ref<GameObject>& object : objects) {
-        EquipmentVisuals::SetShown(object, shown);
+        SetShown(object, shown);
     }
 }
 
@@ -77,8 +78,8 @@ void InventoryViewWindow::DetachListeners() {
 
 void InventoryViewWindow::SetUp(const Data& data) {
     SetText(baseStatAmount, EquipmentVisuals::Number(data.BaseStatCount));
-    EquipmentVisuals::SetShown(equipObject, !data.Equipped);
-    EquipmentVisuals::SetShown(unequipObject, data.Equipped);
+    SetShown(equipObject, !data.Equipped);
+    SetShown(unequipObject, data.Equipped);
     // An owned item whose definition is gone has no stats to show.
     const bool regular =
         IsRegularSlot(data.Address.Type) && data.BaseStat != StatBoostType::None;

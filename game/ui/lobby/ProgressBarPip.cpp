@@ -1,19 +1,12 @@
 #include "game/ui/lobby/ProgressBarPip.h"
 
+#include "game/ui/core/SetShown.h"
+
 namespace sv {
-namespace {
-
-void Show(const Ref<GameObject>& face, bool shown) {
-    if (face) {
-        face->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void ProgressBarPip::SetPipState(PipState state) {
-    Show(friendly, state == PipState::Friendly);
-    Show(current, state == PipState::Current);
+    SetShown(friendly, state == PipState::Friendly);
+    SetShown(current, state == PipState::Current);
 }
 
 }  // namespace sv

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/ui/core/SetShown.h"
 #include "game/ui/lobby/EquipmentVisuals.h"
 
 namespace sv {
@@ -17,10 +18,10 @@ SlotItem::SlotItem(const SlotItem& other)
 
 void SlotItem::SetUp(const std::optional<EquipmentAddress>& address) {
     const bool worn = address.has_value();
-    EquipmentVisuals::SetShown(noItem, !worn);
-    EquipmentVisuals::SetShown(frame, worn);
-    EquipmentVisuals::SetShown(picture, worn);
-    EquipmentVisuals::SetShown(button, worn);
+    SetShown(noItem, !worn);
+    SetShown(frame, worn);
+    SetShown(picture, worn);
+    SetShown(button, worn);
     if (worn) {
         SetVisuals(*address);
     }

@@ -12,6 +12,7 @@
 #include "game/data/screens/LobbyScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
+#include "game/ui/core/SetShown.h"
 #include "game/ui/lobby/TimedChestCountdown.h"
 #include "game/ui/lobby/TimedChestLayout.h"
 #include "game/ui/universal/TimedChestSprites.h"
@@ -20,15 +21,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace sv {
-namespace {
-
-void SetShown(const Ref<Text>& label, bool shown) {
-    if (label) {
-        label->gameObject()->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void TimedChestViewWindow::Awake() {
     MVCScreenView<>::Awake();

@@ -6,6 +6,7 @@
 #include "game/data/screens/GameScreens.h"
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/ui/ButtonHooks.h"
+#include "game/ui/core/SetShown.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/UITweens.h"
@@ -14,15 +15,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace sv {
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void AirSupportRequestScreensView::Start() {
     if (transform()->childCount() > 0) {

@@ -2,8 +2,8 @@
 
 namespace sv {
 
-// Purchase taps of the equipment section and the mini-shop: none while a purchase runs, and
-// none within a second of unscaled time after the last one let through.
+// Purchase taps of the starter pack, the equipment section and the mini-shop: none while a
+// purchase runs, and none within a second of unscaled time after the last one let through.
 class PurchaseClickGuard {
 public:
     static constexpr double kClickInterval = 1.0;

@@ -11,6 +11,7 @@
 #include "game/data/screens/ScreenSignalsExt.h"
 #include "game/data/screens/UniversalScreens.h"
 #include "game/services/frontends/AdManager.h"
+#include "game/ui/core/SetShown.h"
 #include "game/ui/popups/OffersBanner.h"
 #include "game/ui/universal/TimedChestSprites.h"
 #include "platform/engine/Debug.h"
@@ -54,19 +55,6 @@ Task<> MoveTo(const Ref<GameObject>& object, const Ref<Transform>& target, float
     Tween tween = TransformTweens::Move(object->transform(), target->position(), seconds);
     tween.SetEase(ease);
     return Played(std::move(tween));
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) {
-        component->gameObject()->SetActive(shown);
-    }
 }
 
 void SetScale(const Ref<GameObject>& object, const Vector3& scale) {
@@ -125,7 +113,7 @@ Task<> TimedChestOpenWindow::SetUp(Data data) {
     }
     DisableAllRewardAreas();
     ResetAnimationObjects();
-    Show(actionButton, false);
+    SetShown(actionButton, false);
 
     const int count = static_cast<int>(data.ProductItems.size());
     Ref<ProductRewardAreaView> area;
@@ -145,32 +133,32 @@ Task<> TimedChestOpenWindow::SetUp(Data data) {
     }
     currentProducts_ = std::move(data.ProductItems);
     SetChestVisuals();
-    Show(actionButton, true);
+    SetShown(actionButton, true);
 }
 
 void TimedChestOpenWindow::ResetAnimationObjects() {
-    Show(tapToOpenText, true);
-    Show(chestTitleObject, true);
-    Show(bigBox, true);
-    Show(bigBoxClosedVisual, true);
-    Show(bixBoxAjarVisual, false);
-    Show(openBox, false);
-    Show(rewardShow, false);
+    SetShown(tapToOpenText, true);
+    SetShown(chestTitleObject, true);
+    SetShown(bigBox, true);
+    SetShown(bigBoxClosedVisual, true);
+    SetShown(bixBoxAjarVisual, false);
+    SetShown(openBox, false);
+    SetShown(rewardShow, false);
     if (bigBox && boxStartPos) {
         bigBox->transform()->SetPosition(boxStartPos->position());
     }
     SetScale(bigBox, Vector3::one());
     SetScale(bigBoxRays, Vector3::one());
-    Show(watchAdBtn, false);
-    Show(noThanksBtn, false);
-    Show(closeBtn, false);
+    SetShown(watchAdBtn, false);
+    SetShown(noThanksBtn, false);
+    SetShown(closeBtn, false);
 }
 
 void TimedChestOpenWindow::DisableAllRewardAreas() {
     for (const auto& [count, area] : views_) {
-        Show(area, false);
+        SetShown(area, false);
     }
-    Show(scrollRewards_, false);
+    SetShown(scrollRewards_, false);
 }
 
 Ref<GameObject> TimedChestOpenWindow::LoadHolder(int count) {
@@ -237,9 +225,9 @@ void TimedChestOpenWindow::OnAction() {
 }
 
 Task<> TimedChestOpenWindow::OpenBox() {
-    Show(actionButton, false);
-    Show(tapToOpenText, false);
-    Show(chestTitleObject, false);
+    SetShown(actionButton, false);
+    SetShown(tapToOpenText, false);
+    SetShown(chestTitleObject, false);
     co_await OpenBoxSequence();
     co_await MoveBoxSequence();
     co_await SmallBoxSequence();
@@ -253,8 +241,8 @@ Task<> TimedChestOpenWindow::Wait(float seconds) {
 }
 
 Task<> TimedChestOpenWindow::OpenBoxSequence() {
-    Show(bigBoxClosedVisual, false);
-    Show(bixBoxAjarVisual, true);
+    SetShown(bigBoxClosedVisual, false);
+    SetShown(bixBoxAjarVisual, true);
     co_await Wait(boxOpenTime);
 }
 
@@ -270,15 +258,15 @@ Task<> TimedChestOpenWindow::MoveBoxSequence() {
 
 Task<> TimedChestOpenWindow::SmallBoxSequence() {
     for (const Ref<GameObject>& ray : chestRays) {
-        Show(ray, false);
+        SetShown(ray, false);
     }
-    Show(bigBox, false);
-    Show(openBox, true);
+    SetShown(bigBox, false);
+    SetShown(openBox, true);
     const auto index = static_cast<std::size_t>(Enum<TimedChestType>::ToNumber(chestType_) - 1);
     if (index < chestRays.size() && chestRays[index]) {
         const Ref<GameObject> ray = chestRays[index];
         SetScale(ray, Vector3(1.0f, 0.0f, 1.0f));
-        Show(ray, true);
+        SetShown(ray, true);
         co_await ScaleTo(ray, Vector3::one(), boxRayTime);
     }
 }
@@ -293,7 +281,7 @@ Task<> TimedChestOpenWindow::RewardAppearSequence() {
         if (rewardShow && rewardStartPos) {
             rewardShow->transform()->SetPosition(rewardStartPos->position());
         }
-        Show(rewardShow, true);
+        SetShown(rewardShow, true);
         co_await Async::WhenAll(
             MoveTo(rewardShow, rewardEndPos, singleRewardAppearTime, moveEase),
             ScaleTo(rewardShow, Vector3::one(), singleRewardAppearTime, scaleEase));
@@ -304,14 +292,14 @@ Task<> TimedChestOpenWindow::RewardAppearSequence() {
 
 Task<> TimedChestOpenWindow::RewardAreaAppear() {
     SetScale(currentRewardArea_, Vector3::zero());
-    Show(currentRewardArea_, true);
-    Show(openBox, false);
+    SetShown(currentRewardArea_, true);
+    SetShown(openBox, false);
     co_await ScaleTo(currentRewardArea_, Vector3::one(), rewardAreaAppearTime, scaleEase);
 }
 
 // Without rewards there is nothing to boost: only the way out shows.
 Task<> TimedChestOpenWindow::AdButtonAppear() {
-    Show(watchAdBtn, !currentProducts_.empty());
+    SetShown(watchAdBtn, !currentProducts_.empty());
     cts_ = std::make_shared<CancellationTokenSource>();
     const auto cts = cts_;
     try {
@@ -320,7 +308,7 @@ Task<> TimedChestOpenWindow::AdButtonAppear() {
     } catch (const OperationCanceledException&) {
     }
     if (!cts->IsCancellationRequested()) {
-        Show(noThanksBtn, true);
+        SetShown(noThanksBtn, true);
     }
 }
 
@@ -334,8 +322,8 @@ Task<> TimedChestOpenWindow::BoostAnimation(ProductItem boosted, int winner) {
     if (cts_) {
         cts_->Cancel();
     }
-    Show(watchAdBtn, false);
-    Show(noThanksBtn, false);
+    SetShown(watchAdBtn, false);
+    SetShown(noThanksBtn, false);
     const bool allChestCards = std::all_of(
         currentItems_.begin(), currentItems_.end(), [](const Ref<ProductItemView>& card) {
             return dynamic_cast<ProductItemTimedChest*>(card.get()) != nullptr;
@@ -364,7 +352,7 @@ Task<> TimedChestOpenWindow::BoostAnimation(ProductItem boosted, int winner) {
         }
     }
     // Whatever the cards could show, the player always gets a way out.
-    Show(closeBtn, true);
+    SetShown(closeBtn, true);
 }
 
 Task<> TimedChestOpenWindow::Lottery(int winner) {

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/FlagContainer.h"
+#include "game/ui/worldmap/FlagContainer.h"
 
 #include <functional>
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include "game/data/models/PlayerModel.h"
 #include "game/data/vo/RuntimeLevelDataVo.h"
-#include "game/worldmap/lobby/WorldMapLoader.h"
-#include "game/worldmap/lobby/WorldMapScene.h"
+#include "game/ui/worldmap/WorldMapLoader.h"
+#include "game/ui/worldmap/WorldMapScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/CD_WorldMapConfig.h"
+#include "game/ui/worldmap/CD_WorldMapConfig.h"
 
 #include <charconv>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/worldmap/lobby/CD_WorldMapConfig.h"
+#include "game/ui/worldmap/CD_WorldMapConfig.h"
 
 namespace sv {
 namespace {

@@ -1,15 +1,15 @@
-#include "game/worldmap/lobby/WorldMapScene.h"
+#include "game/ui/worldmap/WorldMapScene.h"
 
 #include <array>
 #include <cmath>
 #include <memory>
 
 #include "game/data/config/ConfigAssetLoader.h"
-#include "game/worldmap/lobby/CD_WorldMapConfig.h"
-#include "game/worldmap/lobby/FlagContainer.h"
-#include "game/worldmap/lobby/FlagRotator.h"
-#include "game/worldmap/lobby/FlagSpawner.h"
-#include "game/worldmap/lobby/WorldMapLoader.h"
+#include "game/ui/worldmap/CD_WorldMapConfig.h"
+#include "game/ui/worldmap/FlagContainer.h"
+#include "game/ui/worldmap/FlagRotator.h"
+#include "game/ui/worldmap/FlagSpawner.h"
+#include "game/ui/worldmap/WorldMapLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Resources.h"

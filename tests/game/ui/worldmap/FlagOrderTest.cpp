@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "game/worldmap/lobby/FlagOrder.h"
+#include "game/ui/worldmap/FlagOrder.h"
 
 namespace sv {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/FlagRotator.h"
+#include "game/ui/worldmap/FlagRotator.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/FlagOrder.h"
+#include "game/ui/worldmap/FlagOrder.h"
 
 #include <limits>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/worldmap/lobby/FlagData.h"
+#include "game/ui/worldmap/FlagData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Math.h"
 #include "platform/tasks/Task.h"

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/WorldMapLoader.h"
+#include "game/ui/worldmap/WorldMapLoader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/worldmap/lobby/FlagSpawner.h"
+#include "game/ui/worldmap/FlagSpawner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/worldmap/lobby/FlagOrder.h"
+#include "game/ui/worldmap/FlagOrder.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/store/Pcg32Random.h"

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/ui/worldmap/FlagData.h"
 #include "game/worldmap/RuntimePlanetData.h"
-#include "game/worldmap/lobby/FlagData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

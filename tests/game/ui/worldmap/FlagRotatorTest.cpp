@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "game/worldmap/lobby/FlagRotator.h"
+#include "game/ui/worldmap/FlagRotator.h"
 
 namespace sv {
 namespace {

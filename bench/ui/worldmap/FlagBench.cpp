@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "game/ui/worldmap/FlagOrder.h"
+#include "game/ui/worldmap/FlagSpawner.h"
 #include "game/worldmap/SerializedWorldMap.h"
-#include "game/worldmap/lobby/FlagOrder.h"
-#include "game/worldmap/lobby/FlagSpawner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/worldmap/lobby/FlagContainer.h"
+#include "game/ui/worldmap/FlagContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/ui/worldmap/FlagSpawner.h"
 #include "game/worldmap/SerializedWorldMap.h"
-#include "game/worldmap/lobby/FlagSpawner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/Pcg32Random.h"

@@ -1,9 +1,9 @@
-#include "game/worldmap/lobby/WorldMapDump.h"
+#include "game/ui/worldmap/WorldMapDump.h"
 
 #include <fmt/format.h>
 
-#include "game/worldmap/lobby/WorldMapLoader.h"
-#include "game/worldmap/lobby/WorldMapScene.h"
+#include "game/ui/worldmap/WorldMapLoader.h"
+#include "game/ui/worldmap/WorldMapScene.h"
 #include "platform/engine/SceneManager.h"
 
 namespace sv {
