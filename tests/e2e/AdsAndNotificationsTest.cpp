@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,13 +110,6 @@ protected:
     std::vector<std::size_t> notificationRuns_;
     std::vector<std::size_t> analyticsRuns_;
 };
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The second start: an idle interstitial in the lobby, half a minute in the background and
 // the app-open interstitial on return, the shop's rewarded bucks watched and claimed, the

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/GameRun.h"
@@ -18,10 +15,7 @@ namespace {
 class MetaGame : public ::testing::Test {
 protected:
     std::filesystem::path At(const std::string& name) const { return home.path() / name; }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(At(name));
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& name) const { return ReadText(At(name).string()); }
     nlohmann::json State(const std::string& name) const {
         return nlohmann::json::parse(Read(name), nullptr, false);
     }
